@@ -140,7 +140,7 @@ const cli::CommandRegistration registration{
                            "Answers for the boxes: CAPTION = ANSWER[, ANSWER...] lines, "
                            "e.g. --answers answers.txt");
         app.add_flag("--yes", options->yes,
-                     "Answer every box with Yes or OK and the bad-data dialog with Continue")
+                     "Answer every box with Yes or OK and the bad-data dialog with Retest")
             ->excludes(answers);
         app.add_option("--max-retries", options->maxRetries,
                        "Unattended runs: how often one receiver's failed step is repeated "

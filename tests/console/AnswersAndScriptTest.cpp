@@ -58,7 +58,7 @@ TEST(AnswerBook, YesToAllTakesTheAgreeingButtonOfEachKindOfBox) {
     EXPECT_EQ(book.next("Reload now?", kYesNo, reason), AnswerWord::Yes);
     EXPECT_EQ(book.next("Error", kOk, reason), AnswerWord::Ok);
     EXPECT_EQ(book.next("x", {AnswerWord::Ok, AnswerWord::Cancel}, reason), AnswerWord::Ok);
-    EXPECT_EQ(book.next("Characterization data issue!", kBadData, reason), AnswerWord::Continue);
+    EXPECT_EQ(book.next("Characterization data issue!", kBadData, reason), AnswerWord::Retest);
 }
 
 TEST(AnswerBook, MalformedFilesAreRejectedWithTheLine) {

@@ -312,8 +312,15 @@ TEST(ThreadedDialogEndToEnd, FlashThatDoesNotReadBackAsWrittenFailsTheRun) {
 // a defaulted characterization of known-bad data).
 TEST(ThreadedDialogUnattended, RetriesAreBoundedPerReceiverAndStep) {
     {
+        // Measured disconnected, the data is bad: retested, then given up, never defaulted.
         ConsoleRun run(R"({"options": "010,080", "faults": {"disconnected": {"R1": 50}}})");
-        ASSERT_EQ(run.runYes("clear\nselect R1\nrun\nwait\n"), 0) << run.err();
+        ASSERT_EQ(run.runYes("clear\nselect R1\nrun\nwait\n"), app::CTarvexApp::exitRunFailed)
+            << run.err();
+        EXPECT_TRUE(
+            run.has("Unattended: R1 data already repeated 3 times (--max-retries), "
+                    "answered Quit\n"))
+            << run.out();
+        EXPECT_FALSE(run.has("defaulted"));
         const std::string retry = "[Check Connection] Receiver R1 In does not seem";
         EXPECT_TRUE(
             run.inOrder({retry, "=> Yes\n", retry, "=> Yes\n", retry, "=> Yes\n", retry, "=> No\n",

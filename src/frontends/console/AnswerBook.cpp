@@ -107,7 +107,9 @@ std::optional<AnswerWord> AnswerBook::next(const std::string& caption,
                                            std::string& reason) {
     reason.clear();
     if (m_yesToAll) {
-        for (AnswerWord word : {AnswerWord::Yes, AnswerWord::Ok, AnswerWord::Continue}) {
+        // Retest, not Continue, for bad data: Continue would store a defaulted
+        // characterization with nobody there to judge it; retries are bounded.
+        for (AnswerWord word : {AnswerWord::Yes, AnswerWord::Ok, AnswerWord::Retest}) {
             if (allowedWord(word, allowed)) {
                 return word;
             }

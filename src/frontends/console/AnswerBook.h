@@ -3,7 +3,7 @@
 // The operator's answers for an unattended run: an answers file of lines
 // "CAPTION = ANSWER[, ANSWER...]" (the answers of one caption are used in order, the last
 // repeating; "* = ANSWER" answers every other box), or "--yes" (Yes or OK to every box,
-// Continue to the bad-data dialog). A box no rule answers gets no answer: never a guess.
+// Retest to the bad-data dialog). A box no rule answers gets no answer: never a guess.
 
 #include <cstddef>
 #include <map>
