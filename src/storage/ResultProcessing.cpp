@@ -3,7 +3,10 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 
 #include "engine/CompressionData.h"
 #include "platform/ErrorText.h"
@@ -245,6 +248,37 @@ Judgement buildImage(MeasuredResults& store, const std::string& name, bool mmwav
     return result;
 }
 
+// A write that did not read back leaves an image the analyzer would load: what was stored
+// before goes back in, or, when nothing was, the calibration is erased. Without backups
+// nothing is known of what was stored, and the flash is left as the write left it.
+std::string putBackAfterFailedWrite(const StorageContext& context, const std::string& name,
+                                    const std::optional<std::filesystem::path>& backup) {
+    if (!backup) {
+        return "";
+    }
+    try {
+        if (backup->empty()) {
+            const std::string command = "DIAG:FLASH:file:erase \"RCVRCHAR\",\"" + name + "\"";
+            context.log.append(command);
+            context.analyzer.sendscpi(command);
+            return " The unverified characterization has been erased.";
+        }
+        const auto file = *backup / ("RcvrChar_" + name + ".dat");
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        if (!in) {
+            throw std::string("cannot read " + file.string());
+        }
+        writeFlashVerified(context, "RcvrChar", name, RcvrCharImage::fromBytes(bytes.str()));
+        return " The characterization stored before has been written back and reads back "
+               "equal.";
+    } catch (...) {
+        return " Writing back the characterization stored before failed too (" +
+               platform::currentErrorText() + "); its backup is in " + backup->string() + ".";
+    }
+}
+
 }  // namespace
 
 Judgement judgeResults(MeasuredResults& store, const std::string& receiver, bool mmwave,
@@ -290,13 +324,18 @@ bool processResults(StorageContext& context, MeasuredResults& store, const std::
     if (!judgement.accepted) {
         return false;
     }
+    std::optional<std::filesystem::path> backup;
     if (context.backups) {
-        context.backups->save(context, {name}, BackupReason::Overwrite);
+        backup = context.backups->save(context, {name}, BackupReason::Overwrite);
     }
     if (mmwave) {
         pushPortFile(context, name, judgement.image);
     } else {
-        writeFlashVerified(context, "RcvrChar", name, judgement.image);
+        try {
+            writeFlashVerified(context, "RcvrChar", name, judgement.image);
+        } catch (const std::string& failure) {
+            throw failure + putBackAfterFailedWrite(context, name, backup);
+        }
     }
     context.log.append("diag:fcal:load");
     context.analyzer.sendscpi("diag:fcal:load");

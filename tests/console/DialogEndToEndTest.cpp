@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "app/CTarvexApp.h"
+#include "scpi/Device.h"
+#include "storage/RcvrCharImage.h"
 
 #include "ConsoleRun.h"
 
@@ -293,7 +295,8 @@ TEST(DialogConsole, UnknownReceiverInTheScriptEndsWithStatusOne) {
 }
 
 // A flash copy that does not read back as written fails the run: the receiver is not
-// counted as characterized and the dialog ends with the failed-run status.
+// counted as characterized, the dialog ends with the failed-run status, and the analyzer is
+// not left with the unverified image (nothing was stored before, so it is erased).
 TEST(ThreadedDialogEndToEnd, FlashThatDoesNotReadBackAsWrittenFailsTheRun) {
     ConsoleRun run(R"({"options": "010,080", "faults": {"corrupt_flash_writes": {"R1": 1}}})");
     ASSERT_EQ(run.run("clear\nselect R1\nrun\nwait\n", kOperator + "Error = OK\n"),
@@ -302,9 +305,17 @@ TEST(ThreadedDialogEndToEnd, FlashThatDoesNotReadBackAsWrittenFailsTheRun) {
     EXPECT_TRUE(run.inOrder({"Writing Cal File\n",
                              "[Error] The characterization of R1 did not read back from flash as "
                              "written (word ",
-                             "); it is not counted as stored. => OK\n", "Error in Cal\n"}))
+                             "); it is not counted as stored. The unverified characterization has "
+                             "been erased. => OK\n",
+                             "Error in Cal\n"}))
         << run.out();
     EXPECT_FALSE(run.has("Cal Complete"));
+    EXPECT_EQ(run.transcriptMatching("DIAG:FLASH:file:erase \"RCVRCHAR\",\"R1\"").size(), 1u);
+    auto session = run.simulator().scpiDevice()->openSession();
+    EXPECT_EQ(storage::RcvrCharImage::fromFlashReply(
+                  session->execute("DIAG:FLASHARRAY? \"RcvrChar\",\"R1\""))
+                  .completeness(),
+              storage::ImageCompleteness::NoHeader);
 }
 
 // Unattended, a failed step is repeated at most --max-retries times per receiver; then the
