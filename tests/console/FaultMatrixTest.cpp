@@ -1,0 +1,683 @@
+// The fault matrix: every fault the simulated bench can show, against every way an operator
+// can meet it, run end to end through the console. Each row checks that the run ends with
+// the expected status, what became of every receiver, that flash and the raw files hold
+// either what they held before or a whole new result, and that whatever was erased or
+// replaced has its backup. The analyzer starts with a current characterization of every
+// receiver, so that every run erases and replaces.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "ConsoleRun.h"
+#include "app/CTarvexApp.h"
+#include "scpi/Device.h"
+#include "sim/Scenario.h"
+#include "storage/RcvrCharImage.h"
+
+namespace {
+
+using testsupport::ConsoleRun;
+using testsupport::readFile;
+
+enum class Outcome { Characterized, Defaulted, NotCharacterized };
+
+const char* outcomeName(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Characterized:
+            return "characterized";
+        case Outcome::Defaulted:
+            return "defaulted";
+        case Outcome::NotCharacterized:
+            return "not characterized";
+    }
+    return "?";
+}
+
+// In the order a run of all of them measures them: the reference receivers, then, after
+// the reload, the port receivers whose characterization depends on them.
+const std::vector<std::string> kReceivers{"R1", "R2", "R3", "R4", "A", "B", "C", "D"};
+
+constexpr int kFailed = app::CTarvexApp::exitRunFailed;
+
+// What the operator answers when nothing else is said: go on, and retry a failed check.
+const std::map<std::string, std::string> kBaseAnswers{
+    {"Connections", "OK"},
+    {"Some Cals Deferred", "OK"},
+    {"Reload TVA cals and continue now?", "Yes"},
+    {"Reload now?", "Yes"},
+    {"Delete previous calibrations?", "Yes"},
+    {"Cal selections adjusted", "OK"},
+    {"Exit without finishing cal?", "Yes"},
+    {"Restart the analyzer application", "OK"},
+    {"Abort now?", "Yes"},
+    {"Error", "OK"},
+    {"Warning", "OK"},
+    {"Please Note", "OK"},
+    {"SCPI Error loading from flash", "OK"},
+    {"SCPI Error Loading Flash", "OK"},
+    {"SCPI Error Writing Flash", "OK"},
+    {"Check Connection", "Yes"},
+    {"Unexpected power ratio reading", "Yes"},
+    {"Narrow band IF filter path issue", "OK"},
+    {"Narrow band attenuator issue", "OK"},
+    {"Characterization data issue!", "Retest"},
+};
+
+// One way of meeting a fault: answers that differ from the base ones, a script trigger, or
+// --yes with nobody there.
+struct Policy {
+    Policy(std::string name, std::map<std::string, std::string> answers = {},
+           std::string trigger = {}, bool unattended = false)
+        : name(std::move(name)),
+          answers(std::move(answers)),
+          trigger(std::move(trigger)),
+          unattended(unattended) {}
+
+    std::string name;
+    std::map<std::string, std::string> answers;
+    std::string trigger;
+    bool unattended;
+};
+
+// What a row must end with.
+struct Expected {
+    Outcome struck;
+    // The first receiver, in run order, that the run gives up on: the others of its part
+    // are not reached. Empty when every receiver after the struck one is characterized.
+    std::string stopsAt;
+    int status;
+    // What the operator sees, in this order.
+    std::vector<std::string> seen;
+};
+
+struct Reaction {
+    Policy policy;
+    Expected expected;
+};
+
+struct Fault {
+    std::string name;
+    std::string faults;  // the scenario's "faults" object
+    std::string receiver;
+    // The reactions that apply to this fault; the first is the one the base answers give.
+    std::vector<Reaction> reactions;
+    // Link faults, shown by `rcvrchar serve`: the row runs the executable against it.
+    bool served = false;
+};
+
+std::string after(const std::string& receiver) {
+    const auto at = std::find(kReceivers.begin(), kReceivers.end(), receiver);
+    return at + 1 == kReceivers.end() ? "" : *(at + 1);
+}
+
+const std::vector<Fault>& faults() {
+    static const std::vector<Fault> table{
+        {"disconnected",
+         R"({"disconnected": {"C": 2}})",
+         "C",
+         {{{"retry", {}},
+           {Outcome::Characterized,
+            "",
+            0,
+            {"[Check Connection] Receiver C In does not seem to be connected", "=> Yes\n",
+             "[Check Connection] Receiver C In", "=> Yes\n", "Cal Complete\n", "Started Cal D"}}},
+          {{"continue", {{"Check Connection", "No"}}},
+           {Outcome::NotCharacterized,
+            "C",
+            kFailed,
+            {"[Check Connection] Receiver C In", "=> No\n", "Error in Cal\n"}}}}},
+        {"disconnected beyond the retries",
+         R"({"disconnected": {"C": 50}})",
+         "C",
+         {{{"unattended", {}, "", true},
+           {Outcome::NotCharacterized,
+            "C",
+            kFailed,
+            {"Unattended: C connection already repeated 3 times (--max-retries), answered No\n",
+             "Error in Cal\n"}}}}},
+        {"wrong pad",
+         R"({"wrong_pad_db": {"R2": 10}})",
+         "R2",
+         {{{"retry", {}},
+           {Outcome::Characterized,
+            "",
+            0,
+            {"[Check Connection] Receiver R2 In does not seem to be connected", "=> Yes\n",
+             "Cal Complete\n", "Started Cal R3"}}},
+          {{"retry at the power ratio", {{"Check Connection", "No"}}},
+           {Outcome::Characterized,
+            "",
+            0,
+            {"[Check Connection] Receiver R2 In", "=> No\n",
+             "[Unexpected power ratio reading] Expected power ratio: 20", "=> Yes\n",
+             "Cal Complete\n", "Started Cal R3"}}},
+          {{"continue", {{"Check Connection", "No"}, {"Unexpected power ratio reading", "No"}}},
+           {Outcome::Characterized,
+            "",
+            0,
+            {"[Check Connection] Receiver R2 In", "=> No\n",
+             "[Unexpected power ratio reading] Expected power ratio: 20", "=> No\n",
+             "Cal Complete\n", "Started Cal R3"}}}}},
+        {"narrowband loss",
+         R"({"narrowband_loss_db": {"D": -15}})",
+         "D",
+         {{{"continue", {}},
+           {Outcome::Characterized,
+            "",
+            0,
+            {"[Narrow band IF filter path issue] Receiver D appears to have an issue", "=> OK\n",
+             "Cal Complete\n"}}},
+          {{"quit", {{"Narrow band IF filter path issue", "Cancel"}}},
+           {Outcome::NotCharacterized,
+            "D",
+            kFailed,
+            {"[Narrow band IF filter path issue] Receiver D", "=> Cancel\n",
+             "[Error] Receiver D appears to have an issue", "Error in Cal\n"}}}}},
+        {"attenuator reply",
+         R"({"attenuator_reply": {"A": ""}})",
+         "A",
+         {{{"continue", {}},
+           {Outcome::Characterized,
+            "",
+            0,
+            {"[Narrow band attenuator issue] Could not determine narrow band attenuator "
+             "setting for receiver A",
+             "=> OK\n", "Cal Complete\n", "Started Cal B"}}},
+          {{"quit", {{"Narrow band attenuator issue", "Cancel"}}},
+           {Outcome::NotCharacterized,
+            "A",
+            kFailed,
+            {"[Narrow band attenuator issue] ", "=> Cancel\n",
+             "[Error] Could not determine narrow band attenuator setting", "Error in Cal\n"}}}}},
+        {"bad data",
+         R"({"bad_data": {"B": 1}})",
+         "B",
+         {{{"retry", {}},
+           {Outcome::Characterized,
+            "",
+            0,
+            {"[Characterization data issue!] The characterization data just taken for "
+             "receiver B appears to be bad.",
+             "=> Retest\n", "Cal will be repeated\n", "Started Cal B\n", "Cal Complete\n"}}},
+          {{"continue", {{"Characterization data issue!", "Continue"}}},
+           {Outcome::Defaulted,
+            "",
+            0,
+            {"=> Continue\n", "[Warning] The characterization for receiver B has been defaulted.",
+             "Cal Complete\n", "Started Cal C"}}},
+          {{"quit", {{"Characterization data issue!", "Quit"}}},
+           {Outcome::NotCharacterized,
+            "B",
+            kFailed,
+            {"=> Quit\n", "[Error] User aborted characterization due to bad data on receiver B",
+             "Error in Cal\n"}}},
+          {{"unattended", {}, "", true},
+           {Outcome::Characterized,
+            "",
+            0,
+            {"[Characterization data issue!] ", "=> Retest\n", "Started Cal B\n", "Cal Complete\n",
+             "Started Cal C"}}}}},
+        {"bad data beyond the retries",
+         R"({"bad_data": {"B": 50}})",
+         "B",
+         {{{"unattended", {}, "", true},
+           {Outcome::NotCharacterized,
+            "B",
+            kFailed,
+            {"=> Retest\n", "=> Retest\n", "=> Retest\n", "=> Quit\n",
+             "Unattended: B data already repeated 3 times (--max-retries), answered Quit\n",
+             "Error in Cal\n"}}}}},
+        {"corrupt flash write",
+         R"({"corrupt_flash_writes": {"R1": 1}})",
+         "R1",
+         {{{"acknowledge", {}},
+           {Outcome::NotCharacterized,
+            "R1",
+            kFailed,
+            {"Writing Cal File\n",
+             "[Error] The characterization of R1 did not read back from flash as written",
+             "The characterization stored before has been written back and reads back equal. "
+             "=> OK\n",
+             "Error in Cal\n", "First set of cals complete", "Started Cal A\n"}}}}},
+        {"SCPI error on reload",
+         R"({"scpi_errors": [{"command": "diag:fcal:load",
+                              "errors": ["-200,\"Execution error\""], "times": 1}]})",
+         "R1",
+         {{{"acknowledge", {}},
+           {Outcome::Characterized,
+            "",
+            0,
+            {"Started Cal R1\n", "[SCPI Error Loading Flash] ", "Execution error", "Cal Complete\n",
+             "Started Cal R2\n"}}}}},
+        // Measurement 54 is B's ratio; its phase is first read at the first power level.
+        {"link dropped mid-sweep",
+         R"({"link": {"drop_mid_response_on":
+             {"command": ":FORM:BORD NORM;:FORM:DATA REAL,32;:CALC:MEAS54:FORM PHAS"}}})",
+         "B",
+         {{{"acknowledge", {}},
+           {Outcome::NotCharacterized,
+            "B",
+            kFailed,
+            {"Started Cal B\n",
+             "[Error] reading the trace of measurement 'measratio' from TCPIP::127.0.0.1::",
+             "::SOCKET: the instrument closed the connection => OK\n", "Error in Cal\n",
+             "Erased and not characterized again: B; its backup is in ",
+             "[Restart the analyzer application] "}}}},
+         true},
+        // C's attenuator query, in its connection check.
+        {"link stalled",
+         R"({"link": {"stall_on": {"command": "SENS:PATH:CONF:ELEM? \"NBFATNC\""}}})",
+         "C",
+         {{{"acknowledge", {}},
+           {Outcome::NotCharacterized,
+            "C",
+            kFailed,
+            {"Started Cal C\n",
+             "[Error] reading the reply to \"SENS:PATH:CONF:ELEM? \"NBFATNC\"\" from "
+             "TCPIP::127.0.0.1::",
+             "::SOCKET: no reply in 2 s => OK\n", "Error in Cal\n",
+             "[Restart the analyzer application] "}}}},
+         true},
+    };
+    return table;
+}
+
+struct Row {
+    std::string name;
+    const Fault* fault;
+    Policy policy;
+    std::map<std::string, Outcome> outcomes;
+    int status;
+    std::vector<std::string> seen;
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// Reference receivers are measured in the run's first part, port receivers in the second,
+// after a reload.
+bool firstPart(const std::string& receiver) {
+    return receiver.front() == 'R';
+}
+
+// An error ends its part of the run, and the second part still follows the first; an abort
+// ends both.
+std::map<std::string, Outcome> outcomesOf(const std::string& struck, Outcome struckOutcome,
+                                          const std::string& stopsAt, bool aborted) {
+    std::map<std::string, Outcome> outcomes;
+    bool stopped = false;
+    for (const auto& receiver : kReceivers) {
+        stopped = stopped || receiver == stopsAt;
+        const bool reached = !stopped || (!aborted && firstPart(receiver) != firstPart(stopsAt));
+        outcomes[receiver] = reached ? Outcome::Characterized : Outcome::NotCharacterized;
+    }
+    outcomes[struck] = struckOutcome;
+    return outcomes;
+}
+
+// Every fault with each of its own reactions, and with an abort and an exit at the check
+// points around it: as its receiver starts (before any check) and as the next one starts
+// (after the fault was met the base answers' way).
+std::vector<Row> generateRows() {
+    std::vector<Row> rows;
+    for (const Fault& fault : faults()) {
+        const std::string& struck = fault.receiver;
+        for (const Reaction& reaction : fault.reactions) {
+            const Expected& e = reaction.expected;
+            rows.push_back({fault.name + " / " + reaction.policy.name, &fault, reaction.policy,
+                            outcomesOf(struck, e.struck, e.stopsAt, false), e.status, e.seen});
+        }
+        const Expected& base = fault.reactions.front().expected;
+        if (base.stopsAt.empty() && !fault.reactions.front().policy.unattended) {
+            rows.push_back({fault.name + " / abort as " + struck + " starts",
+                            &fault,
+                            {"abort", {}, "on Started Cal " + struck + ": abort"},
+                            outcomesOf(struck, Outcome::NotCharacterized, struck, true),
+                            kFailed,
+                            {"Started Cal " + struck + "\n", "Abort Requested\n",
+                             "Characterization Aborted\n"}});
+            rows.push_back({fault.name + " / exit as " + struck + " starts",
+                            &fault,
+                            {"exit", {}, "on Started Cal " + struck + ": exit"},
+                            outcomesOf(struck, Outcome::NotCharacterized, struck, true),
+                            kFailed,
+                            {"Started Cal " + struck + "\n", "Aborting Characterization\n",
+                             "Characterization Aborted\n", "[Exit without finishing cal?] "}});
+            if (const std::string next = after(struck); !next.empty()) {
+                rows.push_back({fault.name + " / abort as " + next + " starts",
+                                &fault,
+                                {"abort", {}, "on Started Cal " + next + ": abort"},
+                                outcomesOf(struck, base.struck, next, true),
+                                kFailed,
+                                {"Started Cal " + next + "\n", "Abort Requested\n",
+                                 "Characterization Aborted\n"}});
+            }
+        }
+    }
+#ifdef RCVRCHAR_SANITIZED
+    // Under the sanitizers a fixed sample keeps CI within its time: every fourth row, which
+    // still meets every kind of reaction.
+    std::vector<Row> sample;
+    for (std::size_t i = 0; i < rows.size(); i += 4) {
+        sample.push_back(rows[i]);
+    }
+    return sample;
+#else
+    return rows;
+#endif
+}
+
+std::string answersFor(const Policy& policy) {
+    std::map<std::string, std::string> answers = kBaseAnswers;
+    for (const auto& [caption, answer] : policy.answers) {
+        answers[caption] = answer;
+    }
+    std::string text;
+    for (const auto& [caption, answer] : answers) {
+        text += caption + " = " + answer + "\n";
+    }
+    return text;
+}
+
+std::string scenarioFor(const Fault& fault) {
+    const std::string records = std::to_string(testsupport::sampleRecordCount());
+    std::string stored;
+    for (const auto& receiver : kReceivers) {
+        stored += std::string(stored.empty() ? "" : ", ") + R"({"receiver": ")" + receiver +
+                  R"(", "age_days": 2, "records": )" + records + "}";
+    }
+    return R"({"options": "010,080", "stored": [)" + stored + R"(], "faults": )" + fault.faults +
+           "}";
+}
+
+storage::RcvrCharImage flashImage(sim::SimulatedAnalyzer& analyzer, const std::string& receiver) {
+    auto session = analyzer.scpiDevice()->openSession();
+    return storage::RcvrCharImage::fromFlashReply(
+        session->execute("DIAG:FLASHARRAY? \"RcvrChar\",\"" + receiver + "\""));
+}
+
+// A defaulted characterization keeps its frequencies and zeroes the values above the low
+// band; a measured one has values at its last frequency.
+bool defaulted(const storage::RcvrCharImage& image) {
+    const std::size_t last = image.recordsPresent() - 1;
+    for (std::size_t level = 0; level < storage::kCompressionLevels; ++level) {
+        if (!(image.point(last, level) == storage::CompressionPoint{})) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether every record of a raw result file ("frequency, (power,value,phase), ...", after a
+// five-line header) is in the image, value for value.
+::testing::AssertionResult rawResultMatches(const std::string& text,
+                                            const storage::RcvrCharImage& image) {
+    std::istringstream lines(text);
+    std::string line;
+    for (int header = 0; header < 5; ++header) {
+        std::getline(lines, line);
+    }
+    std::map<double, std::size_t> records;
+    for (std::size_t r = 0; r < image.recordsPresent(); ++r) {
+        records[image.frequency(r)] = r;
+    }
+    std::size_t compared = 0;
+    while (std::getline(lines, line)) {
+        char* at = nullptr;
+        const double frequency = std::strtod(line.c_str(), &at);
+        const auto found = records.find(frequency);
+        if (found == records.end()) {
+            return ::testing::AssertionFailure() << "no record at " << frequency << " Hz";
+        }
+        for (std::size_t level = 0; level < storage::kCompressionLevels; ++level) {
+            const storage::CompressionPoint point = image.point(found->second, level);
+            float read[3];
+            at = std::strchr(at, '(');
+            for (float& value : read) {
+                if (at == nullptr || *at == '\0') {
+                    return ::testing::AssertionFailure() << "cut line: " << line;
+                }
+                value = std::strtof(at + 1, &at);
+            }
+            if (std::fabs(read[0] - point.power) > 1e-4 ||
+                std::fabs(read[1] - point.value) > 1e-4 ||
+                std::fabs(read[2] - point.phase) > 1e-4) {
+                return ::testing::AssertionFailure()
+                       << "level " << level << " at " << frequency << " Hz differs from flash";
+            }
+        }
+        ++compared;
+    }
+    if (compared == 0) {
+        return ::testing::AssertionFailure() << "no records";
+    }
+    return ::testing::AssertionSuccess() << compared << " records";
+}
+
+// The data files of every backup taken, by receiver.
+std::multimap<std::string, storage::RcvrCharImage> backups(const std::filesystem::path& dir) {
+    std::multimap<std::string, storage::RcvrCharImage> found;
+    std::error_code ec;
+    for (const auto& folder : std::filesystem::directory_iterator(dir / "backups", ec)) {
+        for (const auto& receiver : kReceivers) {
+            const auto file = folder.path() / ("RcvrChar_" + receiver + ".dat");
+            if (std::filesystem::exists(file)) {
+                found.emplace(receiver, storage::RcvrCharImage::fromBytes(readFile(file)));
+            }
+        }
+    }
+    return found;
+}
+
+// Every file under dir, with its bytes.
+std::map<std::filesystem::path, std::string> filesUnder(const std::filesystem::path& dir) {
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+        if (entry.is_regular_file()) {
+            files[std::filesystem::relative(entry.path(), dir)] = readFile(entry.path());
+        }
+    }
+    return files;
+}
+
+std::string earlierFile(const std::string& name) {
+    return "an earlier attempt's " + name + "\n";
+}
+
+const std::vector<std::string> kRawFiles{"RcvrChar_AllMeasuredData_", "rcvrCharRaw_"};
+const std::vector<std::string> kRawSuffixes{".csv", ".txt"};
+
+// A run of the dialog and the analyzer it ran against, seen from outside.
+class Bench {
+  public:
+    virtual ~Bench() = default;
+    // The working folder the dialog runs in.
+    virtual std::filesystem::path work() const = 0;
+    virtual storage::RcvrCharImage flash(const std::string& receiver) = 0;
+    // Runs the dialog to its end; returns its exit status.
+    virtual int run(const std::string& script, const std::string& answers, bool unattended) = 0;
+    virtual const std::string& out() const = 0;
+    virtual const std::string& err() const = 0;
+};
+
+// The console and the simulator in this process.
+class InProcessBench : public Bench {
+  public:
+    explicit InProcessBench(const std::string& scenario) : m_run(scenario) {}
+    std::filesystem::path work() const override { return m_run.dir(); }
+    storage::RcvrCharImage flash(const std::string& receiver) override {
+        return flashImage(m_run.simulator(), receiver);
+    }
+    int run(const std::string& script, const std::string& answers, bool unattended) override {
+        return unattended ? m_run.runYes(script) : m_run.run(script, answers);
+    }
+    const std::string& out() const override { return m_run.out(); }
+    const std::string& err() const override { return m_run.err(); }
+
+  private:
+    ConsoleRun m_run;
+};
+
+// The executable against `rcvrchar serve` on a loopback port, its link failing as the
+// scenario's "link" faults say. The flash is read from the served state once the server
+// has ended.
+class ServedBench : public Bench {
+  public:
+    explicit ServedBench(const std::string& scenario) : m_scenario(scenario) {
+        std::filesystem::create_directories(m_dir / "work");
+        std::filesystem::copy_file(testsupport::sampleConfiguration(),
+                                   m_dir / "work" / "RcvrChar.dat");
+        testsupport::writeFile(m_dir / "scenario.json", scenario);
+    }
+    std::filesystem::path work() const override { return m_dir / "work"; }
+    storage::RcvrCharImage flash(const std::string& receiver) override {
+        sim::SimulatedAnalyzer analyzer(sim::Scenario::fromJson(m_scenario), m_dir / "state");
+        return flashImage(analyzer, receiver);
+    }
+    int run(const std::string& script, const std::string& answers, bool unattended) override {
+        testsupport::writeFile(m_dir / "operator.script", script);
+        testsupport::writeFile(m_dir / "answers.txt", answers);
+        const std::string binary = RCVRCHAR_BINARY_DIR "/bin/rcvrchar";
+        const std::string shell =
+            "cd '" + m_dir.path().string() + "' || exit 91\n'" + binary +
+            "' serve --port 0 --scenario scenario.json --sim-state state > serve.txt 2>&1 &\n"
+            "server=$!\n"
+            "for i in $(seq 300); do grep -qs '::SOCKET' serve.txt && break; sleep 0.1; done\n"
+            "resource=$(grep -o '^TCPIP::[^ ]*::SOCKET' serve.txt)\n'" +
+            binary +
+            "' --workdir work --analyzer \"$resource\" --clock virtual --timeout 2 "
+            "--script operator.script " +
+            (unattended ? "--yes" : "--answers answers.txt") +
+            " > out.txt 2> err.txt\n"
+            "status=$?\n"
+            "kill -TERM $server; wait $server || status=92\n"
+            "exit $status\n";
+        testsupport::writeFile(m_dir / "run.sh", shell);
+        const int raw = std::system(("sh '" + (m_dir / "run.sh").string() + "'").c_str());
+        m_out = testsupport::readFile(m_dir / "out.txt");
+        m_err =
+            testsupport::readFile(m_dir / "err.txt") + testsupport::readFile(m_dir / "serve.txt");
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    const std::string& out() const override { return m_out; }
+    const std::string& err() const override { return m_err; }
+
+  private:
+    testsupport::TempDir m_dir;
+    std::string m_scenario;
+    std::string m_out;
+    std::string m_err;
+};
+
+class FaultMatrix : public testing::TestWithParam<Row> {};
+
+TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
+    const Row& row = GetParam();
+    const std::string scenario = scenarioFor(*row.fault);
+    std::unique_ptr<Bench> bench;
+    if (row.fault->served) {
+        bench = std::make_unique<ServedBench>(scenario);
+    } else {
+        bench = std::make_unique<InProcessBench>(scenario);
+    }
+    std::map<std::string, storage::RcvrCharImage> before;
+    for (const auto& receiver : kReceivers) {
+        before[receiver] = bench->flash(receiver);
+        ASSERT_EQ(before[receiver].completeness(), storage::ImageCompleteness::Complete);
+        for (std::size_t f = 0; f < kRawFiles.size(); ++f) {
+            const std::string name = kRawFiles[f] + receiver + kRawSuffixes[f];
+            testsupport::writeFile(bench->work() / name, earlierFile(name));
+        }
+    }
+
+    const std::string script = "selectall\n" +
+                               (row.policy.trigger.empty() ? "" : row.policy.trigger + "\n") +
+                               "run\nwait\n";
+    const int status = bench->run(script, answersFor(row.policy), row.policy.unattended);
+
+    // The run ended, the way the row says, and told the operator why.
+    EXPECT_EQ(status, row.status) << bench->out() << bench->err();
+    EXPECT_TRUE(testsupport::inOrder(bench->out(), row.seen)) << bench->out();
+
+    const auto taken = backups(bench->work());
+    const auto files = filesUnder(bench->work());
+    const std::size_t records = static_cast<std::size_t>(testsupport::sampleRecordCount());
+    std::optional<std::size_t> csvLines;
+    for (const auto& receiver : kReceivers) {
+        SCOPED_TRACE(receiver);
+        const Outcome expected = row.outcomes.at(receiver);
+        const storage::RcvrCharImage now = bench->flash(receiver);
+        const bool nothing = now.completeness() == storage::ImageCompleteness::NoHeader;
+        const bool stored = now != before[receiver] && !nothing;
+        if (expected == Outcome::NotCharacterized) {
+            // The flash holds what it held before, or nothing after an erase.
+            EXPECT_TRUE(now == before[receiver] || nothing)
+                << outcomeName(expected)
+                << " expected, but the flash holds something new: " << now.wordCount() << " words, "
+                << (now.defect().empty() ? "complete" : now.defect());
+        } else {
+            ASSERT_TRUE(stored) << outcomeName(expected) << " expected, nothing new in flash";
+            EXPECT_EQ(now.completeness(), storage::ImageCompleteness::Complete) << now.defect();
+            EXPECT_EQ(now.recordsPresent(), records);
+            EXPECT_EQ(defaulted(now), expected == Outcome::Defaulted);
+            if (expected == Outcome::Characterized) {
+                const std::string raw = "rcvrCharRaw_" + receiver + ".txt";
+                EXPECT_TRUE(rawResultMatches(files.at(raw), now)) << raw;
+            }
+        }
+        // Whatever was erased or replaced is in a backup, equal to what was stored.
+        if (now != before[receiver]) {
+            const auto [first, last] = taken.equal_range(receiver);
+            EXPECT_TRUE(std::any_of(first, last, [&](const auto& entry) {
+                return entry.second == before[receiver];
+            })) << "no backup of the characterization that was erased or replaced";
+        }
+        // Each raw file is the earlier one, untouched, or a whole new one with the earlier
+        // one kept in history/.
+        for (std::size_t f = 0; f < kRawFiles.size(); ++f) {
+            const std::string name = kRawFiles[f] + receiver + kRawSuffixes[f];
+            const std::string& current = files.at(name);
+            if (current == earlierFile(name)) {
+                continue;
+            }
+            EXPECT_TRUE(std::any_of(files.begin(), files.end(),
+                                    [&](const auto& file) {
+                                        return file.first.begin()->string() == "history" &&
+                                               file.second == earlierFile(name);
+                                    }))
+                << name << ": the earlier attempt's file is lost";
+            // The measured data has one line per frequency, the same for every receiver.
+            if (f == 0) {
+                const auto lines =
+                    static_cast<std::size_t>(std::count(current.begin(), current.end(), '\n'));
+                EXPECT_EQ(lines, csvLines.value_or(lines)) << name << " is not whole";
+                csvLines = lines;
+            }
+        }
+    }
+    for (const auto& [path, bytes] : files) {
+        EXPECT_NE(path.extension(), ".partial") << path << " left behind";
+    }
+}
+
+std::string rowName(const testing::TestParamInfo<Row>& info) {
+    std::string name;
+    for (char c : info.param.name) {
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Threaded, FaultMatrix, testing::ValuesIn(generateRows()), rowName);
+
+}  // namespace
