@@ -1,7 +1,10 @@
 #include "engine/ConnectionCheck.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "analyzer/NetworkAnalyzerClass.h"
@@ -16,6 +19,20 @@ using platform::Answer;
 using platform::Buttons;
 
 constexpr const char* kMeasureFormat = "LOGMAG";
+
+// The setting in an attenuator reply, dB between double quotes ("30"). Anything else (a
+// garbled or empty reply) gives none, so that it is never stored as a setting.
+std::optional<std::string> attenuatorSetting(const std::string& reply) {
+    if (reply.size() < 3 || reply.size() > 4 || reply.front() != '"' || reply.back() != '"') {
+        return std::nullopt;
+    }
+    const std::string digits = reply.substr(1, reply.size() - 2);
+    if (!std::all_of(digits.begin(), digits.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; })) {
+        return std::nullopt;
+    }
+    return digits;
+}
 
 float sweepAndRead(SweepContext& context) {
     context.proxy.sweep(false);
@@ -157,15 +174,12 @@ void checkConnection(SweepContext& context, const std::string& label, const std:
         }
     }
 
-    std::string reply;
-    for (int attempt = 0; attempt < 4 && reply.empty(); ++attempt) {
+    std::optional<std::string> setting;
+    for (int attempt = 0; attempt < 4 && !setting; ++attempt) {
         context.clock.wait(std::chrono::milliseconds(100));
-        reply = proxy.sendscpi("SENS:PATH:CONF:ELEM? \"NBFATN" + label + "\"");
+        setting = attenuatorSetting(proxy.sendscpi("SENS:PATH:CONF:ELEM? \"NBFATN" + label + "\""));
     }
-    std::string setting;
-    if (reply.size() >= 3) {
-        setting = reply.substr(1, 2);
-    } else {
+    if (!setting) {
         const std::string text =
             "Could not determine narrow band attenuator setting for receiver " + label +
             "\n\nContinue using default 30 dB setting? (Cancel will "
@@ -178,7 +192,7 @@ void checkConnection(SweepContext& context, const std::string& label, const std:
         setting = "30";
     }
     context.store.setNarrowbandLoss(loss);
-    context.store.setNarrowbandAtten(setting);
+    context.store.setNarrowbandAtten(*setting);
 }
 
 void checkPowerRatio(SweepContext& context, const std::string& model, long points,
