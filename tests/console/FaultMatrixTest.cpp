@@ -287,6 +287,16 @@ const std::vector<Fault>& faults() {
              "::SOCKET: no reply in 2 s => OK\n", "Error in Cal\n",
              "[Restart the analyzer application] "}}}},
          true},
+        // B's attenuator query, answered with bytes that are no reply.
+        {"link garbled",
+         R"({"link": {"garbage_on": {"command": "SENS:PATH:CONF:ELEM? \"NBFATNB\""}}})",
+         "B",
+         {{{"go on", {}},
+           {Outcome::Characterized,
+            "",
+            0,
+            {"Started Cal B\n", "Cal Complete\n", "Started Cal C"}}}},
+         true},
     };
     return table;
 }
@@ -365,10 +375,10 @@ std::vector<Row> generateRows() {
         }
     }
 #ifdef RCVRCHAR_SANITIZED
-    // Under the sanitizers a fixed sample keeps CI within its time: every fourth row, which
-    // still meets every kind of reaction.
+    // Under the sanitizers a fixed sample keeps CI within its time: every third row from
+    // the third, which meets each kind of reaction and a served row.
     std::vector<Row> sample;
-    for (std::size_t i = 0; i < rows.size(); i += 4) {
+    for (std::size_t i = 2; i < rows.size(); i += 3) {
         sample.push_back(rows[i]);
     }
     return sample;
@@ -630,6 +640,9 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
             EXPECT_EQ(now.completeness(), storage::ImageCompleteness::Complete) << now.defect();
             EXPECT_EQ(now.recordsPresent(), records);
             EXPECT_EQ(defaulted(now), expected == Outcome::Defaulted);
+            // Every attenuator of the simulated analyzer is at 30 dB, and an unreadable
+            // setting is taken as 30 dB: nothing else may be stored.
+            EXPECT_EQ(now.attenuatorDb(), 30.0f);
             if (expected == Outcome::Characterized) {
                 const std::string raw = "rcvrCharRaw_" + receiver + ".txt";
                 EXPECT_TRUE(rawResultMatches(files.at(raw), now)) << raw;
