@@ -297,6 +297,18 @@ const std::vector<Fault>& faults() {
             0,
             {"Started Cal B\n", "Cal Complete\n", "Started Cal C"}}}},
          true},
+        // The 3000th message falls in R4's sweep; the instrument restarts after it.
+        {"instrument restarted",
+         R"({"link": {"restart_after_commands": 3000}})",
+         "R4",
+         {{{"acknowledge", {}},
+           {Outcome::NotCharacterized,
+            "R4",
+            kFailed,
+            {"Started Cal R4\n", "[Error] reading the trace of measurement 'measmag' from TCPIP::",
+             "the instrument closed the connection => OK\n", "Error in Cal\n",
+             "First set of cals complete", "Started Cal A\n", "Cal Complete\n"}}}},
+         true},
     };
     return table;
 }
