@@ -48,6 +48,14 @@ const std::vector<std::string> kReceivers{"R1", "R2", "R3", "R4", "A", "B", "C",
 
 constexpr int kFailed = app::CTarvexApp::exitRunFailed;
 
+// Seconds a served row waits for a reply: a stall shows after it, and a loaded machine
+// running the sanitizers must not look like one.
+#ifdef RCVRCHAR_SANITIZED
+const std::string kReplyTimeout = "20";
+#else
+const std::string kReplyTimeout = "2";
+#endif
+
 // What the operator answers when nothing else is said: go on, and retry a failed check.
 const std::map<std::string, std::string> kBaseAnswers{
     {"Connections", "OK"},
@@ -284,7 +292,7 @@ const std::vector<Fault>& faults() {
             {"Started Cal C\n",
              "[Error] reading the reply to \"SENS:PATH:CONF:ELEM? \"NBFATNC\"\" from "
              "TCPIP::127.0.0.1::",
-             "::SOCKET: no reply in 2 s => OK\n", "Error in Cal\n",
+             "::SOCKET: no reply in " + kReplyTimeout + " s => OK\n", "Error in Cal\n",
              "[Restart the analyzer application] "}}}},
          true},
         // B's attenuator query, answered with bytes that are no reply.
@@ -576,8 +584,9 @@ class ServedBench : public Bench {
             "server=$!\n"
             "for i in $(seq 300); do grep -qs '::SOCKET' serve.txt && break; sleep 0.1; done\n"
             "resource=$(grep -o '^TCPIP::[^ ]*::SOCKET' serve.txt)\n'" +
-            binary +
-            "' --workdir work --analyzer \"$resource\" --clock virtual --timeout 2 "
+            binary + "' --workdir work --analyzer \"$resource\" --clock virtual --timeout " +
+            kReplyTimeout +
+            " "
             "--script operator.script " +
             (unattended ? "--yes" : "--answers answers.txt") +
             " > out.txt 2> err.txt\n"
