@@ -439,6 +439,9 @@ storage::RcvrCharImage flashImage(sim::SimulatedAnalyzer& analyzer, const std::s
 // A defaulted characterization keeps its frequencies and zeroes the values above the low
 // band; a measured one has values at its last frequency.
 bool defaulted(const storage::RcvrCharImage& image) {
+    if (image.recordsPresent() == 0) {
+        return false;
+    }
     const std::size_t last = image.recordsPresent() - 1;
     for (std::size_t level = 0; level < storage::kCompressionLevels; ++level) {
         if (!(image.point(last, level) == storage::CompressionPoint{})) {
