@@ -51,7 +51,7 @@ constexpr int kFailed = app::CTarvexApp::exitRunFailed;
 // Seconds a served row waits for a reply: a stall shows after it, and a loaded machine
 // running the sanitizers must not look like one.
 #ifdef RCVRCHAR_SANITIZED
-const std::string kReplyTimeout = "20";
+const std::string kReplyTimeout = "10";
 #else
 const std::string kReplyTimeout = "2";
 #endif
