@@ -256,13 +256,16 @@ std::string putBackAfterFailedWrite(const StorageContext& context, const std::st
     if (!backup) {
         return "";
     }
+    const auto erase = [&] {
+        const std::string command = "DIAG:FLASH:file:erase \"RCVRCHAR\",\"" + name + "\"";
+        context.log.append(command);
+        context.analyzer.sendscpi(command);
+    };
+    if (backup->empty()) {
+        erase();
+        return " The unverified characterization has been erased.";
+    }
     try {
-        if (backup->empty()) {
-            const std::string command = "DIAG:FLASH:file:erase \"RCVRCHAR\",\"" + name + "\"";
-            context.log.append(command);
-            context.analyzer.sendscpi(command);
-            return " The unverified characterization has been erased.";
-        }
         const auto file = *backup / ("RcvrChar_" + name + ".dat");
         std::ifstream in(file, std::ios::binary);
         std::ostringstream bytes;
@@ -274,8 +277,11 @@ std::string putBackAfterFailedWrite(const StorageContext& context, const std::st
         return " The characterization stored before has been written back and reads back "
                "equal.";
     } catch (...) {
-        return " Writing back the characterization stored before failed too (" +
-               platform::currentErrorText() + "); its backup is in " + backup->string() + ".";
+        const std::string reason = platform::currentErrorText();
+        erase();
+        return " Writing back the characterization stored before failed too (" + reason +
+               "), so the unverified one has been erased; the one stored before is in " +
+               backup->string() + ".";
     }
 }
 
