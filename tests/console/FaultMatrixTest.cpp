@@ -105,6 +105,9 @@ struct Expected {
     int status;
     // What the operator sees, in this order.
     std::vector<std::string> seen;
+    // The second part of the run is not reached either (the dialog adds a lost reference
+    // receiver back to the selection and stops).
+    bool endsRun = false;
 };
 
 struct Reaction {
@@ -256,6 +259,22 @@ const std::vector<Fault>& faults() {
              "The characterization stored before has been written back and reads back equal. "
              "=> OK\n",
              "Error in Cal\n", "First set of cals complete", "Started Cal A\n"}}}}},
+        {"corrupt flash writes, the write-back too",
+         R"({"corrupt_flash_writes": {"R1": 2}})",
+         "R1",
+         {{{"acknowledge", {}},
+           {Outcome::NotCharacterized,
+            "R1",
+            kFailed,
+            {"[Error] The characterization of R1 did not read back from flash as written",
+             "Writing back the characterization stored before failed too (The characterization "
+             "of R1 did not read back from flash as written",
+             "so the unverified one has been erased; the one stored before is in ",
+             "Error in Cal\n", "[Cal selections adjusted] ",
+             "Erased and not characterized again: R1; its backup is in ",
+             "[Exit without finishing cal?] Erased and not characterized again, so the "
+             "analyzer now holds no characterization for receiver(s): R1, A, B, C, D"},
+            true}}}},
         {"SCPI error on reload",
          R"({"scpi_errors": [{"command": "diag:fcal:load",
                               "errors": ["-200,\"Execution error\""], "times": 1}]})",
@@ -365,7 +384,7 @@ std::vector<Row> generateRows() {
         for (const Reaction& reaction : fault.reactions) {
             const Expected& e = reaction.expected;
             rows.push_back({fault.name + " / " + reaction.policy.name, &fault, reaction.policy,
-                            outcomesOf(struck, e.struck, e.stopsAt, false), e.status, e.seen});
+                            outcomesOf(struck, e.struck, e.stopsAt, e.endsRun), e.status, e.seen});
         }
         const Expected& base = fault.reactions.front().expected;
         if (base.stopsAt.empty() && !fault.reactions.front().policy.unattended) {
