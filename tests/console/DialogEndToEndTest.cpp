@@ -264,6 +264,22 @@ TEST(DialogStartUp, AccessoriesFollowTheModelAndTheReferencePad) {
     }
 }
 
+TEST(DialogConsole, AnOnRuleActsOnceThoughItsNoticeComesAgain) {
+    ConsoleRun run;
+    ASSERT_EQ(run.runYes("on Started Cal: about\nclear\nselect R1,R2\nrun\nwait\n"), 0)
+        << run.err();
+    const auto occurrences = [&](const std::string& text) {
+        int found = 0;
+        for (auto at = run.out().find(text); at != std::string::npos;
+             at = run.out().find(text, at + 1)) {
+            ++found;
+        }
+        return found;
+    };
+    EXPECT_EQ(occurrences("Started Cal R"), 2) << run.out();
+    EXPECT_EQ(occurrences("[About Receiver Characterization]"), 1) << run.out();
+}
+
 TEST(DialogConsole, ABoxWithoutAnAnswerEndsWithStatusFourAndNamesIt) {
     ConsoleRun run;
     EXPECT_EQ(run.run("clear\nselect R1,A\nrun\nwait\n", "Connections = OK\n"), 4);
