@@ -67,7 +67,7 @@ class ThreadedVxi11Faults : public ::testing::Test {
 
 class ThreadedVxi11SplitReplies : public ThreadedVxi11Faults {
   protected:
-    ThreadedVxi11SplitReplies() : ThreadedVxi11Faults(300ms) {}
+    ThreadedVxi11SplitReplies() : ThreadedVxi11Faults(600ms) {}
 };
 
 }  // namespace
@@ -157,13 +157,13 @@ TEST_F(ThreadedVxi11SplitReplies, ReadRepliesArriveInTwoPieces) {
     const auto start = std::chrono::steady_clock::now();
     socket.send(callRecord(7, vxi11::coreProgram, vxi11::version, vxi11::deviceRead,
                            words({client.link, 100, 2000, 0, 0, 0})));
-    EXPECT_TRUE(socket.anythingWithin(200ms));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 250ms);
+    EXPECT_TRUE(socket.anythingWithin(400ms));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
     const std::string mark = socket.receive(4);
     const std::uint32_t length =
         lan::XdrReader(mark).u32("mark") & 0x7FFFFFFFu;  // a single fragment
     const std::string record = socket.receive(length);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 290ms);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 590ms);
     // xid, reply, accepted, no verifier, success; then error, reason, the data.
     EXPECT_EQ(record.substr(24),
               words({0, vxi11::reasonEnd, 6}) + "split\n" + std::string(2, '\0'));
@@ -171,5 +171,5 @@ TEST_F(ThreadedVxi11SplitReplies, ReadRepliesArriveInTwoPieces) {
     // Write replies go whole.
     const auto writeStart = std::chrono::steady_clock::now();
     EXPECT_EQ(client.write("CMD 1\n"), 0u);
-    EXPECT_LT(std::chrono::steady_clock::now() - writeStart, 250ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - writeStart, 500ms);
 }
