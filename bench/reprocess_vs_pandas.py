@@ -16,6 +16,7 @@ import argparse
 import hashlib
 import os
 import re
+import resource
 import statistics
 import subprocess
 import sys
@@ -80,9 +81,14 @@ def reprocess_command(rcvrchar: Path, work: Path, csv: Path, out: Path):
 
 
 def timed(action):
-    start = time.perf_counter()
+    """Wall seconds, and processor seconds of this process and its finished children."""
+    def processor():
+        own = resource.getrusage(resource.RUSAGE_SELF)
+        children = resource.getrusage(resource.RUSAGE_CHILDREN)
+        return own.ru_utime + own.ru_stime + children.ru_utime + children.ru_stime
+    start, start_processor = time.perf_counter(), processor()
     action()
-    return time.perf_counter() - start
+    return time.perf_counter() - start, processor() - start_processor
 
 
 def callgrind_instructions(command, work: Path) -> int:
@@ -116,16 +122,20 @@ def main():
     for _ in range(args.runs):
         ours.append(timed(lambda: subprocess.run(command, check=True)))
         theirs.append(timed(lambda: pandas.read_csv(csv)))
-    ours_s, theirs_s = statistics.median(ours), statistics.median(theirs)
+    ours_s = statistics.median(wall for wall, _ in ours)
+    theirs_s = statistics.median(wall for wall, _ in theirs)
+    ours_cpu = statistics.median(cpu for _, cpu in ours)
+    theirs_cpu = statistics.median(cpu for _, cpu in theirs)
 
-    print(f"input: {csv} ({size / 1e6:.0f} MB), {args.runs} runs each, medians")
-    print(f"rcvrchar reprocess (end to end): {ours_s:.3f} s  ({size / ours_s / 1e6:.0f} MB/s)"
-          f"  [min {min(ours):.3f}]")
-    print(f"pandas.read_csv {pandas.__version__}:        {theirs_s:.3f} s  "
-          f"({size / theirs_s / 1e6:.0f} MB/s)  [min {min(theirs):.3f}]")
+    print(f"input: {csv} ({size / 1e6:.0f} MB), {args.runs} runs each, medians; load average "
+          f"{os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
+    print(f"rcvrchar reprocess (end to end): {ours_s:.3f} s wall ({size / ours_s / 1e6:.0f} MB/s), "
+          f"{ours_cpu:.3f} s processor")
+    print(f"pandas.read_csv {pandas.__version__}:        {theirs_s:.3f} s wall ({size / theirs_s / 1e6:.0f} MB/s), "
+          f"{theirs_cpu:.3f} s processor")
     ratio = theirs_s / ours_s
-    print(f"ratio pandas / reprocess: {ratio:.1f}x ({'meets' if ratio >= 10 else 'misses'} "
-          f"the 10x goal)")
+    print(f"ratio pandas / reprocess: {ratio:.1f}x wall ({'meets' if ratio >= 10 else 'misses'} "
+          f"the 10x goal), {theirs_cpu / ours_cpu:.1f}x processor time")
     if args.callgrind:
         print(f"callgrind instructions (reprocess, all threads): "
               f"{callgrind_instructions(command, work):,}")
