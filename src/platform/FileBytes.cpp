@@ -1,7 +1,6 @@
 #include "platform/FileBytes.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,20 +40,11 @@ FileBytes::FileBytes(const std::filesystem::path& path, const std::string& what)
     if (::fstat(fd.get(), &status) != 0) {
         fail();
     }
-    if (S_ISREG(status.st_mode) && status.st_size > 0) {
-        // Mapping spares copying the file and clearing memory for the copy; a file that
-        // cannot be mapped is read like a pipe.
-        m_size = static_cast<std::size_t>(status.st_size);
-        void* mapped = ::mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd.get(), 0);
-        if (mapped != MAP_FAILED) {
-            m_bytes = static_cast<const char*>(mapped);
-            m_mapped = true;
-            return;
-        }
-        m_size = 0;
-    }
-    // No size to plan by: the buffer doubles as it fills.
-    std::size_t room = std::size_t{1} << 16;
+    // Read, not mapped: a mapped file that another program truncates kills the reader with
+    // SIGBUS. The size, where there is one, plans the buffer; one byte more sees growth.
+    std::size_t room = S_ISREG(status.st_mode) && status.st_size > 0
+                           ? static_cast<std::size_t>(status.st_size) + 1
+                           : std::size_t{1} << 16;
     m_buffer = std::make_unique_for_overwrite<char[]>(room);
     while (true) {
         const ssize_t got = ::read(fd.get(), m_buffer.get() + m_size, room - m_size);
@@ -76,12 +66,6 @@ FileBytes::FileBytes(const std::filesystem::path& path, const std::string& what)
         }
     }
     m_bytes = m_buffer.get();
-}
-
-FileBytes::~FileBytes() {
-    if (m_mapped) {
-        ::munmap(const_cast<char*>(m_bytes), m_size);
-    }
 }
 
 }  // namespace platform

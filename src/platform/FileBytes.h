@@ -1,7 +1,7 @@
 #pragma once
 
-// A whole file in memory: a regular file mapped, its pages mapped in at once, anything else
-// (a pipe, a device) read into a buffer.
+// A whole file in memory, read into one buffer: a regular file in one read of its size, anything
+// else (a pipe, a device) as it comes.
 
 #include <cstddef>
 #include <filesystem>
@@ -15,7 +15,6 @@ class FileBytes {
   public:
     // Raises "Cannot open <what> <path>" or "Cannot read <what> <path>: <reason>".
     FileBytes(const std::filesystem::path& path, const std::string& what);
-    ~FileBytes();
     FileBytes(const FileBytes&) = delete;
     FileBytes& operator=(const FileBytes&) = delete;
 
@@ -24,7 +23,6 @@ class FileBytes {
   private:
     const char* m_bytes = nullptr;
     std::size_t m_size = 0;
-    bool m_mapped = false;
     std::unique_ptr<char[]> m_buffer;
 };
 
