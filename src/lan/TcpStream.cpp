@@ -1,5 +1,7 @@
 #include "lan/TcpStream.h"
 
+#include <poll.h>
+
 #include <array>
 
 #include "lan/ClientError.h"
@@ -114,7 +116,7 @@ void TcpStream::readSome(std::string& out, Deadline deadline, std::chrono::milli
         done = true;
     });
     if (!runUntil(done, deadline)) {
-        throw ClientError("no reply in " + secondsText(timeout));
+        throw ReplyTimeout("no reply in " + secondsText(timeout));
     }
     out.append(m_chunk, got);
     if (error) {
@@ -129,6 +131,15 @@ std::size_t TcpStream::available() {
     asio::error_code error;
     const std::size_t count = m_socket.available(error);
     return error ? 0 : count;
+}
+
+bool TcpStream::peerClosed() {
+    if (!isOpen()) {
+        return true;
+    }
+    pollfd descriptor{m_socket.native_handle(), POLLRDHUP, 0};
+    return ::poll(&descriptor, 1, 0) > 0 &&
+           (descriptor.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 }  // namespace lan

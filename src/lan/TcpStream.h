@@ -36,6 +36,8 @@ class TcpStream {
     void readSome(std::string& out, Deadline deadline, std::chrono::milliseconds timeout);
     // Bytes that have arrived and wait to be read.
     std::size_t available();
+    // Whether the peer has closed or reset the connection, seen without waiting.
+    bool peerClosed();
 
   private:
     // Runs the I/O until `done` or the deadline; false when the deadline passed.
