@@ -133,13 +133,15 @@ std::size_t TcpStream::available() {
     return error ? 0 : count;
 }
 
-bool TcpStream::peerClosed() {
+TcpStream::Pending TcpStream::pending() {
     if (!isOpen()) {
-        return true;
+        return {0, true};
     }
-    pollfd descriptor{m_socket.native_handle(), POLLRDHUP, 0};
-    return ::poll(&descriptor, 1, 0) > 0 &&
-           (descriptor.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+    pollfd descriptor{m_socket.native_handle(), POLLIN | POLLRDHUP, 0};
+    if (::poll(&descriptor, 1, 0) <= 0 || descriptor.revents == 0) {
+        return {};
+    }
+    return {available(), (descriptor.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0};
 }
 
 }  // namespace lan

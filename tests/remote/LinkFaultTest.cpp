@@ -2,7 +2,8 @@
 // the operator sees it (one Error box naming the resource and the step, the same text in
 // the log, exit status 3) and as the instrument is left (each flash entry as before the run
 // or as the undisturbed run stores it, nothing counted as stored that did not read back).
-// Replies in pieces change nothing.
+// Replies in pieces change nothing. An analyzer that refuses the connection ends the dialog
+// before it opens (status 1).
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
