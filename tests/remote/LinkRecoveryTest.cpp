@@ -1,12 +1,16 @@
 // After a reply that does not come in time the next query must get its own reply, not the
 // late one: a raw socket opens a new connection, VXI-11 clears the device on the same link.
+// A sweep wait goes on past its limit as the analyzer's own wait does, but not past a
+// broken link, which may have lost the commands before it.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
+#include "DeviceTransport.h"
 #include "analyzer/remote/LanTransport.h"
+#include "analyzer/remote/RemoteObjects.h"
 #include "analyzer/remote/ScpiLink.h"
 #include "lan/Portmapper.h"
 #include "lan/RawSocketServer.h"
@@ -37,7 +41,7 @@ class SlowDevice final : public scpi::Device {
                 std::this_thread::sleep_for(m_device.m_delay);
                 return "\"late\"";
             }
-            return message == "FAST?" ? "\"fast\"" : "";
+            return message == "FAST?" ? "\"fast\"" : message == "*OPC?" ? "1" : "";
         }
         std::uint8_t statusByte(bool) override { return 0; }
         void reportError(int, std::string_view) override {}
@@ -108,4 +112,31 @@ TEST(LinkRecovery, AfterNoReplyVxi11ClearsTheDeviceAndKeepsItsLink) {
     EXPECT_EQ(slowThenFast("TCPIP::127.0.0.1::INSTR", 250ms, portmapper.port()), 1u);
     EXPECT_GE(device.clears(), 1);
     context.stop();
+}
+
+TEST(LinkRecovery, ASweepWaitGoesOnPastItsLimitButNotPastABrokenLink) {
+    SlowDevice device(0ms);
+    auto owned = std::make_unique<testsupport::DeviceTransport>(device);
+    testsupport::DeviceTransport& transport = *owned;
+    auto link = std::make_shared<remote::ScpiLink>(std::move(owned), 1000ms);
+    remote::RemoteApplication application(link);
+
+    transport.beforeReply = [](const std::string&) {
+        throw remote::LinkFailure("no reply in 5 s", true);
+    };
+    EXPECT_NO_THROW(application.wait(1, 5000));
+    transport.beforeReply = [](const std::string&) {
+        throw remote::LinkFailure("the instrument closed the connection");
+    };
+    try {
+        application.wait(1, 5000);
+        ADD_FAILURE() << "the wait went on past a broken link";
+    } catch (const std::string& error) {
+        EXPECT_EQ(error,
+                  "waiting for the sweep from TCPIP::sim::SOCKET: the instrument closed the "
+                  "connection");
+    }
+    transport.beforeReply = nullptr;
+    EXPECT_EQ(link->queryString("FAST?", "reading the fast reply"), "fast");
+    EXPECT_EQ(transport.connections(), 3u);
 }
