@@ -61,6 +61,11 @@ struct LinkFault {
     const char* errorEnd;
 };
 
+// Names the row in test listings.
+void PrintTo(const LinkFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
 const char* const closed = ": the instrument closed the connection";
 
 const LinkFault faults[] = {
