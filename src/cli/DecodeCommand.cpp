@@ -1,11 +1,8 @@
 // `rcvrchar decode FILE`: prints a characterization data file in the export text layout.
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
+#include "cli/CommandFiles.h"
 #include "cli/CommandRegistry.h"
 #include "storage/ExportText.h"
 #include "storage/RcvrCharImage.h"
@@ -13,11 +10,8 @@
 namespace {
 
 int decode(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::string("Cannot open " + file + ": " + std::strerror(errno));
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes =
+        cli::readCharacterizationInput(file, cli::CharacterizationReader::Decode);
     if (bytes.size() % 2 != 0) {
         throw std::string(file + " is not a characterization data file: it holds an odd number " +
                           "of bytes (" + std::to_string(bytes.size()) + ")");
