@@ -20,6 +20,14 @@ int decode(const std::string& file) {
     if (auto defect = image.defect(); !defect.empty()) {
         throw std::string(file + " is not a characterization data file: " + defect);
     }
+    // Words that happen to form a complete image can still be noise; its name would reach the
+    // terminal as it is.
+    for (char c : image.nameCharacters()) {
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) {
+            throw std::string(file + " is not a characterization data file: its receiver name " +
+                              "holds bytes that are not text");
+        }
+    }
     storage::writeExportText(std::cout, image);
     std::cout.flush();
     return 0;

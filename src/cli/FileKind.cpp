@@ -5,7 +5,8 @@
 namespace cli {
 namespace {
 
-// Only the head is looked at, so a large file costs no more than a small one.
+// The kind is told from the head; only the test for binary bytes reads the whole file, since a
+// text's later lines reach the terminal in parse errors.
 constexpr std::size_t kHeadBytes = 64 * 1024;
 
 bool startsWith(std::string_view text, std::string_view prefix) {
@@ -13,8 +14,8 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 }
 
 // NUL and the control characters that no text file of ours holds.
-bool looksBinary(std::string_view head) {
-    return std::any_of(head.begin(), head.end(), [](char c) {
+bool looksBinary(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f';
     });
@@ -37,10 +38,10 @@ FileKind fileKindOf(std::string_view bytes) {
     if (startsWith(bytes, "\x89PNG")) {
         return FileKind::Picture;
     }
-    std::string_view head = bytes.substr(0, kHeadBytes);
-    if (looksBinary(head)) {
+    if (looksBinary(bytes)) {
         return FileKind::Binary;
     }
+    std::string_view head = bytes.substr(0, kHeadBytes);
     if (startsWith(head, "\xEF\xBB\xBF")) {
         head.remove_prefix(3);
     }

@@ -1,5 +1,6 @@
 // rcvrchar plot FILE -o OUT.svg|OUT.png: draws a stored characterization without a display.
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -64,6 +65,10 @@ cli::CommandRegistration registration("plot", [](CLI::App& app) -> std::function
         ->capture_default_str();
     return [options]() -> int {
         cli::readCharacterizationInput(options->input, cli::CharacterizationReader::Plot);
+        if (std::filesystem::is_directory(options->output)) {
+            throw std::string("plot -o: " + std::filesystem::absolute(options->output).string() +
+                              " is a folder; name the picture to write, ending in .svg or .png");
+        }
 #if RCVRCHAR_WITH_QT
         qtui::OffscreenApplicationScope scope;
         qtui::plotCharacterizationFile(options->input, options->output,

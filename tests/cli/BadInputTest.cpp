@@ -58,6 +58,14 @@ class BadInput : public ::testing::Test {
         }
         noise[0] = '\x1b';
         testsupport::writeFile(m_dir / "noise.bin", noise);
+        // Text at first, an escape sequence far below: a parse error must not quote it.
+        testsupport::writeFile(m_dir / "late.txt",
+                               "1\nA\n25\n-3\n30\n" + std::string(70000, '\n') + "1e7, (\x1b[2J");
+        // A complete header-only image whose name is an escape and a bell.
+        testsupport::writeFile(m_dir / "noisyname.dat",
+                               std::string("\x01\x00\x00\x00\x00\x00\x04\x00\x1b\x07"
+                                           "\x00\x00\xC8\x41\x00\x00\xC0\x3F\x00\x00\x20\x41",
+                                           22));
     }
 
     std::string local(const std::string& name) const { return (m_root / name).string(); }
@@ -92,6 +100,9 @@ TEST_F(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
          1,
          {"@RcvrChar_A_Exported.txt is not a characterization data file",
           "export or raw result file, which is text already", "rcvrchar plot"}},
+        {"decode noisyname.dat", 1, {"receiver name holds bytes that are not text"}},
+        {"plot late.txt -o p.svg", 1, {"@late.txt is not a file plot reads", "binary data"}},
+        {"plot RcvrChar_A_Exported.txt -o folder.dat", 1, {"plot -o: @folder.dat is a folder"}},
         {"plot measured.csv -o p.svg", 1, {"@measured.csv is not a file plot reads", "reprocess"}},
         {"plot noise.bin -o p.svg", 1, {"binary data", "export file"}},
         {"plot empty.dat -o p.svg", 1, {"@empty.dat is empty"}},
