@@ -8,7 +8,7 @@
 #include "analyzer/remote/RemoteDrive.h"
 #include "analyzer/remote/RemoteProcessRunner.h"
 #include "analyzer/remote/ResourceString.h"
-#include "platform/InputFile.h"
+#include "platform/PathProblem.h"
 #include "sim/BenchHands.h"
 #include "sim/Scenario.h"
 #include "sim/SimProcessRunner.h"

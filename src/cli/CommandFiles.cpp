@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "cli/FileKind.h"
-#include "platform/InputFile.h"
+#include "platform/PathProblem.h"
 
 namespace cli {
 namespace {

@@ -1,6 +1,6 @@
 #include "config/ConfigurationFile.h"
 
-#include "platform/InputFile.h"
+#include "platform/PathProblem.h"
 
 namespace {
 

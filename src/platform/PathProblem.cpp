@@ -1,4 +1,4 @@
-#include "platform/InputFile.h"
+#include "platform/PathProblem.h"
 
 #include <unistd.h>
 
