@@ -239,9 +239,14 @@ TEST(DialogStartUp, MissingConfigurationEndsTheDialogWithItsErrorBox) {
     ConsoleRun run(ConsoleRun::defaultScenario(), false);
     EXPECT_EQ(run.run("run\n", "Error = OK\n"), 1);
     // The connected instrument comes first, so that an error is seen beside it.
-    EXPECT_EQ(run.out(),
-              "Analyzer: Velquor Technologies,T3872A,MY00000001,A.13.55.06\n"
-              "[Error] CNAData::ReadSequence Can't open file RcvrChar.dat => OK\n");
+    EXPECT_EQ(run.out().rfind("Analyzer: Velquor Technologies,T3872A,MY00000001,A.13.55.06\n"
+                              "[Error] CNAData::ReadSequence Can't open file RcvrChar.dat (",
+                              0),
+              0u)
+        << run.out();
+    EXPECT_NE(run.out().find("RcvrChar.dat does not exist; put the configuration file there"),
+              std::string::npos)
+        << run.out();
 }
 
 TEST(DialogStartUp, AccessoriesFollowTheModelAndTheReferencePad) {
