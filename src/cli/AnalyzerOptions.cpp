@@ -8,6 +8,7 @@
 #include "analyzer/remote/RemoteDrive.h"
 #include "analyzer/remote/RemoteProcessRunner.h"
 #include "analyzer/remote/ResourceString.h"
+#include "platform/PathProblem.h"
 #include "sim/BenchHands.h"
 #include "sim/Scenario.h"
 #include "sim/SimProcessRunner.h"
@@ -41,7 +42,9 @@ sim::Scenario scenarioOf(const std::string& analyzer) {
 std::filesystem::path existingDirectory(const std::string& workdir) {
     std::error_code ec;
     if (!std::filesystem::is_directory(workdir, ec)) {
-        throw std::string("--workdir " + workdir + " is not a directory");
+        throw std::string("--workdir " + workdir + " is not a directory (" +
+                          platform::writableFolderProblem(workdir) +
+                          "); create it, or name another folder");
     }
     return std::filesystem::absolute(workdir);
 }

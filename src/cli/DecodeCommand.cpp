@@ -1,11 +1,8 @@
 // `rcvrchar decode FILE`: prints a characterization data file in the export text layout.
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
+#include "cli/CommandFiles.h"
 #include "cli/CommandRegistry.h"
 #include "storage/ExportText.h"
 #include "storage/RcvrCharImage.h"
@@ -13,11 +10,8 @@
 namespace {
 
 int decode(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::string("Cannot open " + file + ": " + std::strerror(errno));
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes =
+        cli::readCharacterizationInput(file, cli::CharacterizationReader::Decode);
     if (bytes.size() % 2 != 0) {
         throw std::string(file + " is not a characterization data file: it holds an odd number " +
                           "of bytes (" + std::to_string(bytes.size()) + ")");
@@ -25,6 +19,14 @@ int decode(const std::string& file) {
     auto image = storage::RcvrCharImage::fromBytes(bytes);
     if (auto defect = image.defect(); !defect.empty()) {
         throw std::string(file + " is not a characterization data file: " + defect);
+    }
+    // Words that happen to form a complete image can still be noise; its name would reach the
+    // terminal as it is.
+    for (char c : image.nameCharacters()) {
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) {
+            throw std::string(file + " is not a characterization data file: its receiver name " +
+                              "holds bytes that are not text");
+        }
     }
     storage::writeExportText(std::cout, image);
     std::cout.flush();

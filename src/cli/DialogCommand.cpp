@@ -5,11 +5,11 @@
 
 #include <atomic>
 #include <csignal>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <iterator>
 
 #include "cli/AnalyzerOptions.h"
+#include "cli/CommandFiles.h"
 #include "cli/CommandRegistry.h"
 #include "cli/GuiCommand.h"
 #include "cli/WorkFolderLock.h"
@@ -52,16 +52,6 @@ extern "C" void onInterrupt(int) {
     g_closeRequested = true;
 }
 
-std::string readWhole(const std::string& path, const std::string& what) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::string("Cannot read the " + what + " \"" + path + "\"");
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 struct DialogOptions {
     cli::AnalyzerOptions analyzer;
     std::string script;
@@ -82,13 +72,17 @@ int runDialog(const DialogOptions& options) {
     if (scripted) {
         const std::string text = options.script.empty()
                                      ? std::string(std::istreambuf_iterator<char>(std::cin), {})
-                                     : readWhole(options.script, "operator script");
+                                     : cli::readInputFile(options.script, "--script",
+                                                          "give the operator script, one action "
+                                                          "a line, e.g. selectall, run, wait");
         script = console::parseOperatorScript(text);
     }
     if (options.yes) {
         answers = console::AnswerBook::yesToAll();
     } else if (!options.answers.empty()) {
-        answers = console::AnswerBook::parse(readWhole(options.answers, "answers file"));
+        answers = console::AnswerBook::parse(
+            cli::readInputFile(options.answers, "--answers",
+                               "give the answers file, CAPTION = ANSWER lines, or use --yes"));
     }
     if (scripted && !answers) {
         answers = console::AnswerBook::parse("");

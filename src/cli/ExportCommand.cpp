@@ -1,6 +1,7 @@
 // `rcvrchar export`: reads the analyzer's catalog and writes every stored characterization
 // into "RcvrChar_<flash name>_Exported.txt" in the working directory, without asking (the
-// command is the consent). Prints the names of the files written.
+// command is the consent). Prints the names of the files written; a receiver that cannot be
+// exported is named with the reason, and the others are still exported.
 
 #include <iostream>
 
@@ -44,17 +45,30 @@ int exportStored(const cli::AnalyzerOptions& options) {
     const auto receivers = allReceivers(analyzer.ismmwave());
     storage::CatalogFindings findings;
     storage::catalogFlash(context, session.processes(), receivers, findings);
-    const auto result = storage::exportStoredCals(context, receivers, findings);
-    for (const auto& file : result.files) {
+    const auto report = storage::exportEveryStoredCal(context, receivers, findings);
+    for (const auto& file : report.files) {
         std::cout << file << "\n";
     }
-    if (!result.endedAt.empty()) {
-        std::cerr << "The export ended at receiver " << result.endedAt << ": " << result.reason
-                  << "\n";
-    } else if (result.files.empty()) {
-        std::cerr << "The analyzer holds no characterization\n";
+    if (report.failures.empty()) {
+        if (report.files.empty()) {
+            std::cerr << "The analyzer holds no characterization\n";
+        }
+        return 0;
     }
-    return 0;
+    std::string failed;
+    for (const auto& failure : report.failures) {
+        std::cerr << "Receiver " << failure.receiver << " was not exported: " << failure.reason
+                  << "\n";
+        failed += (failed.empty() ? "" : ", ") + failure.receiver;
+    }
+    std::cerr << "The export failed for " << failed << " (no file written for "
+              << (report.failures.size() == 1 ? "it" : "them") << "); "
+              << (report.files.empty() ? std::string("nothing was exported")
+                                       : std::to_string(report.files.size()) + " export file" +
+                                             (report.files.size() == 1 ? " was" : "s were") +
+                                             " written, listed on standard output")
+              << "\n";
+    return 1;
 }
 
 const cli::CommandRegistration registration("export", [](CLI::App& app) {

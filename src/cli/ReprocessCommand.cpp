@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "cli/CommandFiles.h"
 #include "cli/CommandRegistry.h"
 #include "config/OptionReply.h"
 #include "config/T3872Acomcal.h"
@@ -34,6 +35,12 @@ struct ReprocessOptions {
 constexpr int kFailedCriteria = 2;
 
 int reprocess(const ReprocessOptions& options) {
+    cli::requireInputFile(options.csv, "--csv",
+                          "give the raw measured-data CSV a run wrote, "
+                          "RcvrChar_AllMeasuredData_<receiver>.csv");
+    cli::requireWritableFolder(options.out, "--out",
+                               "the raw result file and the image are written there; create it "
+                               "or name another folder");
     CT3872Acomcal config;
     config.SetModel(options.model);
     // "010, 080" as typed on a command line means the options 010 and 080.
@@ -105,9 +112,7 @@ cli::CommandRegistration registration("reprocess", [](CLI::App& app) -> std::fun
         "Example: rcvrchar reprocess --csv RcvrChar_AllMeasuredData_A.csv --receiver A "
         "--model T3872A --options 010,080 --out results\n"
         "Exit status: 0 the data passed, 2 it failed the criteria, 1 an error.");
-    app.add_option("--csv", options->csv, "raw CSV written by a run")
-        ->required()
-        ->check(CLI::ExistingFile);
+    app.add_option("--csv", options->csv, "raw CSV written by a run")->required();
     app.add_option("--receiver", options->receiver, "receiver name, e.g. A or R1")->required();
     app.add_option("--model", options->model, "analyzer model, e.g. T3872A")->required();
     app.add_option("--options", options->options, "installed options, e.g. 010,080");
@@ -124,8 +129,7 @@ cli::CommandRegistration registration("reprocess", [](CLI::App& app) -> std::fun
         ->check(CLI::IsMember({"retest", "quit", "default"}))
         ->capture_default_str();
     app.add_option("--out", options->out, "directory for the raw result file and the image")
-        ->required()
-        ->check(CLI::ExistingDirectory);
+        ->required();
     return [options] { return reprocess(*options); };
 });
 

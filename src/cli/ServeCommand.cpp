@@ -71,7 +71,9 @@ int serve(ServeOptions options) {
     std::optional<lan::Vxi11Server> vxi11;
     std::optional<lan::Portmapper> portmapper;
     if (options.vxi11) {
-        vxi11.emplace(context, *device, address);
+        lan::Vxi11Server::Options vxi11Options;
+        vxi11Options.faults = &faults;
+        vxi11.emplace(context, *device, address, vxi11Options);
         portmapper.emplace(
             context, address, options.portmapperPort,
             std::vector<lan::Portmapper::Mapping>{{lan::vxi11::coreProgram, lan::vxi11::version,

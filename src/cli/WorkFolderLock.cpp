@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "cli/CommandFiles.h"
+
 namespace cli {
 
 WorkFolderLocks::WorkFolderLocks(const AnalyzerOptions& options, const std::string& holder,
@@ -23,6 +25,13 @@ WorkFolderLocks::WorkFolderLocks(const AnalyzerOptions& options, const std::stri
         if (folders.empty() || canonical != folders.front()) {
             folders.push_back(canonical);
         }
+    }
+    // A folder the lock cannot be written in could not take the results either: say so in
+    // those words rather than as a failed lock.
+    if (scope == Scope::WorkingFolderAndState) {
+        requireWritableFolder(options.workdir, "--workdir",
+                              "rcvrchar writes its lock, logs and results there; make it "
+                              "writable or name another folder");
     }
     for (const auto& folder : folders) {
         m_locks.push_back(std::make_unique<platform::FolderLock>(folder, holder));

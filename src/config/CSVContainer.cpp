@@ -1,5 +1,6 @@
 #include "config/CSVContainer.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "config/TextMatch.h"
@@ -10,6 +11,11 @@ CCSVContainer::~CCSVContainer() {
 
 bool CCSVContainer::Load(const std::string& path, bool skipBlank) {
     Clear();
+    // A folder opens as a stream here, but reads nothing: it cannot be opened as a file.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return false;

@@ -1,17 +1,34 @@
 #include "config/ConfigurationFile.h"
 
+#include "platform/PathProblem.h"
+
+namespace {
+
+// Said beside the reader's own texts, which name the file only as it was given.
+std::string whereAndWhatToDo(const std::string& path) {
+    const std::string problem = platform::inputFileProblem(path);
+    if (problem.empty()) {
+        return {};
+    }
+    return " (" + problem +
+           "; put the configuration file there, for example a copy of rcvrchar's "
+           "data/RcvrChar.dat)";
+}
+
+}  // namespace
+
 ConfigurationFile::ConfigurationFile(const std::string& path,
                                      const std::vector<std::string>& options,
                                      const std::string& model, const std::string& cantOpenText)
     : m_path(path), m_model(model) {
     if (!m_csv.Load(path, false)) {
-        throw cantOpenText + path;
+        throw cantOpenText + path + whereAndWhatToDo(path);
     }
     m_csv.SetHeaderFlag(false);
     m_csv.SetSelection(options, model);
     m_modelTable = m_csv.CreateTable(model, true);
     if (m_modelTable == nullptr) {
-        throw "Table not found: " + model + "in CSV.";
+        throw "Table not found: " + model + "in CSV." + whereAndWhatToDo(path);
     }
     m_token = ModelToken(m_csv.GetCell(0, 0), model);
 }

@@ -151,6 +151,8 @@ int runCharacterization(RunContext& context) {
     } catch (...) {
         const std::string text = platform::currentErrorText();
         try {
+            // The box goes away; the log keeps why the run ended.
+            context.notices.postnotice(text + "\r\n");
             context.ui.messageBox({text, "Error", platform::Buttons::Ok,
                                    platform::BoxSystemModal | platform::BoxTopmost});
             context.notices.postnotice("Error in Cal\r\n");

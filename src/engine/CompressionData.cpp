@@ -41,6 +41,12 @@ void CCompressionData::clearMeasurements() {
     m_phase.clear();
 }
 
+void CCompressionData::setMeasurements(Table testMag, Table ratioMag, Table phase) {
+    m_testMag = std::move(testMag);
+    m_ratioMag = std::move(ratioMag);
+    m_phase = std::move(phase);
+}
+
 void CCompressionData::setLimits(const Limits& limits) {
     m_spamClipPower = limits.spamClipPower;
     m_calPowDelta = limits.calPowDelta;
@@ -79,15 +85,70 @@ bool CCompressionData::readingsFinite(int f) const {
     return true;
 }
 
+// A search over a store's readings with outputs of its own.
+class CCompressionData::SeparateSearch final : public storage::MeasuredResults {
+  public:
+    explicit SeparateSearch(const CCompressionData& data) : m_data(data) {}
+
+    const std::vector<double>& getFrequencies() const override { return m_data.getFrequencies(); }
+    const std::vector<double>& getLowFrequencies() const override {
+        return m_data.getLowFrequencies();
+    }
+    float getNarrowbandLoss() const override { return m_data.getNarrowbandLoss(); }
+    const std::string& getNarrowbandAtten() const override { return m_data.getNarrowbandAtten(); }
+    double getCalPowDelta() const override { return m_data.getCalPowDelta(); }
+    double getMaxMeasuredFrequency() const override { return m_data.getMaxMeasuredFrequency(); }
+    float getMinCompStepRatio() const override { return m_data.getMinCompStepRatio(); }
+    bool readingsFinite(int f) const override { return m_data.readingsFinite(f); }
+    bool findCompressionPoint(float level, float tolerance, int f, bool first, int& startIndex,
+                              bool& stop) override {
+        return m_data.search(level, tolerance, f, first, startIndex, stop, m_found);
+    }
+    float compressionPower() const override { return m_found.power; }
+    float compressionValue() const override { return m_found.value; }
+    float compressionPhase() const override { return m_found.phase; }
+    void setCompressionValue(float value) override { m_found.value = value; }
+    void setCompressionPhase(float phase) override { m_found.phase = phase; }
+    void setCompressionPoint(float power, float value, float phase) override {
+        m_found = {power, value, phase};
+    }
+    std::unique_ptr<storage::MeasuredResults> separateSearch() const override {
+        return m_data.separateSearch();
+    }
+
+  private:
+    const CCompressionData& m_data;
+    Found m_found;
+};
+
+std::unique_ptr<storage::MeasuredResults> CCompressionData::separateSearch() const {
+    const std::size_t rows = std::min({m_testMag.size(), m_ratioMag.size(), m_phase.size(),
+                                       static_cast<std::size_t>(getPowerCount())});
+    if (rows == 0) {
+        return nullptr;
+    }
+    for (const Table* table : {&m_testMag, &m_ratioMag, &m_phase}) {
+        if ((*table)[rows - 1].size() < m_frequencies.size()) {
+            return nullptr;
+        }
+    }
+    return std::make_unique<SeparateSearch>(*this);
+}
+
 bool CCompressionData::findCompressionPoint(float level, float tolerance, int f, bool first,
                                             int& startIndex, bool& stop) {
+    return search(level, tolerance, f, first, startIndex, stop, m_found);
+}
+
+bool CCompressionData::search(float level, float tolerance, int f, bool first, int& startIndex,
+                              bool& stop, Found& found) const {
     const float L = level;
     const float tol = tolerance;
     const double clip = m_spamClipPower;
     const double delta = m_calPowDelta;
 
-    m_compressionValue = 0;
-    m_compressionPhase = 0;
+    found.value = 0;
+    found.phase = 0;
     stop = false;
 
     // Levels whose rows do not reach this frequency cannot be read; they count as absent.
@@ -127,9 +188,9 @@ bool CCompressionData::findCompressionPoint(float level, float tolerance, int f,
             const float t = m_testMag[i][column];
             const float r = m_ratioMag[i][column];
             startIndex = i;
-            m_compressionPower = t;
-            m_compressionValue = r;
-            m_compressionPhase = wrapPhase(m_phase[i][column]);
+            found.power = t;
+            found.value = r;
+            found.phase = wrapPhase(m_phase[i][column]);
             if (r < m) {
                 m = r;
                 best = i;
@@ -151,8 +212,8 @@ bool CCompressionData::findCompressionPoint(float level, float tolerance, int f,
                     if (r <= -0.2 * L) {
                         return true;
                     }
-                    if (std::fabs(m_compressionPhase) >= 2 * L) {
-                        m_compressionValue = 0.00001f;
+                    if (std::fabs(found.phase) >= 2 * L) {
+                        found.value = 0.00001f;
                         return true;
                     }
                 }
@@ -168,21 +229,21 @@ bool CCompressionData::findCompressionPoint(float level, float tolerance, int f,
     }
 
     if (rPrev <= -(L - tol)) {
-        setStopBelowClip(m_compressionPower);
+        setStopBelowClip(found.power);
         return true;
     }
     if (upward && rPrev > m) {
-        m_compressionPower = m_testMag[best][column];
-        m_compressionValue = m;
-        m_compressionPhase = wrapPhase(m_phase[best][column]);
+        found.power = m_testMag[best][column];
+        found.value = m;
+        found.phase = wrapPhase(m_phase[best][column]);
         startIndex = best - 1;
-    } else if (m_compressionValue == 0 && rows > 0 && readable(rows - 1)) {
-        m_compressionPower = m_testMag[rows - 1][column];
-        if (m_compressionPower > clip) {
-            m_compressionPower = static_cast<float>(clip);
+    } else if (found.value == 0 && rows > 0 && readable(rows - 1)) {
+        found.power = m_testMag[rows - 1][column];
+        if (found.power > clip) {
+            found.power = static_cast<float>(clip);
         }
     }
-    setStopBelowClip(m_compressionPower);
+    setStopBelowClip(found.power);
     return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ class CCompressionData final : public storage::MeasuredResults {
     // Files one trace read at power level `level` ("TestMag", "RatioMag" or "Phase").
     void putTrace(const std::string& type, std::span<const float> values, int level);
     void clearMeasurements();
+    using Table = std::vector<std::vector<float>>;
+    // Replaces every trace at once, one row of each table per power level.
+    void setMeasurements(Table testMag, Table ratioMag, Table phase);
 
     void setNarrowbandLoss(float loss) { m_narrowbandLoss = loss; }
     float getNarrowbandLoss() const override { return m_narrowbandLoss; }
@@ -45,16 +49,17 @@ class CCompressionData final : public storage::MeasuredResults {
     // Searches the power levels at frequency index f for compression level L dB.
     bool findCompressionPoint(float level, float tolerance, int f, bool first, int& startIndex,
                               bool& stop) override;
-    float compressionPower() const override { return m_compressionPower; }
-    float compressionValue() const override { return m_compressionValue; }
-    float compressionPhase() const override { return m_compressionPhase; }
-    void setCompressionValue(float value) override { m_compressionValue = value; }
-    void setCompressionPhase(float phase) override { m_compressionPhase = phase; }
+    float compressionPower() const override { return m_found.power; }
+    float compressionValue() const override { return m_found.value; }
+    float compressionPhase() const override { return m_found.phase; }
+    void setCompressionValue(float value) override { m_found.value = value; }
+    void setCompressionPhase(float phase) override { m_found.phase = phase; }
     void setCompressionPoint(float power, float value, float phase) override {
-        m_compressionPower = power;
-        m_compressionValue = value;
-        m_compressionPhase = phase;
+        m_found = {power, value, phase};
     }
+    // Separate searches need every level's readings at every frequency: a search that finds
+    // nothing readable leaves the power it found before in place.
+    std::unique_ptr<storage::MeasuredResults> separateSearch() const override;
 
     const std::vector<double>& getBandStarts() const { return m_bandStarts; }
     const std::vector<double>& getBandStops() const { return m_bandStops; }
@@ -76,7 +81,6 @@ class CCompressionData final : public storage::MeasuredResults {
     bool isT3951() const { return m_t3951; }
     bool hasOption210() const { return m_option210; }
 
-    using Table = std::vector<std::vector<float>>;
     const Table& testMag() const { return m_testMag; }
     const Table& ratioMag() const { return m_ratioMag; }
     const Table& phase() const { return m_phase; }
@@ -94,6 +98,16 @@ class CCompressionData final : public storage::MeasuredResults {
     void setFrequencies(std::vector<double> measured, std::vector<double> low);
 
   private:
+    // What the last compression-point search found.
+    struct Found {
+        float power = 0;
+        float value = 0;
+        float phase = 0;
+    };
+    class SeparateSearch;
+    bool search(float level, float tolerance, int f, bool first, int& startIndex, bool& stop,
+                Found& found) const;
+
     platform::OperatorUi& m_ui;
 
     std::vector<double> m_bandStarts;
@@ -119,9 +133,7 @@ class CCompressionData final : public storage::MeasuredResults {
     double m_spamClipPower = 0;
     double m_calPowDelta = 0;
     double m_maxMeasuredFrequency = 0;
-    float m_compressionPower = 0;
-    float m_compressionValue = 0;
-    float m_compressionPhase = 0;
+    Found m_found;
 };
 
 // Wraps a phase into (-300, 300] around whole turns, as the search reports it.

@@ -1,41 +1,18 @@
 #include "engine/MeasuredDataImport.h"
 
+#include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <cstring>
 #include <string_view>
 
+#include "platform/FileBytes.h"
+#include "platform/FloatFromChars.h"
 #include "platform/NumberText.h"
+#include "platform/ParallelParts.h"
 
 namespace engine {
 
 namespace {
-
-class CsvLines {
-  public:
-    explicit CsvLines(const std::filesystem::path& file) : m_file(file), m_in(file) {
-        if (!m_in) {
-            throw std::string("Cannot open the measured data file " + file.string());
-        }
-    }
-    bool next(std::string& line) {
-        if (!std::getline(m_in, line)) {
-            return false;
-        }
-        ++m_number;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        return true;
-    }
-    [[noreturn]] void fail(const std::string& what) const {
-        throw std::string(m_file.string() + " line " + std::to_string(m_number) + ": " + what);
-    }
-
-  private:
-    std::filesystem::path m_file;
-    std::ifstream m_in;
-    std::size_t m_number = 0;
-};
 
 // Splits at commas into views of line.
 void splitCells(std::string_view line, std::vector<std::string_view>& cells) {
@@ -76,85 +53,230 @@ bool parseNumber(std::string_view text, T& value) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
+// Lines as the file holds them: ended by a line feed or by the end of the bytes, one
+// carriage return before the line feed dropped.
+class Lines {
+  public:
+    explicit Lines(std::string_view bytes) : m_at(bytes.data()), m_end(m_at + bytes.size()) {}
+    bool next(std::string_view& line) {
+        if (m_at == m_end) {
+            return false;
+        }
+        const auto* feed = static_cast<const char*>(std::memchr(m_at, '\n', m_end - m_at));
+        const char* end = feed ? feed : m_end;
+        line = std::string_view(m_at, end);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        m_at = feed ? feed + 1 : m_end;
+        return true;
+    }
+    const char* position() const { return m_at; }
+
+  private:
+    const char* m_at;
+    const char* m_end;
+};
+
+// What every part of the body reads against, and where it puts the readings.
+struct Body {
+    const std::string& fileName;
+    const std::vector<double>& frequencies;
+    std::size_t levels;
+    CCompressionData::Table test, ratio, phase;
+
+    std::string at(std::size_t line, const std::string& what) const {
+        return fileName + " line " + std::to_string(line) + ": " + what;
+    }
+};
+
+// A run of whole lines of the body, read by one thread.
+struct Part {
+    std::string_view bytes;
+    std::size_t lines = 0;
+    std::size_t rows = 0;  // lines that are not empty
+    std::string error;     // the first fault; the rest of the part is not read
+};
+
+void countLines(Part& part) {
+    Lines lines(part.bytes);
+    std::string_view line;
+    while (lines.next(line)) {
+        ++part.lines;
+        part.rows += line.empty() ? 0 : 1;
+    }
+}
+
+// The usual row, read in one pass without splitting it: the plan's frequency as written, then
+// every reading ended by a comma, the last by the end of the line. False for anything else.
+bool readRow(Body& body, std::string_view line, std::size_t row) {
+    if (row >= body.frequencies.size()) {
+        return false;
+    }
+    char planText[platform::kNumberRoom];
+    const auto planSize = static_cast<std::size_t>(
+        platform::writeGeneral(planText, body.frequencies[row], 15) - planText);
+    if (line.size() < planSize || std::memcmp(line.data(), planText, planSize) != 0) {
+        return false;
+    }
+    const char* at = line.data() + planSize;
+    const char* const end = line.data() + line.size();
+    for (std::size_t i = 0; i < body.levels; ++i) {
+        float values[3];
+        for (float& value : values) {
+            if (at == end || *at != ',') {
+                return false;
+            }
+            const auto result = platform::floatFromChars(at + 1, end, value);
+            if (result.ec != std::errc()) {
+                return false;
+            }
+            at = result.ptr;
+        }
+        body.test[i][row] = values[0];
+        body.ratio[i][row] = values[1];
+        body.phase[i][row] = values[2];
+    }
+    return at == end;
+}
+
+// Why readRow refused a line, checked in the order a reader expects to be told.
+std::string rowFault(const Body& body, std::string_view line, std::size_t lineNumber,
+                     std::size_t row) {
+    if (row >= body.frequencies.size()) {
+        return body.at(lineNumber, "more frequencies than the " +
+                                       std::to_string(body.frequencies.size()) +
+                                       " the band plan measures");
+    }
+    std::vector<std::string_view> cells;
+    splitCells(line, cells);
+    const std::string planText = platform::generalText(body.frequencies[row], 15);
+    if (cells[0] != planText) {
+        return body.at(lineNumber, "frequency " + shown(cells[0]) +
+                                       " differs from the band plan's " + planText);
+    }
+    if (cells.size() != 1 + 3 * body.levels) {
+        return body.at(lineNumber, "expected " + std::to_string(1 + 3 * body.levels) +
+                                       " cells, found " + std::to_string(cells.size()));
+    }
+    for (std::size_t c = 1; c < cells.size(); ++c) {
+        float value;
+        if (!parseNumber(cells[c], value)) {
+            return body.at(lineNumber, "cell " + std::to_string(c + 1) + " \"" + shown(cells[c]) +
+                                           "\" is not a number");
+        }
+    }
+    return body.at(lineNumber, "the line cannot be read: " + shown(line));
+}
+
+void readPart(Body& body, Part& part, std::size_t lineNumber, std::size_t row) {
+    Lines lines(part.bytes);
+    std::string_view line;
+    while (lines.next(line)) {
+        ++lineNumber;
+        if (line.empty()) {
+            continue;
+        }
+        if (!readRow(body, line, row)) {
+            part.error = rowFault(body, line, lineNumber, row);
+            return;
+        }
+        ++row;
+    }
+}
+
+// Cuts the body into parts of about equal size at line ends.
+std::vector<Part> cutParts(std::string_view body, unsigned count) {
+    std::vector<Part> parts(count);
+    std::size_t start = 0;
+    for (unsigned k = 0; k < count; ++k) {
+        std::size_t end = body.size() / count * (k + 1);
+        if (k + 1 == count || end <= start) {
+            end = k + 1 == count ? body.size() : start;
+        } else {
+            const auto feed = body.find('\n', end - 1);
+            end = feed == std::string_view::npos ? body.size() : feed + 1;
+        }
+        parts[k].bytes = body.substr(start, end - start);
+        start = end;
+    }
+    return parts;
+}
+
 }  // namespace
 
 void readAllMeasuredData(CCompressionData& store, const std::filesystem::path& file) {
-    CsvLines lines(file);
+    constexpr std::size_t kLeastBytesPerPart = std::size_t{4} << 20;
+    const platform::FileBytes bytes(file, "the measured data file");
+    parseAllMeasuredData(store, bytes.view(), file.string(),
+                         platform::partsFor(bytes.view().size(), kLeastBytesPerPart));
+}
+
+void parseAllMeasuredData(CCompressionData& store, std::string_view bytes,
+                          const std::string& fileName, unsigned partCount) {
+    partCount = std::max(1u, partCount);
     const auto& ladder = store.getPowerLevels();
-    const std::size_t levels = ladder.size();
-    std::string line;
-    std::vector<std::string_view> cells;
-    if (!lines.next(line)) {
-        lines.fail("the file is empty");
+    Body body{fileName, store.getFrequencies(), ladder.size(), {}, {}, {}};
+    const std::size_t levels = body.levels;
+
+    Lines lines(bytes);
+    std::string_view header;
+    if (!lines.next(header)) {
+        throw body.at(0, "the file is empty");
     }
-    splitCells(line, cells);
-    if (cells.empty() || cells[0] != "Freq" || cells.size() != 1 + 3 * levels) {
-        lines.fail("the header does not name the " + std::to_string(levels) +
-                   " power levels of the ladder: " + shown(line));
+    std::vector<std::string_view> cells;
+    splitCells(header, cells);
+    if (cells[0] != "Freq" || cells.size() != 1 + 3 * levels) {
+        throw body.at(1, "the header does not name the " + std::to_string(levels) +
+                             " power levels of the ladder: " + shown(header));
     }
     for (std::size_t i = 0; i < levels; ++i) {
         const std::string expected = "Rec Pow(" + platform::generalText(ladder[i]) + ")";
         if (cells[1 + 3 * i] != expected) {
-            lines.fail("header column " + std::to_string(2 + 3 * i) + " is \"" +
-                       shown(cells[1 + 3 * i]) + "\", the ladder gives \"" + expected + "\"");
+            throw body.at(1, "header column " + std::to_string(2 + 3 * i) + " is \"" +
+                                 shown(cells[1 + 3 * i]) + "\", the ladder gives \"" + expected +
+                                 "\"");
         }
     }
 
-    const auto& frequencies = store.getFrequencies();
-    CCompressionData::Table test(levels), ratio(levels), phase(levels);
-    for (std::size_t i = 0; i < levels; ++i) {
-        test[i].reserve(frequencies.size());
-        ratio[i].reserve(frequencies.size());
-        phase[i].reserve(frequencies.size());
+    // First every part counts its lines, so that each knows where its rows go; the tables'
+    // levels are filled with zeros meanwhile, shared out by level.
+    std::vector<Part> parts = cutParts(bytes.substr(lines.position() - bytes.data()), partCount);
+    const std::size_t n = body.frequencies.size();
+    body.test.resize(levels);
+    body.ratio.resize(levels);
+    body.phase.resize(levels);
+    platform::runParts(partCount, [&](unsigned k) {
+        countLines(parts[k]);
+        for (std::size_t i = k; i < levels; i += partCount) {
+            body.test[i].resize(n);
+            body.ratio[i].resize(n);
+            body.phase[i].resize(n);
+        }
+    });
+    platform::runParts(partCount, [&](unsigned k) {
+        std::size_t line = 1;
+        std::size_t row = 0;
+        for (unsigned before = 0; before < k; ++before) {
+            line += parts[before].lines;
+            row += parts[before].rows;
+        }
+        readPart(body, parts[k], line, row);
+    });
+    std::size_t lineCount = 1;
+    std::size_t rows = 0;
+    for (const Part& part : parts) {
+        if (!part.error.empty()) {
+            throw part.error;
+        }
+        lineCount += part.lines;
+        rows += part.rows;
     }
-    std::string planText;
-    std::size_t row = 0;
-    while (lines.next(line)) {
-        if (line.empty()) {
-            continue;
-        }
-        splitCells(line, cells);
-        if (row >= frequencies.size()) {
-            lines.fail("more frequencies than the " + std::to_string(frequencies.size()) +
-                       " the band plan measures");
-        }
-        planText.clear();
-        platform::appendGeneral(planText, frequencies[row], 15);
-        if (cells[0] != planText) {
-            lines.fail("frequency " + shown(cells[0]) + " differs from the band plan's " +
-                       planText);
-        }
-        if (cells.size() != 1 + 3 * levels) {
-            lines.fail("expected " + std::to_string(1 + 3 * levels) + " cells, found " +
-                       std::to_string(cells.size()));
-        }
-        for (std::size_t i = 0; i < levels; ++i) {
-            float values[3];
-            for (std::size_t c = 0; c < 3; ++c) {
-                if (!parseNumber(cells[1 + 3 * i + c], values[c])) {
-                    lines.fail("cell " + std::to_string(2 + 3 * i + c) + " \"" +
-                               shown(cells[1 + 3 * i + c]) + "\" is not a number");
-                }
-            }
-            test[i].push_back(values[0]);
-            ratio[i].push_back(values[1]);
-            phase[i].push_back(values[2]);
-        }
-        ++row;
+    if (rows != n) {
+        throw body.at(lineCount, "the file ends after " + std::to_string(rows) +
+                                     " frequencies; the band plan measures " + std::to_string(n));
     }
-    if (row != frequencies.size()) {
-        lines.fail("the file ends after " + std::to_string(row) +
-                   " frequencies; the band plan "
-                   "measures " +
-                   std::to_string(frequencies.size()));
-    }
-    store.clearMeasurements();
-    for (std::size_t i = 0; i < levels; ++i) {
-        const int level = static_cast<int>(i);
-        store.putTrace("TestMag", test[i], level);
-        store.putTrace("RatioMag", ratio[i], level);
-        store.putTrace("Phase", phase[i], level);
-    }
+    store.setMeasurements(std::move(body.test), std::move(body.ratio), std::move(body.phase));
 }
 
 }  // namespace engine

@@ -14,6 +14,13 @@ class ClientError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The instrument did not start its reply in time. Unlike a broken link it may only be busy:
+// a caller that waits on an operation may go on after recovering the link.
+class ReplyTimeout : public ClientError {
+  public:
+    using ClientError::ClientError;
+};
+
 // "10 s", "2.5 s".
 inline std::string secondsText(std::chrono::milliseconds duration) {
     const auto ms = duration.count();

@@ -85,7 +85,8 @@ void Portmapper::receive() {
                     } else {
                         try {
                             answer(call, reader,
-                                   [&record](std::string r) { record = std::move(r); });
+                                   RpcTcpServer::Reply(
+                                       [&record](std::string r, auto) { record = std::move(r); }));
                         } catch (const ProtocolError&) {
                             record = rpc::beginReply(call.xid, rpc::AcceptStat::GarbageArguments);
                         }

@@ -18,6 +18,18 @@ void RawSocketClient::connect(std::chrono::milliseconds timeout) {
 }
 
 void RawSocketClient::send(std::string_view message, std::chrono::milliseconds timeout) {
+    // Between a response and the next message the instrument has nothing to say. A closed
+    // connection (a restart, a drop) would swallow this message unnoticed, and bytes nobody
+    // asked for would answer the next query.
+    const TcpStream::Pending pending = m_stream.pending();
+    if (pending.closed) {
+        m_stream.close();
+        m_buffer.clear();
+        throw ClientError("the instrument closed the connection");
+    }
+    if (const std::size_t stray = m_buffer.size() + pending.bytes; stray > 0) {
+        garbage("the instrument sent " + std::to_string(stray) + " bytes nobody asked for");
+    }
     m_stream.writeAll(message, "\n", timeout);
 }
 

@@ -13,15 +13,30 @@ class RpcTcpServer::RpcConnection : public Connection,
         : m_server(server),
           m_id(id),
           m_socket(std::move(socket)),
+          m_split(m_socket.get_executor()),
           m_reader(server.m_program.maxRecordBytes) {}
 
     void start() {
+        {
+            const std::lock_guard lock(m_server.m_mutex);
+            m_server.m_open[m_id] = weak_from_this();
+        }
         asio::dispatch(m_socket.get_executor(), [self = shared_from_this()] { self->process(); });
     }
 
     void close() override {
         std::error_code ignored;
         m_socket.close(ignored);
+        m_split.cancel();
+    }
+
+    void closeWhenSent() {
+        asio::dispatch(m_socket.get_executor(), [self = shared_from_this()] {
+            self->m_closeWhenSent = true;
+            if (!self->m_sending) {
+                self->end();
+            }
+        });
     }
 
   private:
@@ -63,11 +78,13 @@ class RpcTcpServer::RpcConnection : public Connection,
             send(rpc::beginReply(call.xid, rpc::AcceptStat::ProgramMismatch, program.version));
             return;
         }
-        auto reply = [self = shared_from_this()](std::string record) {
-            asio::dispatch(
-                self->m_socket.get_executor(),
-                [self, record = std::move(record)]() mutable { self->send(std::move(record)); });
-        };
+        Reply reply(
+            [self = shared_from_this()](std::string record, std::chrono::milliseconds split) {
+                asio::dispatch(self->m_socket.get_executor(),
+                               [self, split, record = std::move(record)]() mutable {
+                                   self->send(std::move(record), split);
+                               });
+            });
         try {
             m_server.m_handler(m_id, call, reader, std::move(reply));
         } catch (const ProtocolError&) {
@@ -75,22 +92,51 @@ class RpcTcpServer::RpcConnection : public Connection,
         }
     }
 
-    void send(std::string record) {
+    void send(std::string record, std::chrono::milliseconds split = std::chrono::milliseconds(0)) {
         if (m_ended) {
             return;
         }
         finishRecord(record);
         m_out = std::move(record);
-        asio::async_write(m_socket, asio::buffer(m_out),
-                          [self = shared_from_this()](std::error_code error, std::size_t) {
-                              std::string().swap(self->m_out);
-                              if (error) {
-                                  self->end();
-                                  return;
-                              }
-                              self->m_reader.next();
-                              self->process();
-                          });
+        m_sending = true;
+        write(split.count() > 0 ? m_out.size() / 2 : m_out.size(), split);
+    }
+
+    // Writes the reply up to `end`, and the rest `split` later.
+    void write(std::size_t end, std::chrono::milliseconds split) {
+        asio::async_write(
+            m_socket, asio::buffer(m_out.data() + m_sent, end - m_sent),
+            [self = shared_from_this(), end, split](std::error_code error, std::size_t) {
+                if (error) {
+                    self->end();
+                    return;
+                }
+                self->m_sent = end;
+                if (end < self->m_out.size()) {
+                    self->m_split.expires_after(split);
+                    self->m_split.async_wait([self, split](std::error_code e) {
+                        if (e || self->m_ended) {
+                            self->end();
+                            return;
+                        }
+                        self->write(self->m_out.size(), split);
+                    });
+                    return;
+                }
+                self->sent();
+            });
+    }
+
+    void sent() {
+        std::string().swap(m_out);
+        m_sent = 0;
+        m_sending = false;
+        if (m_closeWhenSent) {
+            end();
+            return;
+        }
+        m_reader.next();
+        process();
     }
 
     void end() {
@@ -99,6 +145,10 @@ class RpcTcpServer::RpcConnection : public Connection,
         }
         m_ended = true;
         close();
+        {
+            const std::lock_guard lock(m_server.m_mutex);
+            m_server.m_open.erase(m_id);
+        }
         if (m_server.m_closed) {
             m_server.m_closed(m_id);
         }
@@ -107,11 +157,15 @@ class RpcTcpServer::RpcConnection : public Connection,
     RpcTcpServer& m_server;
     ConnectionId m_id;
     asio::ip::tcp::socket m_socket;
+    asio::steady_timer m_split;
     RecordReader m_reader;
     std::array<char, 16384> m_buffer{};
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
     std::string m_out;
+    std::size_t m_sent = 0;
+    bool m_sending = false;
+    bool m_closeWhenSent = false;
     bool m_ended = false;
 };
 
@@ -126,5 +180,18 @@ RpcTcpServer::RpcTcpServer(ServerContext& context, const asio::ip::tcp::endpoint
           connection->start();
           return std::shared_ptr<Connection>(connection);
       }) {}
+
+void RpcTcpServer::close(ConnectionId connection) {
+    std::shared_ptr<RpcConnection> open;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (const auto found = m_open.find(connection); found != m_open.end()) {
+            open = found->second.lock();
+        }
+    }
+    if (open) {
+        open->closeWhenSent();
+    }
+}
 
 }  // namespace lan

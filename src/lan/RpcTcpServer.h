@@ -6,9 +6,13 @@
 
 #include <asio.hpp>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include "lan/OncRpc.h"
 #include "lan/TcpListener.h"
@@ -18,8 +22,20 @@ namespace lan {
 class RpcTcpServer {
   public:
     using ConnectionId = std::uint64_t;
-    // Takes a record begun with rpc::beginReply; callable once, from any thread.
-    using Reply = std::function<void(std::string record)>;
+    using Send = std::function<void(std::string record, std::chrono::milliseconds split)>;
+    // Takes a record begun with rpc::beginReply; callable once, from any thread. A non-zero
+    // `split` sends the record in two pieces that far apart, as a slow link would.
+    class Reply {
+      public:
+        explicit Reply(Send send) : m_send(std::move(send)) {}
+        void operator()(std::string record,
+                        std::chrono::milliseconds split = std::chrono::milliseconds(0)) const {
+            m_send(std::move(record), split);
+        }
+
+      private:
+        Send m_send;
+    };
     // Runs on the connection's strand. A ProtocolError it throws while reading the
     // arguments is answered with GARBAGE_ARGS.
     using Handler =
@@ -36,6 +52,8 @@ class RpcTcpServer {
                  Handler handler, std::function<void(ConnectionId)> closed = {});
 
     std::uint16_t port() const { return m_listener.port(); }
+    // Closes the connection once the reply it is sending has gone; from any thread.
+    void close(ConnectionId connection);
 
   private:
     class RpcConnection;
@@ -44,6 +62,8 @@ class RpcTcpServer {
     Handler m_handler;
     std::function<void(ConnectionId)> m_closed;
     std::atomic<ConnectionId> m_nextId{1};
+    std::mutex m_mutex;
+    std::unordered_map<ConnectionId, std::weak_ptr<RpcConnection>> m_open;
     TcpListener m_listener;
 };
 

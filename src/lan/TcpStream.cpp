@@ -1,5 +1,7 @@
 #include "lan/TcpStream.h"
 
+#include <poll.h>
+
 #include <array>
 
 #include "lan/ClientError.h"
@@ -114,7 +116,7 @@ void TcpStream::readSome(std::string& out, Deadline deadline, std::chrono::milli
         done = true;
     });
     if (!runUntil(done, deadline)) {
-        throw ClientError("no reply in " + secondsText(timeout));
+        throw ReplyTimeout("no reply in " + secondsText(timeout));
     }
     out.append(m_chunk, got);
     if (error) {
@@ -129,6 +131,17 @@ std::size_t TcpStream::available() {
     asio::error_code error;
     const std::size_t count = m_socket.available(error);
     return error ? 0 : count;
+}
+
+TcpStream::Pending TcpStream::pending() {
+    if (!isOpen()) {
+        return {0, true};
+    }
+    pollfd descriptor{m_socket.native_handle(), POLLIN | POLLRDHUP, 0};
+    if (::poll(&descriptor, 1, 0) <= 0 || descriptor.revents == 0) {
+        return {};
+    }
+    return {available(), (descriptor.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0};
 }
 
 }  // namespace lan

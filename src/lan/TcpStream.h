@@ -36,6 +36,13 @@ class TcpStream {
     void readSome(std::string& out, Deadline deadline, std::chrono::milliseconds timeout);
     // Bytes that have arrived and wait to be read.
     std::size_t available();
+    // What waits on the connection, seen without waiting or reading: bytes, and whether the
+    // peer has closed or reset it. One system call when nothing does.
+    struct Pending {
+        std::size_t bytes = 0;
+        bool closed = false;
+    };
+    Pending pending();
 
   private:
     // Runs the I/O until `done` or the deadline; false when the deadline passed.

@@ -264,7 +264,7 @@ std::string Vxi11Client::readResponse(std::chrono::milliseconds timeout) {
             const std::string_view data = reader.opaque("data", requestSize);
             if (error == vxi11::ioTimeout) {
                 // The link stays: the caller clears the device before its next message.
-                throw ClientError("no reply in " + secondsText(timeout) + " (" + doing + ")");
+                throw ReplyTimeout("no reply in " + secondsText(timeout) + " (" + doing + ")");
             }
             if (error != vxi11::noError) {
                 fail(doing, errorText(error));

@@ -57,7 +57,7 @@ void Vxi11Link::write(std::string_view data, bool end) {
 
 std::optional<Vxi11Link::Work> Vxi11Link::startWork(bool& interrupted) {
     interrupted = false;
-    if (m_running || m_work.empty()) {
+    if (m_running || m_stalled || m_closing || m_work.empty()) {
         return std::nullopt;
     }
     Work work = std::move(m_work.front());
@@ -72,11 +72,34 @@ std::optional<Vxi11Link::Work> Vxi11Link::startWork(bool& interrupted) {
     return work;
 }
 
-void Vxi11Link::workDone(std::uint64_t generation, std::string response) {
+void Vxi11Link::workDone(std::uint64_t generation, std::string response, LinkFaults::Action fault) {
     if (generation != m_generation) {
         return;
     }
     m_running = false;
+    using Action = LinkFaults::Action;
+    switch (fault) {
+        case Action::None:
+            break;
+        case Action::Drop:
+        case Action::Restart:
+            m_closing = true;
+            break;
+        case Action::CutResponse:
+            m_closing = true;
+            m_cut = true;
+            response.resize(response.size() / 2);
+            m_output = std::move(response);
+            m_outputOffset = 0;
+            return;
+        case Action::Stall:
+            m_stalled = true;
+            return;
+        case Action::Garbage:
+            m_output = LinkFaults::garbage;
+            m_outputOffset = 0;
+            return;
+    }
     if (!response.empty()) {
         m_output = std::move(response);
         m_output += '\n';
@@ -96,13 +119,17 @@ Vxi11Link::Piece Vxi11Link::read(std::uint32_t requestSize, std::optional<char> 
         }
     }
     if (size == left) {
-        reason |= vxi11::reasonEnd;
-        reason &= ~vxi11::reasonRequestCount;
+        if (!m_cut) {
+            reason |= vxi11::reasonEnd;
+        }
+        if (!m_cut || size < requestSize) {
+            reason &= ~vxi11::reasonRequestCount;
+        }
     }
     // A fully read response stays until the next message replaces it: the view points into it.
     const std::string_view piece(m_output.data() + m_outputOffset, size);
     m_outputOffset += size;
-    return {piece, reason};
+    return {piece, reason, m_closing && size == left};
 }
 
 void Vxi11Link::clear() {
@@ -113,6 +140,7 @@ void Vxi11Link::clear() {
     m_workBytes = 0;
     std::string().swap(m_output);
     m_outputOffset = 0;
+    m_stalled = false;
 }
 
 }  // namespace lan

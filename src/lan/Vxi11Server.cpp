@@ -68,7 +68,17 @@ Vxi11Server::Vxi11Server(ServerContext& context, scpi::Device& device,
 void Vxi11Server::handleCore(ConnectionId connection, const rpc::Call& call, XdrReader& arguments,
                              Reply reply) {
     const std::uint32_t xid = call.xid;
-    auto onState = [this](auto work) { asio::post(m_state, std::move(work)); };
+    // A connection from before a restart is closed at its next call, as on an instrument
+    // that rebooted.
+    auto onState = [this, connection](auto work) {
+        asio::post(m_state, [this, connection, work = std::move(work)]() mutable {
+            if (stale(connection)) {
+                m_core.close(connection);
+                return;
+            }
+            work();
+        });
+    };
     switch (call.procedure) {
         case vxi11::createLink: {
             arguments.i32("client id");
@@ -203,7 +213,7 @@ void Vxi11Server::createLink(ConnectionId connection, std::uint32_t xid, bool lo
         return;
     }
     ++m_linksOpening;
-    m_connections.insert(connection);
+    m_connections.try_emplace(connection, restarts());
     std::uint32_t id = m_nextLink++;
     if (m_nextLink == 0) {
         m_nextLink = 1;
@@ -296,6 +306,10 @@ void Vxi11Server::read(std::uint32_t xid, std::uint32_t link, std::uint32_t requ
                     return true;
                 }
                 if (!target->hasOutput()) {
+                    if (target->closing() && !target->running()) {
+                        m_core.close(target->owner());
+                        return true;
+                    }
                     return false;
                 }
                 const auto piece = target->read(requestSize, terminator);
@@ -304,7 +318,11 @@ void Vxi11Server::read(std::uint32_t xid, std::uint32_t link, std::uint32_t requ
                 writer.u32(vxi11::noError);
                 writer.u32(piece.reason);
                 writer.opaque(piece.bytes);
-                reply(std::move(record));
+                reply(std::move(record), m_options.faults ? m_options.faults->splitDelay()
+                                                          : std::chrono::milliseconds(0));
+                if (piece.last) {
+                    m_core.close(target->owner());
+                }
                 return true;
             },
             [=](bool aborted) {
@@ -411,6 +429,7 @@ void Vxi11Server::run(const std::shared_ptr<Vxi11Link>& link) {
     m_context.execute(
         [this, link, work = std::move(*work), interrupted, generation = link->generation()] {
             std::string response;
+            auto fault = LinkFaults::Action::None;
             bool failed = false;
             try {
                 auto& session = *link->session();
@@ -419,7 +438,13 @@ void Vxi11Server::run(const std::shared_ptr<Vxi11Link>& link) {
                 }
                 switch (work.kind) {
                     case Vxi11Link::Work::Kind::Message:
+                        if (m_options.faults) {
+                            fault = m_options.faults->before(work.text);
+                        }
                         response = session.execute(work.text);
+                        if (fault == LinkFaults::Action::Restart) {
+                            m_options.faults->restart();
+                        }
                         break;
                     case Vxi11Link::Work::Kind::Error:
                         session.reportError(work.errorCode, work.text);
@@ -432,17 +457,45 @@ void Vxi11Server::run(const std::shared_ptr<Vxi11Link>& link) {
                 // A device that throws has broken its contract; only this link is dropped.
                 failed = true;
             }
-            asio::post(m_state,
-                       [this, link, generation, failed, response = std::move(response)]() mutable {
-                           if (failed) {
-                               destroy(link->id());
-                               return;
-                           }
-                           link->workDone(generation, std::move(response));
-                           run(link);
-                           m_waiting.retry();
-                       });
+            asio::post(m_state, [this, link, generation, failed, fault,
+                                 response = std::move(response)]() mutable {
+                if (failed) {
+                    destroy(link->id());
+                    return;
+                }
+                finished(link, generation, fault, std::move(response));
+            });
         });
+}
+
+void Vxi11Server::finished(const std::shared_ptr<Vxi11Link>& link, std::uint64_t generation,
+                           LinkFaults::Action fault, std::string response) {
+    if (fault == LinkFaults::Action::Restart) {
+        // This connection closes once its response is read, not at its next call.
+        if (const auto found = m_connections.find(link->owner()); found != m_connections.end()) {
+            found->second = restarts();
+        }
+    }
+    link->workDone(generation, std::move(response), fault);
+    if (link->closing() && !link->hasOutput()) {
+        m_core.close(link->owner());
+        return;
+    }
+    run(link);
+    m_waiting.retry();
+}
+
+bool Vxi11Server::stale(ConnectionId connection) const {
+    const auto found = m_connections.find(connection);
+    if (found == m_connections.end() || found->second == restarts()) {
+        return false;
+    }
+    for (const auto& [id, link] : m_links) {
+        if (link->owner() == connection && link->running()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Vxi11Server::destroy(std::uint32_t link) {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 
+#include "lan/LinkFaults.h"
 #include "lan/RpcTcpServer.h"
 #include "lan/Vxi11Link.h"
 #include "lan/WaitingCalls.h"
@@ -27,6 +27,8 @@ class Vxi11Server {
         std::uint32_t maxReceiveSize = 1u << 20;
         std::size_t maxMessageBytes = scpi::maxBlockBytes + (1u << 20);
         std::size_t maxLinks = 32;
+        // Faults to show on purpose; it must outlive the server.
+        LinkFaults* faults = nullptr;
     };
 
     // Throws std::runtime_error naming the address when it cannot listen there.
@@ -67,6 +69,13 @@ class Vxi11Server {
     void connectionClosed(ConnectionId connection);
     // Starts the link's next message on the execution thread when none is running.
     void run(const std::shared_ptr<Vxi11Link>& link);
+    void finished(const std::shared_ptr<Vxi11Link>& link, std::uint64_t generation,
+                  LinkFaults::Action fault, std::string response);
+
+    std::uint64_t restarts() const { return m_options.faults ? m_options.faults->restarts() : 0; }
+    // Whether the instrument restarted since the connection made its links; one whose
+    // message is still running (possibly the restart itself) is judged when it is done.
+    bool stale(ConnectionId connection) const;
 
     Vxi11Link* find(std::uint32_t link);
     std::shared_ptr<Vxi11Link> findShared(std::uint32_t link);
@@ -83,8 +92,9 @@ class Vxi11Server {
     std::uint32_t m_nextLink = 1;
     std::uint32_t m_lockHolder = 0;
     std::size_t m_linksOpening = 0;
-    // Core connections that asked for a link and are still open.
-    std::unordered_set<ConnectionId> m_connections;
+    // Core connections that asked for a link and are still open, with the instrument's
+    // restart count when they did.
+    std::unordered_map<ConnectionId, std::uint64_t> m_connections;
     RpcTcpServer m_abort;
     RpcTcpServer m_core;
 };

@@ -4,6 +4,8 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "scpi/Block.h"
 #include "scpi/ProgramMessage.h"
@@ -48,13 +50,38 @@ char* writeNr3(char* p, double value) {
     return end;
 }
 
-template <typename Bits>
-char* writeBits(char* p, Bits bits, ByteOrder order) {
-    for (std::size_t i = 0; i < sizeof(Bits); ++i) {
-        std::size_t shift = order == ByteOrder::Normal ? 8 * (sizeof(Bits) - 1 - i) : 8 * i;
-        p[i] = static_cast<char>(static_cast<std::uint8_t>(bits >> shift));
+// Written out so that the compiler makes each one instruction.
+constexpr std::uint32_t byteSwapped(std::uint32_t v) {
+    return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
+}
+
+constexpr std::uint64_t byteSwapped(std::uint64_t v) {
+    return (std::uint64_t{byteSwapped(static_cast<std::uint32_t>(v))} << 32) |
+           byteSwapped(static_cast<std::uint32_t>(v >> 32));
+}
+
+// One store per value, no per-byte work: a trace of 100,001 points goes out at memory speed.
+template <typename Float, bool swap, typename Value>
+void writeReals(char* p, std::span<const Value> values) {
+    using Bits = std::conditional_t<sizeof(Float) == 4, std::uint32_t, std::uint64_t>;
+    for (const Value value : values) {
+        Bits bits = std::bit_cast<Bits>(static_cast<Float>(value));
+        if constexpr (swap) {
+            bits = byteSwapped(bits);
+        }
+        std::memcpy(p, &bits, sizeof bits);
+        p += sizeof bits;
     }
-    return p + sizeof(Bits);
+}
+
+template <typename Float, typename Value>
+void writeReals(char* p, std::span<const Value> values, ByteOrder order) {
+    // NORM is big-endian.
+    if ((order == ByteOrder::Normal) != (std::endian::native == std::endian::big)) {
+        writeReals<Float, true>(p, values);
+    } else {
+        writeReals<Float, false>(p, values);
+    }
 }
 
 template <typename Bits>
@@ -87,13 +114,10 @@ void appendAll(std::string& out, std::span<const Value> values, DataFormat forma
     appendBlockHeader(out, values.size() * size);
     start = out.size();
     out.resize(start + values.size() * size);
-    char* p = out.data() + start;
-    for (Value value : values) {
-        if (format == DataFormat::Real32) {
-            p = writeBits(p, std::bit_cast<std::uint32_t>(static_cast<float>(value)), order);
-        } else {
-            p = writeBits(p, std::bit_cast<std::uint64_t>(static_cast<double>(value)), order);
-        }
+    if (format == DataFormat::Real32) {
+        writeReals<float>(out.data() + start, values, order);
+    } else {
+        writeReals<double>(out.data() + start, values, order);
     }
 }
 

@@ -324,42 +324,48 @@ long Instrument::readTrace(int id, int location, int formatCode, long& points,
     const std::size_t n = std::min(
         {m->mag.size(), destination.size(), static_cast<std::size_t>(std::max(points, 0L))});
     const bool divided = m->divide && m->memMag.size() == m->mag.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const double mag = m->mag[i] - (divided ? m->memMag[i] : 0.0f);
-        double phase = m->phase[i] - (divided ? m->memPhase[i] : 0.0f);
-        const double wrapped = std::remainder(phase, 360.0);
-        const double linear = std::pow(10.0, mag / 20.0);
-        const double radians = wrapped * M_PI / 180.0;
-        double value = 0.0;
-        switch (formatCode) {
-            case 0:
-                value = linear;
-                break;
-            case 1:
-                value = mag;
-                break;
-            case 2:
-                value = wrapped;
-                break;
-            case 5:
-                value = 0.0;
-                break;  // the model has no group delay
-            case 6:
-                value = linear * std::cos(radians);
-                break;
-            case 7:
-                value = linear * std::sin(radians);
-                break;
-            case 9:
-                value = phase;
-                break;
-            case 14:
-                value = wrapped < 0 ? wrapped + 360.0 : wrapped;
-                break;
-            default:
-                return badArgument;
+    // One loop per format, computing only what it needs: a trace of 100,001 points is read
+    // often and whole.
+    const auto fill = [&](auto valueOf) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const double mag = m->mag[i] - (divided ? m->memMag[i] : 0.0f);
+            const double phase = m->phase[i] - (divided ? m->memPhase[i] : 0.0f);
+            destination[i] = static_cast<float>(valueOf(mag, phase));
         }
-        destination[i] = static_cast<float>(value);
+    };
+    const auto linear = [](double mag) { return std::pow(10.0, mag / 20.0); };
+    const auto wrapped = [](double phase) { return std::remainder(phase, 360.0); };
+    const auto radians = [&](double phase) { return wrapped(phase) * M_PI / 180.0; };
+    switch (formatCode) {
+        case 0:
+            fill([&](double mag, double) { return linear(mag); });
+            break;
+        case 1:
+            fill([](double mag, double) { return mag; });
+            break;
+        case 2:
+            fill([&](double, double phase) { return wrapped(phase); });
+            break;
+        case 5:
+            fill([](double, double) { return 0.0; });  // the model has no group delay
+            break;
+        case 6:
+            fill([&](double mag, double phase) { return linear(mag) * std::cos(radians(phase)); });
+            break;
+        case 7:
+            fill([&](double mag, double phase) { return linear(mag) * std::sin(radians(phase)); });
+            break;
+        case 9:
+            fill([](double, double phase) { return phase; });
+            break;
+        case 14:
+            fill([&](double, double phase) {
+                const double angle = wrapped(phase);
+                return angle < 0 ? angle + 360.0 : angle;
+            });
+            break;
+        default:
+            return badArgument;
     }
     points = static_cast<long>(n);
     return 0;

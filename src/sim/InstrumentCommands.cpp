@@ -38,7 +38,10 @@ std::string Instrument::execute(std::string_view message) {
     std::string reply = runMessage(message, &answered);
     // A network client waits for one response to every query; an empty reply must still
     // reach it, and an empty line cannot be told from no response on a raw socket.
-    return reply.empty() && answered ? std::string("\"\"") : reply;
+    if (reply.empty() && answered) {
+        return "\"\"";
+    }
+    return reply;
 }
 
 std::uint8_t Instrument::statusByte(bool messageAvailable) {
@@ -53,7 +56,6 @@ void Instrument::reportError(int code, const std::string& message) {
 
 std::string Instrument::runMessage(std::string_view message, bool* answeredQuery) {
     std::string reply;
-    bool first = true;
     std::vector<std::string> path;
     for (std::string_view unit : scpi::splitMessageUnits(message)) {
         std::string part;
@@ -70,10 +72,11 @@ std::string Instrument::runMessage(std::string_view message, bool* answeredQuery
             part.clear();
         }
         applyErrorRules(unit);
-        if (!part.empty()) {
-            reply += first ? "" : ";";
+        if (reply.empty()) {
+            reply = std::move(part);  // a long trace is not copied
+        } else if (!part.empty()) {
+            reply += ';';
             reply += part;
-            first = false;
         }
     }
     if (!reply.empty()) {

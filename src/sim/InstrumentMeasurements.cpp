@@ -287,21 +287,21 @@ void Instrument::addMeasurementCommands() {
             }
             return values;
         };
-        std::vector<double> values;
-        if (which == "FDATA") {
-            const auto trace = read(m.format);
-            values.assign(trace.begin(), trace.end());
-        } else {
-            const auto re = read(TraceFormat::Real);
-            const auto im = read(TraceFormat::Imaginary);
-            values.reserve(2 * re.size());
-            for (std::size_t i = 0; i < re.size(); ++i) {
-                values.push_back(re[i]);
-                values.push_back(im[i]);
-            }
-        }
         std::string reply;
-        appendValues(reply, values);
+        if (which == "FDATA") {
+            scpi::appendValues(reply, std::span<const float>(read(m.format)), m_dataFormat,
+                               m_byteOrder);
+            return reply;
+        }
+        const auto re = read(TraceFormat::Real);
+        const auto im = read(TraceFormat::Imaginary);
+        std::vector<float> values;
+        values.reserve(2 * re.size());
+        for (std::size_t i = 0; i < re.size(); ++i) {
+            values.push_back(re[i]);
+            values.push_back(im[i]);
+        }
+        scpi::appendValues(reply, std::span<const float>(values), m_dataFormat, m_byteOrder);
         return reply;
     };
     t.add("CALCulate#:DATA?", [selected, data](C& c) {

@@ -2,11 +2,24 @@
 
 #include <sstream>
 
+#include "platform/ErrorText.h"
 #include "platform/WholeFile.h"
 #include "storage/ExportText.h"
 #include "storage/StoredImage.h"
 
 namespace storage {
+namespace {
+
+std::string exportFileName(const std::string& receiver) {
+    return "RcvrChar_" + flashName(receiver) + "_Exported.txt";
+}
+
+bool stored(const CatalogFindings& findings, const std::string& receiver) {
+    auto state = findings.find(receiver);
+    return state != findings.end() && state->second != kCatalogNothing;
+}
+
+}  // namespace
 
 void exportCals(const StorageContext& context, const std::vector<std::string>& receivers,
                 const CatalogFindings& findings) {
@@ -24,8 +37,7 @@ ExportResult exportStoredCals(const StorageContext& context,
                               const CatalogFindings& findings) {
     ExportResult result;
     for (const auto& receiver : receivers) {
-        auto state = findings.find(receiver);
-        if (state == findings.end() || state->second == kCatalogNothing) {
+        if (!stored(findings, receiver)) {
             continue;
         }
         RcvrCharImage image = readStoredImage(context, receiver);
@@ -34,7 +46,7 @@ ExportResult exportStoredCals(const StorageContext& context,
             result.reason = image.defect();
             break;
         }
-        std::string name = "RcvrChar_" + flashName(receiver) + "_Exported.txt";
+        std::string name = exportFileName(receiver);
         std::ostringstream text;
         const bool complete = writeExportText(text, image);
         platform::writeWholeFile(context.paths.toLocal(name), text.str(),
@@ -47,6 +59,33 @@ ExportResult exportStoredCals(const StorageContext& context,
         }
     }
     return result;
+}
+
+ExportReport exportEveryStoredCal(const StorageContext& context,
+                                  const std::vector<std::string>& receivers,
+                                  const CatalogFindings& findings) {
+    ExportReport report;
+    for (const auto& receiver : receivers) {
+        if (!stored(findings, receiver)) {
+            continue;
+        }
+        try {
+            const RcvrCharImage image = readStoredImage(context, receiver);
+            if (std::string defect = image.defect(); !defect.empty()) {
+                report.failures.push_back({receiver, std::move(defect)});
+                continue;
+            }
+            const std::string name = exportFileName(receiver);
+            std::ostringstream text;
+            writeExportText(text, image);
+            platform::writeWholeFile(context.paths.toLocal(name), text.str(),
+                                     "the export file " + name);
+            report.files.push_back(name);
+        } catch (...) {
+            report.failures.push_back({receiver, platform::currentErrorText()});
+        }
+    }
+    return report;
 }
 
 }  // namespace storage

@@ -29,4 +29,21 @@ ExportResult exportStoredCals(const StorageContext& context,
                               const std::vector<std::string>& receivers,
                               const CatalogFindings& findings);
 
+struct ExportFailure {
+    std::string receiver;
+    std::string reason;
+};
+
+struct ExportReport {
+    std::vector<std::string> files;  // names of the files written, in order
+    std::vector<ExportFailure> failures;
+};
+
+// The unattended export: like exportStoredCals, but each receiver stands alone. An image that
+// is not complete, a read that fails or a file that cannot be written is that receiver's
+// failure: it gets no file (not even a header), and the export goes on with the next.
+ExportReport exportEveryStoredCal(const StorageContext& context,
+                                  const std::vector<std::string>& receivers,
+                                  const CatalogFindings& findings);
+
 }  // namespace storage

@@ -5,6 +5,7 @@
 // outputs. The engine's measured-data store provides it; result processing sits below the
 // engine and knows only this view.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ class MeasuredResults {
     virtual void setCompressionValue(float value) = 0;
     virtual void setCompressionPhase(float phase) = 0;
     virtual void setCompressionPoint(float power, float value, float phase) = 0;
+
+    // A search over the same readings with outputs of its own, so that frequencies can be
+    // judged on several threads at once; it reads this store, which must outlive it unchanged.
+    // Null when a frequency's search may depend on the outputs the one before it left.
+    virtual std::unique_ptr<MeasuredResults> separateSearch() const = 0;
 };
 
 }  // namespace storage

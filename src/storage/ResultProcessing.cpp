@@ -1,5 +1,6 @@
 #include "storage/ResultProcessing.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -7,10 +8,12 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "engine/CompressionData.h"
 #include "platform/ErrorText.h"
 #include "platform/NumberText.h"
+#include "platform/ParallelParts.h"
 #include "platform/WholeFile.h"
 #include "storage/FileFailures.h"
 #include "storage/FlashTransfer.h"
@@ -37,7 +40,6 @@ class RawResultWriter {
                 m_error = platform::currentErrorText();
             }
         }
-        m_text.reserve(kFlushAt + 1024);
     }
     RawResultWriter(const RawResultWriter&) = delete;
     RawResultWriter& operator=(const RawResultWriter&) = delete;
@@ -46,11 +48,10 @@ class RawResultWriter {
     bool on() const { return m_file != nullptr || !m_error.empty(); }
     void text(std::string_view text) { m_text += text; }
     void number(double value, int digits) { platform::appendGeneral(m_text, value, digits); }
-    void reading(float value) { platform::appendFloat8(m_text, value); }
-    void endBlock() {
-        if (m_text.size() >= kFlushAt) {
-            flush();
-        }
+    // What is pending, then `block` straight to the file.
+    void block(std::string_view block) {
+        flush();
+        write(block);
     }
     // Writes the rest and puts the file in place; returns why it could not be, or empty.
     std::string finish() {
@@ -67,17 +68,19 @@ class RawResultWriter {
     }
 
   private:
-    static constexpr std::size_t kFlushAt = 1 << 20;
     void flush() {
+        write(m_text);
+        m_text.clear();
+    }
+    void write(std::string_view bytes) {
         if (m_file) {
             try {
-                m_file->write(m_text);
+                m_file->write(bytes);
             } catch (...) {
                 m_error = platform::currentErrorText();
                 m_file.reset();
             }
         }
-        m_text.clear();
     }
     std::unique_ptr<platform::WholeFile> m_file;
     std::string m_error;
@@ -137,17 +140,17 @@ int settleLevels(MeasuredResults& store, int f, bool rawOn, RecordPoints& points
     return static_cast<int>(kCompressionLevels) - 1;
 }
 
-void writeRawLine(RawResultWriter& raw, double frequency, const RecordPoints& points) {
-    raw.text("\n");
-    raw.number(frequency, 15);
+void appendRawLine(std::string& raw, double frequency, const RecordPoints& points) {
+    raw += '\n';
+    platform::appendGeneral(raw, frequency, 15);
     for (const auto& point : points) {
-        raw.text(", (");
-        raw.reading(point.power);
-        raw.text(",");
-        raw.reading(point.value);
-        raw.text(",");
-        raw.reading(point.phase);
-        raw.text(")");
+        raw += ", (";
+        platform::appendFloat8(raw, point.power);
+        raw += ',';
+        platform::appendFloat8(raw, point.value);
+        raw += ',';
+        platform::appendFloat8(raw, point.phase);
+        raw += ')';
     }
 }
 
@@ -186,10 +189,58 @@ std::string rawResultFileName(const std::string& receiver) {
 
 namespace {
 
+// Frequencies [first, end) judged: their records' points and raw result lines.
+struct JudgedBlock {
+    std::vector<RecordPoints> points;
+    std::string raw;
+    bool passed = true;
+};
+
+// A frequency above the measured range repeats the record before it; the first of a block
+// repeats `previous`.
+void judgeBlock(MeasuredResults& search, std::size_t first, std::size_t end, bool rawOn,
+                RecordPoints previous, JudgedBlock& block) {
+    constexpr std::size_t kRawLineRoom = 180;
+    const auto& frequencies = search.getFrequencies();
+    const double maxMeasured = search.getMaxMeasuredFrequency();
+    const float ratio = search.getMinCompStepRatio();
+    block.points.resize(end - first);
+    if (rawOn) {
+        block.raw.reserve((end - first) * kRawLineRoom);
+    }
+    for (std::size_t i = first; i < end; ++i) {
+        const double frequency = frequencies[i];
+        RecordPoints points{};
+        if (frequency + 0.1 > maxMeasured) {
+            points = previous;
+            if (rawOn) {
+                appendRawLine(block.raw, frequency, points);
+            }
+        } else {
+            const int last = settleLevels(search, static_cast<int>(i), rawOn, points);
+            if (rawOn) {
+                appendRawLine(block.raw, frequency, points);
+            }
+            // A reading that is not a number (a failed trace read) can never pass.
+            const int failures = failingPairs(points, last, ratio) +
+                                 (search.readingsFinite(static_cast<int>(i)) ? 0 : 1);
+            if (failures > 0) {
+                block.passed = false;
+                for (int n = 0; rawOn && n < failures; ++n) {
+                    block.raw += "\nDATA AT ABOVE FREQUENCY FAILED BAD CONNECTION CRITERIA";
+                }
+            }
+        }
+        block.points[i - first] = points;
+        previous = points;
+    }
+}
+
 // Builds the image and the raw result file; the raw file is in place on return, or its
 // failure is in the result.
 Judgement buildImage(MeasuredResults& store, const std::string& name, bool mmwave,
                      const std::optional<std::filesystem::path>& rawFile) {
+    constexpr std::size_t kLeastFrequenciesPerBlock = 4096;
     const auto& frequencies = store.getFrequencies();
     const auto& low = store.getLowFrequencies();
     const auto announced = static_cast<std::uint32_t>(frequencies.size() + low.size());
@@ -208,41 +259,50 @@ Judgement buildImage(MeasuredResults& store, const std::string& name, bool mmwav
         result.image.appendZeroRecord(frequency);
     }
 
+    // On a millimetre-wave system the image ends at the first frequency above the range.
     const double maxMeasured = store.getMaxMeasuredFrequency();
-    const float ratio = store.getMinCompStepRatio();
-    RecordPoints previous{};
-    for (std::size_t i = 0; i < frequencies.size(); ++i) {
-        const double frequency = frequencies[i];
-        RecordPoints points{};
-        if (frequency + 0.1 > maxMeasured) {
-            if (mmwave) {
-                // The image ends here; its header must not announce records it lacks.
-                result.image.setAnnouncedRecords(
-                    static_cast<std::uint32_t>(result.image.recordsPresent()));
-                break;
-            }
-            points = previous;
-            if (raw.on()) {
-                writeRawLine(raw, frequency, points);
-            }
-        } else {
-            const int last = settleLevels(store, static_cast<int>(i), raw.on(), points);
-            if (raw.on()) {
-                writeRawLine(raw, frequency, points);
-            }
-            // A reading that is not a number (a failed trace read) can never pass.
-            const int failures = failingPairs(points, last, ratio) +
-                                 (store.readingsFinite(static_cast<int>(i)) ? 0 : 1);
-            if (failures > 0) {
-                result.passed = false;
-                for (int n = 0; raw.on() && n < failures; ++n) {
-                    raw.text("\nDATA AT ABOVE FREQUENCY FAILED BAD CONNECTION CRITERIA");
-                }
-            }
+    std::size_t end = frequencies.size();
+    for (std::size_t i = 0; mmwave && i < end; ++i) {
+        if (frequencies[i] + 0.1 > maxMeasured) {
+            end = i;
         }
-        result.image.appendRecord(frequency, points);
-        previous = points;
-        raw.endBlock();
+    }
+
+    // Blocks of frequencies are judged at once, each with a search of its own. Each block
+    // after the first starts at a searched frequency, so that it repeats nothing before it.
+    const unsigned parts = platform::partsFor(end, kLeastFrequenciesPerBlock);
+    std::vector<std::size_t> starts = {0};
+    std::vector<std::unique_ptr<MeasuredResults>> searches;
+    for (unsigned k = 1; k < parts; ++k) {
+        std::size_t start = std::max(starts.back() + 1, end / parts * k);
+        while (start < end && frequencies[start] + 0.1 > maxMeasured) {
+            ++start;
+        }
+        auto search = start < end ? store.separateSearch() : nullptr;
+        if (!search) {
+            break;
+        }
+        starts.push_back(start);
+        searches.push_back(std::move(search));
+    }
+    starts.push_back(end);
+    std::vector<JudgedBlock> blocks(starts.size() - 1);
+    platform::runParts(static_cast<unsigned>(blocks.size()), [&](unsigned k) {
+        judgeBlock(k == 0 ? store : *searches[k - 1], starts[k], starts[k + 1], raw.on(), {},
+                   blocks[k]);
+    });
+
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+        for (std::size_t i = starts[k]; i < starts[k + 1]; ++i) {
+            result.image.appendRecord(frequencies[i], blocks[k].points[i - starts[k]]);
+        }
+        result.passed = result.passed && blocks[k].passed;
+        raw.block(blocks[k].raw);
+        blocks[k] = {};
+    }
+    if (end < frequencies.size()) {
+        // The header must not announce records the image lacks.
+        result.image.setAnnouncedRecords(static_cast<std::uint32_t>(result.image.recordsPresent()));
     }
     result.rawFileError = raw.finish();
     return result;

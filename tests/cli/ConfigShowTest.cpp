@@ -75,7 +75,8 @@ TEST(ConfigShow, ErrorsGoToStderrAlone) {
     CommandRun missing = runConfigShow(dir, "--model T3872A");
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
-    EXPECT_EQ(missing.err, "CNAData::ReadSequence Can't open file RcvrChar.dat\n");
+    EXPECT_EQ(missing.err.rfind("CNAData::ReadSequence Can't open file RcvrChar.dat (", 0), 0u)
+        << missing.err;
 
     CommandRun unknown = runConfigShow(dir, "--file " + quotedSample() + " --model T3999A");
     EXPECT_EQ(unknown.status, 1);

@@ -68,9 +68,11 @@ TEST_F(Dialog, StatusFourForAnUnansweredBoxAndOneForAnErrorBox) {
     const CommandRun missing =
         runRcvrchar(m_dir, "--analyzer " + scenario("default.json") + " --yes", "run\n");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.out,
-              "Analyzer: Velquor Technologies,T3872A,MY00000001,A.13.55.06\n"
-              "[Error] CNAData::ReadSequence Can't open file RcvrChar.dat => OK\n");
+    EXPECT_EQ(missing.out.rfind("Analyzer: Velquor Technologies,T3872A,MY00000001,A.13.55.06\n"
+                                "[Error] CNAData::ReadSequence Can't open file RcvrChar.dat (",
+                                0),
+              0u)
+        << missing.out;
 }
 
 TEST_F(Dialog, BadCommandLinesAreRefusedWithTheReason) {
@@ -80,7 +82,10 @@ TEST_F(Dialog, BadCommandLinesAreRefusedWithTheReason) {
 
     const CommandRun noFile = runRcvrchar(m_dir, "--script missing.txt --yes");
     EXPECT_EQ(noFile.status, 1);
-    EXPECT_EQ(noFile.err, "Cannot read the operator script \"missing.txt\"\n");
+    EXPECT_EQ(noFile.err.rfind("--script: ", 0), 0u) << noFile.err;
+    EXPECT_NE(noFile.err.find("missing.txt does not exist; give the operator script"),
+              std::string::npos)
+        << noFile.err;
 
     testsupport::writeFile(m_dir / "bad.txt", "run\ndance\n");
     const CommandRun badScript = runRcvrchar(m_dir, "--script bad.txt --yes");

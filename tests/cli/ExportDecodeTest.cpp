@@ -34,20 +34,64 @@ TEST(ExportCommand, FlashAnalyzerExportsEveryStoredCharacterizationWithoutAsking
     EXPECT_TRUE(std::filesystem::is_directory(dir / "analyzer-sim"));
 }
 
-TEST(ExportCommand, ShortImageEndsTheExportAndDecodeRoundTripsTheDataFile) {
+TEST(ExportCommand, FailedReceiversGetNoFileAndTheOthersAreStillExported) {
+    testsupport::TempDir dir;
+    // R2 holds less than a header, A fewer records than its header announces, and C's export
+    // file cannot be written: a folder has its name.
+    testsupport::writeFile(dir / "s.json", R"({"stored": [
+        {"receiver": "R1", "age_days": 1, "records": 2},
+        {"receiver": "R2", "age_days": 1, "words": 5},
+        {"receiver": "A", "age_days": 1, "words": 30},
+        {"receiver": "B", "age_days": 1, "records": 3},
+        {"receiver": "C", "age_days": 1, "records": 1}]})");
+    testsupport::writeFile(dir / "RcvrChar_A_Exported.txt", "earlier export");
+    std::filesystem::create_directory(dir / "RcvrChar_C_Exported.txt");
+    CommandRun run = runRcvrchar(dir, "export --analyzer sim:s.json --clock virtual");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "RcvrChar_R1_Exported.txt\nRcvrChar_B_Exported.txt\n");
+    EXPECT_NE(run.err.find("Receiver R2 was not exported: the image holds 5 words, fewer than "
+                           "the 11 of its header\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("Receiver A was not exported: the header announces 1 records but the "
+                           "image holds 0 complete records (30 words)\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("Receiver C was not exported: Cannot write the export file "
+                           "RcvrChar_C_Exported.txt"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("The export failed for R2, A, C (no file written for them); 2 export "
+                           "files were written, listed on standard output\n"),
+              std::string::npos)
+        << run.err;
+
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 4) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "RcvrChar_R2_Exported.txt"));
+    EXPECT_EQ(testsupport::readFile(dir / "RcvrChar_A_Exported.txt"), "earlier export");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "RcvrChar_C_Exported.txt"));
+    std::string b = testsupport::readFile(dir / "RcvrChar_B_Exported.txt");
+    EXPECT_EQ(std::count(b.begin(), b.end(), '\n'), 4 + 3) << b;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_NE(entry.path().extension(), ".partial") << entry.path();
+    }
+}
+
+TEST(ExportCommand, ShortImageOnAPortFileAndDecodeRoundTripsTheDataFile) {
     testsupport::TempDir dir;
     testsupport::writeFile(dir / "m.json", "{" + std::string(kMillimetreWave) + R"(, "stored": [
         {"receiver": "R2", "age_days": 1, "records": 2},
         {"receiver": "C", "age_days": 1, "words": 30},
         {"receiver": "D", "age_days": 1, "records": 1}]})");
     CommandRun run = runRcvrchar(dir, "export --analyzer sim:m.json --clock virtual");
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "RcvrChar_R2_Exported.txt\nRcvrChar_C_Exported.txt\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "RcvrChar_R2_Exported.txt\nRcvrChar_D_Exported.txt\n");
     EXPECT_EQ(run.err,
-              "The export ended at receiver C: the header announces 1 records but the image "
-              "holds 0 complete records (30 words)\n");
-    EXPECT_EQ(testsupport::readFile(dir / "RcvrChar_C_Exported.txt"), "1\nC\n25\n-3\n30");
-    EXPECT_FALSE(std::filesystem::exists(dir / "RcvrChar_D_Exported.txt"));
+              "Receiver C was not exported: the header announces 1 records but the image holds "
+              "0 complete records (30 words)\n"
+              "The export failed for C (no file written for it); 2 export files were written, "
+              "listed on standard output\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "RcvrChar_C_Exported.txt"));
 
     CommandRun decoded = runRcvrchar(dir, "decode " + portFile(2, "RcvrCharRef.dat"));
     ASSERT_EQ(decoded.status, 0) << decoded.err;
@@ -86,7 +130,7 @@ TEST(ExportCommand, UnusableOptionsAreNamed) {
     EXPECT_NE(backEnd.err.find("not \"gpib:7\"\n"), std::string::npos) << backEnd.err;
     CommandRun workdir = runRcvrchar(dir, "export --workdir absent");
     EXPECT_EQ(workdir.status, 1);
-    EXPECT_EQ(workdir.err, "--workdir absent is not a directory\n");
+    EXPECT_EQ(workdir.err.rfind("--workdir absent is not a directory (", 0), 0u) << workdir.err;
     CommandRun clock = runRcvrchar(dir, "export --clock fast");
     EXPECT_NE(clock.status, 0);
     EXPECT_NE(clock.err.find("--clock"), std::string::npos) << clock.err;
@@ -95,8 +139,9 @@ TEST(ExportCommand, UnusableOptionsAreNamed) {
 
 TEST(DecodeCommand, MalformedFilesGiveAClearErrorAndStatusOne) {
     testsupport::TempDir dir;
-    testsupport::writeFile(dir / "odd.dat", std::string(23, '\0'));
-    testsupport::writeFile(dir / "short.dat", std::string(20, '\0'));
+    const std::string one("\x01\x00", 2);
+    testsupport::writeFile(dir / "odd.dat", one + std::string(21, '\0'));
+    testsupport::writeFile(dir / "short.dat", one + std::string(18, '\0'));
     // A header announcing 0 records with 9 levels.
     std::string levels = std::string("\x01\x00\x00\x00\x00\x00\x09\x00", 8) + std::string(14, '\0');
     testsupport::writeFile(dir / "levels.dat", levels);
@@ -105,8 +150,7 @@ TEST(DecodeCommand, MalformedFilesGiveAClearErrorAndStatusOne) {
         const char* error;
     };
     for (const Case& c :
-         {Case{"absent.dat", "Cannot open absent.dat: No such file or directory\n"},
-          Case{"odd.dat",
+         {Case{"odd.dat",
                "odd.dat is not a characterization data file: it holds an odd number of bytes "
                "(23)\n"},
           Case{"short.dat",

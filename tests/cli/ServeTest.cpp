@@ -219,3 +219,38 @@ TEST(ThreadedServe, PyvisaMeetsEachLinkFaultAndTheServerGoesOn) {
         EXPECT_EQ(server.stop(SIGTERM), 0);
     }
 }
+
+// The same faults met over VXI-11 through the portmapper on port 111, in a network namespace
+// of the test's own; each fault with a server of its own.
+TEST(ThreadedServe, PyvisaMeetsEachLinkFaultOverVxi11) {
+    const std::vector<std::pair<std::string, std::string>> faults{
+        {"drop_after_commands", "2"},
+        {"drop_mid_response_on", R"({"command": "calc:data?"})"},
+        {"stall_on", R"({"command": "*IDN?"})"},
+        {"garbage_on", R"([{"command": "*idn?", "times": 1}])"},
+        {"split_reply_ms", "300"},
+        {"restart_after_commands", "3"},
+    };
+    TempDir dir;
+    std::string script = "ip link set lo up || exit 90\n";
+    for (const auto& [fault, value] : faults) {
+        testsupport::writeFile(dir / (fault + ".json"),
+                               R"({"faults": {"link": {")" + fault + "\": " + value + "}}}");
+        script += "rm -rf state; '" + executable + "' serve --port 0 --vxi11 --sim-state state " +
+                  "--scenario " + fault + ".json > serve-" + fault + ".txt 2>&1 &\n" +
+                  "server=$!\n"
+                  "for i in $(seq 300); do grep -qs INSTR serve-" +
+                  fault + ".txt && break; sleep 0.1; done\n" + "timeout 60 /usr/bin/python3 '" +
+                  clients + "/pyvisa_link_fault.py' " + fault +
+                  " TCPIP::127.0.0.1::inst0::INSTR\n"
+                  "kill -TERM $server; wait $server || echo " +
+                  fault + " server failed\n";
+    }
+    testsupport::writeFile(dir / "faults.sh", script);
+    const std::string output = shell("cd '" + dir.path().string() + "' && unshare -n sh faults.sh");
+    std::string expected;
+    for (const auto& [fault, value] : faults) {
+        expected += fault + " seen as expected\n";
+    }
+    EXPECT_EQ(output, expected + "[exit 0]");
+}

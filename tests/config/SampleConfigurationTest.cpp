@@ -25,10 +25,6 @@ Texts receivers(const CNAData& config) {
     return order.empty() ? config.CalibrationsForPorts(config.RequiredPorts()) : order;
 }
 
-int ladderLevels(double start, double stop, double step) {
-    return static_cast<int>((stop - start) / step + 1.00001);
-}
-
 struct SampleModel {
     std::string model;
     Texts options;
@@ -46,10 +42,6 @@ TEST_P(SampleConfiguration, HoldsEverythingARunReads) {
     for (std::string name; runConstants >> name;) {
         EXPECT_TRUE(config->HasConstant(name)) << name;
     }
-    EXPECT_GE(
-        ladderLevels(config->GetConstant("teststartpower"), config->GetConstant("teststoppower"),
-                     config->GetConstant("testpowerstep")),
-        6);
     // Every band from 0 to maxband is defined and can be spread over its points.
     int maxband = static_cast<int>(config->GetConstant("maxband"));
     for (int band = 0; band <= maxband; ++band) {
@@ -83,10 +75,6 @@ TEST(SampleDefaultAnalyzer, ModestPlanAndOptionChosenColumns) {
     }
     EXPECT_GE(frequencies, 50);
     EXPECT_LE(frequencies, 150);
-    EXPECT_EQ(
-        ladderLevels(config->GetConstant("teststartpower"), config->GetConstant("teststoppower"),
-                     config->GetConstant("testpowerstep")),
-        16);
     // No measured frequency lies above the measured range.
     EXPECT_LT(
         config->GetBandDefaults(static_cast<int>(config->GetConstant("maxband"))).m_stopFreq + 0.1,

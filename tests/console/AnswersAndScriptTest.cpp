@@ -80,7 +80,7 @@ TEST(OperatorScript, ParsesEveryActionAndTriggers) {
         "clear\n"
         "select R1, R1 LOW FREQUENCY EXTENSION,A\n"
         "  # comment\n"
-        "on Cal(s) to complete after reload: abort\n"
+        "on Cal(s) to complete after reload: A: abort\n"
         "run\nwait\nexport\nabout\nselectall\nexit\nclose\n");
     ASSERT_EQ(script.size(), 10u);
     EXPECT_EQ(script[0].action.kind, ScriptAction::Kind::Clear);
@@ -88,7 +88,8 @@ TEST(OperatorScript, ParsesEveryActionAndTriggers) {
     EXPECT_EQ(script[1].action.names,
               (std::vector<std::string>{"R1", "R1 LOW FREQUENCY EXTENSION", "A"}));
     EXPECT_EQ(script[2].number, 4);
-    EXPECT_EQ(script[2].trigger, "Cal(s) to complete after reload");
+    // Notices hold colons; the last one ends the text.
+    EXPECT_EQ(script[2].trigger, "Cal(s) to complete after reload: A");
     EXPECT_EQ(script[2].action.kind, ScriptAction::Kind::Abort);
     EXPECT_FALSE(script[3].trigger);
     EXPECT_EQ(actionText(script[1].action), "select R1,R1 LOW FREQUENCY EXTENSION,A");

@@ -241,9 +241,14 @@ TEST(DialogStartUp, MissingConfigurationEndsTheDialogWithItsErrorBox) {
     ConsoleRun run(ConsoleRun::defaultScenario(), false);
     EXPECT_EQ(run.run("run\n", "Error = OK\n"), 1);
     // The connected instrument comes first, so that an error is seen beside it.
-    EXPECT_EQ(run.out(),
-              "Analyzer: Velquor Technologies,T3872A,MY00000001,A.13.55.06\n"
-              "[Error] CNAData::ReadSequence Can't open file RcvrChar.dat => OK\n");
+    EXPECT_EQ(run.out().rfind("Analyzer: Velquor Technologies,T3872A,MY00000001,A.13.55.06\n"
+                              "[Error] CNAData::ReadSequence Can't open file RcvrChar.dat (",
+                              0),
+              0u)
+        << run.out();
+    EXPECT_NE(run.out().find("RcvrChar.dat does not exist; put the configuration file there"),
+              std::string::npos)
+        << run.out();
 }
 
 TEST(DialogStartUp, AccessoriesFollowTheModelAndTheReferencePad) {
@@ -264,6 +269,22 @@ TEST(DialogStartUp, AccessoriesFollowTheModelAndTheReferencePad) {
         EXPECT_NE(run.out().find("[About Receiver Characterization] 13.55.06.0\n"),
                   std::string::npos);
     }
+}
+
+TEST(DialogConsole, AnOnRuleActsOnceThoughItsNoticeComesAgain) {
+    ConsoleRun run;
+    ASSERT_EQ(run.runYes("on Started Cal: about\nclear\nselect R1,R2\nrun\nwait\n"), 0)
+        << run.err();
+    const auto occurrences = [&](const std::string& text) {
+        int found = 0;
+        for (auto at = run.out().find(text); at != std::string::npos;
+             at = run.out().find(text, at + 1)) {
+            ++found;
+        }
+        return found;
+    };
+    EXPECT_EQ(occurrences("Started Cal R"), 2) << run.out();
+    EXPECT_EQ(occurrences("[About Receiver Characterization]"), 1) << run.out();
 }
 
 TEST(DialogConsole, ABoxWithoutAnAnswerEndsWithStatusFourAndNamesIt) {

@@ -116,10 +116,15 @@ TEST(CharacterizationRun, AbortDuringTheSecondLevelStopsBeforeTheThird) {
     struct AbortingClock : platform::Clock {
         SimRun* sim = nullptr;
         platform::VirtualClock inner;
+        // Trace selections made before Abort: the level in progress must make no more.
+        int selectionsAtAbort = -1;
         void wait(std::chrono::milliseconds duration) override {
             inner.wait(duration);
-            if (count(sim->commands(), "SENS:AVER:STAT OFF") == 2) {
+            const auto sent = sim->commands();
+            if (selectionsAtAbort < 0 && count(sent, "SENS:AVER:STAT OFF") == 2 &&
+                sent.back().starts_with("SENS:AVER:COUN")) {
                 sim->signals.abortRequested = true;
+                selectionsAtAbort = count(sent, "DISP:WIND:TRACE1:SEL");
             }
         }
         std::chrono::milliseconds totalWaited() const override { return inner.totalWaited(); }
@@ -135,6 +140,8 @@ TEST(CharacterizationRun, AbortDuringTheSecondLevelStopsBeforeTheThird) {
     EXPECT_EQ(notices.back(), "Characterization Aborted");
     EXPECT_EQ(count(notices, "Writing Cal File"), 0);
     EXPECT_EQ(count(sim.commands(), "SENS:AVER:STAT OFF"), 2);
+    // Pressed while the second level averages: its sweeps and trace reads are skipped.
+    EXPECT_EQ(count(sim.commands(), "DISP:WIND:TRACE1:SEL"), clock.selectionsAtAbort);
     EXPECT_FALSE(sim.signals.workerRunning);
     EXPECT_EQ(sim.findings.count("A"), 0u);
 }

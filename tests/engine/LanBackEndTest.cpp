@@ -59,9 +59,11 @@ TEST(LanBackEnd, EachPowerLevelTakesAFewRoundTrips) {
     const double messagesPerLevel = static_cast<double>(after.messages - before.messages) / levels;
     RecordProperty("round_trips_per_level", std::to_string(perLevel));
     RecordProperty("messages_per_level", std::to_string(messagesPerLevel));
-    std::printf("R1 over the LAN back end: %d levels, %.1f round trips and %.1f messages a level\n",
+    std::printf("R1 over the LAN back end: %d levels, %.2f round trips and %.1f messages a level\n",
                 levels, perLevel, messagesPerLevel);
-    EXPECT_LE(perLevel, 12.0);
+    // Three traces a level, one round trip each, and the receiver's setup shared among its
+    // levels; nothing per point, no query whose answer goes unused.
+    EXPECT_LE(perLevel, 4.4);
 }
 
 TEST(LanBackEnd, ALostReplyEndsTheRunWithOneClearErrorAndStoresNothing) {

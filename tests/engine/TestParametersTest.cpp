@@ -18,6 +18,9 @@ TEST(PowerLadder, AccumulatesStepsAndStopsBelowTheEnd) {
     auto fine = powerLadder(0, 1, 0.1);
     ASSERT_EQ(fine.size(), 11u);
     EXPECT_EQ(fine.back(), 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1);
+    // (0.3 - 0) / 0.1 is just under 3: the last level must not be lost to rounding.
+    EXPECT_EQ(powerLadder(0, 0.3, 0.1).size(), 4u);
+    EXPECT_EQ(powerLadder(-30, 0, 0.5).size(), 61u);
     EXPECT_TRUE(powerLadder(0, -30, 2).empty());
     EXPECT_TRUE(powerLadder(-30, 0, 0).empty());
 }

@@ -12,17 +12,37 @@ namespace {
 
 using remotetest::ServedSimulator;
 
-// Exports over the network; the text of the receiver's export file, or empty when the
-// analyzer holds none for it.
+// What a command says of a characterization: its export text, "not exported: <reason>" when
+// the image is not complete, or empty when there is none.
+std::string textOrReason(const clitest::CommandRun& run, const std::string& failed,
+                         const std::string& text) {
+    if (const auto at = run.err.find(failed); at != std::string::npos) {
+        EXPECT_EQ(run.status, 1);
+        const auto from = at + failed.size();
+        return "not exported: " + run.err.substr(from, run.err.find('\n', from) - from);
+    }
+    EXPECT_EQ(run.status, 0) << run.err;
+    return text;
+}
+
+// Exports over the network.
 std::string exported(const testsupport::TempDir& dir, const std::string& resource,
                      const std::string& receiver) {
     const std::string name = "RcvrChar_" + receiver + "_Exported.txt";
     std::filesystem::remove(dir / "work" / name);
     const auto run =
         clitest::runRcvrchar(dir, "export --workdir work --clock virtual --analyzer " + resource);
-    EXPECT_EQ(run.status, 0) << run.err;
-    return run.out.find(name) == std::string::npos ? ""
-                                                   : testsupport::readFile(dir / "work" / name);
+    return textOrReason(
+        run, "Receiver " + receiver + " was not exported: ",
+        run.out.find(name) == std::string::npos ? "" : testsupport::readFile(dir / "work" / name));
+}
+
+// The backup's data file, decoded.
+std::string decoded(const testsupport::TempDir& dir, const std::filesystem::path& folder,
+                    const std::string& receiver) {
+    const auto run = clitest::runRcvrchar(
+        dir, "decode '" + (folder / ("RcvrChar_" + receiver + ".dat")).string() + "'");
+    return textOrReason(run, "is not a characterization data file: ", run.out);
 }
 
 void eraseBackUpAndRestore(const std::string& scenario, const std::string& receiver) {
@@ -50,7 +70,7 @@ void eraseBackUpAndRestore(const std::string& scenario, const std::string& recei
     ASSERT_NE(at, std::string::npos) << dialog.out;
     const std::filesystem::path folder =
         dialog.out.substr(at + line.size(), dialog.out.find('\n', at) - at - line.size());
-    EXPECT_EQ(testsupport::readFile(folder / ("RcvrChar_" + receiver + "_Exported.txt")), before);
+    EXPECT_EQ(decoded(dir, folder, receiver), before);
     EXPECT_EQ(exported(dir, served.resource(), receiver), "");
 
     const auto restore = clitest::runRcvrchar(

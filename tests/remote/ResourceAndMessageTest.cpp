@@ -73,3 +73,11 @@ TEST(MessageQueries, AQuestionMarkCountsOnlyInAHeader) {
     EXPECT_FALSE(remote::holdsQuery(""));
     EXPECT_FALSE(remote::holdsQuery("SENS:SWE:MODE SING"));
 }
+
+TEST(MessageQueries, ResponseUnitsSplitOnlyOutsideQuotes) {
+    using Units = std::vector<std::string_view>;
+    EXPECT_EQ(remote::responseUnits("4;\"measmag\""), (Units{"4", "\"measmag\""}));
+    EXPECT_EQ(remote::responseUnits("\"a;b\";\"\";1e9"), (Units{"\"a;b\"", "\"\"", "1e9"}));
+    EXPECT_EQ(remote::responseUnits("+1.3E+10"), (Units{"+1.3E+10"}));
+    EXPECT_EQ(remote::responseUnits(""), (Units{""}));
+}

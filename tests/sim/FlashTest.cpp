@@ -242,6 +242,12 @@ TEST_F(MillimetreWave, PushTakesThePortFilesIntoFlashAndDelRemovesThem) {
                            std::string("\x01\x00\x02\x00", 4));
     scpi("diag:mm:data:push 3,0");
     EXPECT_EQ(",1,2", scpi("DIAG:flasharray? \"RCVRCHAR\",\"C\""));
+    // A file cut short mid-word is refused whole: flash keeps what it held.
+    testsupport::writeFile(m_paths->toLocal(dataFile(3, "RcvrCharTest.dat")),
+                           std::string("\x07\x00\x08", 3));
+    scpi("diag:mm:data:push 3,0");
+    EXPECT_EQ("-200,\"Execution error; odd length of RcvrCharTest.dat\"", nextError());
+    EXPECT_EQ(",1,2", scpi("DIAG:flasharray? \"RCVRCHAR\",\"C\""));
 
     EXPECT_EQ(0, m_runner->runCommand("del \"" + dataFile(2, "RcvrCharRef.dat") + "\""));
     EXPECT_EQ(1, m_runner->runCommand("del \"" + dataFile(2, "RcvrCharRef.dat") + "\""));

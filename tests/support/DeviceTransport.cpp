@@ -34,7 +34,8 @@ void DeviceTransport::send(std::string_view message) {
 std::string DeviceTransport::read(std::chrono::milliseconds timeout) {
     if (m_replies.empty()) {
         m_stale = true;
-        throw remote::LinkFailure("no reply in " + std::to_string(timeout.count() / 1000) + " s");
+        throw remote::LinkFailure("no reply in " + std::to_string(timeout.count() / 1000) + " s",
+                                  true);
     }
     std::string reply = std::move(m_replies.front());
     m_replies.pop_front();

@@ -18,6 +18,10 @@ struct CommandRun {
 CommandRun runRcvrchar(const testsupport::TempDir& dir, const std::string& arguments,
                        const std::string& input = "");
 
+// The same as a user without privileges, so that folder permissions hold.
+CommandRun runRcvrcharUnprivileged(const testsupport::TempDir& dir, const std::string& arguments,
+                                   const std::string& input = "");
+
 // The sample configuration's path, quoted for the shell.
 std::string quotedSample();
 

@@ -66,6 +66,9 @@ class ClientTransport final : public Transport {
     void guarded(F&& f) {
         try {
             f();
+        } catch (const lan::ReplyTimeout& error) {
+            m_stale = true;
+            throw LinkFailure(error.what(), true);
         } catch (const lan::ClientError& error) {
             m_stale = true;
             throw LinkFailure(error.what());
@@ -82,13 +85,14 @@ class ClientTransport final : public Transport {
 }  // namespace
 
 std::unique_ptr<Transport> makeLanTransport(const ResourceString& resource,
-                                            std::chrono::milliseconds timeout) {
+                                            std::chrono::milliseconds timeout,
+                                            std::uint16_t portmapperPort) {
     if (resource.kind == ResourceString::Kind::Socket) {
         return std::make_unique<ClientTransport<lan::RawSocketClient>>(
             resource.text, timeout, resource.host, resource.port);
     }
-    return std::make_unique<ClientTransport<lan::Vxi11Client>>(resource.text, timeout,
-                                                               resource.host, resource.device);
+    return std::make_unique<ClientTransport<lan::Vxi11Client>>(
+        resource.text, timeout, resource.host, resource.device, portmapperPort);
 }
 
 }  // namespace remote

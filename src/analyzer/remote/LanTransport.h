@@ -6,6 +6,7 @@
 // makes a new link only when the clear fails.
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "analyzer/remote/ResourceString.h"
@@ -13,7 +14,9 @@
 
 namespace remote {
 
+// `portmapperPort` is 111 on every instrument; tests pass their own.
 std::unique_ptr<Transport> makeLanTransport(const ResourceString& resource,
-                                            std::chrono::milliseconds timeout);
+                                            std::chrono::milliseconds timeout,
+                                            std::uint16_t portmapperPort = 111);
 
 }  // namespace remote

@@ -18,4 +18,20 @@ bool holdsQuery(std::string_view message) {
     return false;
 }
 
+std::vector<std::string_view> responseUnits(std::string_view response) {
+    std::vector<std::string_view> units;
+    std::size_t begin = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < response.size(); ++i) {
+        if (response[i] == '"') {
+            quoted = !quoted;
+        } else if (response[i] == ';' && !quoted) {
+            units.push_back(response.substr(begin, i - begin));
+            begin = i + 1;
+        }
+    }
+    units.push_back(response.substr(begin));
+    return units;
+}
+
 }  // namespace remote

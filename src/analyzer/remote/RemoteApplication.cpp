@@ -1,6 +1,7 @@
 #include "analyzer/remote/RemoteApplication.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "analyzer/remote/MessageQueries.h"
 #include "analyzer/remote/RemoteObjects.h"
@@ -29,12 +30,25 @@ std::shared_ptr<automation::Object> RemoteApplication::activeChannel() {
 }
 
 std::shared_ptr<automation::Object> RemoteApplication::currentMeasurement() {
-    const double number =
-        m_link->queryNumber("CALC:PAR:MNUM?", "reading the number of the current measurement");
+    // Its name comes along: whoever asks for the current measurement asks its name next.
+    constexpr std::string_view doing = "reading the current measurement";
+    const std::string reply = m_link->query("CALC:PAR:MNUM?;SEL?", doing);
+    const auto units = responseUnits(reply);
+    int number = 0;
+    const auto [end, ec] =
+        units.size() == 2
+            ? std::from_chars(units[0].data(), units[0].data() + units[0].size(), number)
+            : std::from_chars_result{nullptr, std::errc::invalid_argument};
+    if (ec != std::errc() || end != units[0].data() + units[0].size() || units[1].size() < 2 ||
+        units[1].front() != '"' || units[1].back() != '"') {
+        throw std::string(doing) + " from " + m_link->resource() + ": the reply \"" +
+            reply.substr(0, 80) + "\" is not a measurement number and name";
+    }
     if (number < 1) {
         return nullptr;
     }
-    return std::make_shared<RemoteMeasurement>(m_link, static_cast<int>(number));
+    return std::make_shared<RemoteMeasurement>(
+        m_link, number, std::string(units[1].substr(1, units[1].size() - 2)));
 }
 
 std::shared_ptr<automation::Object> RemoteApplication::measurements() {

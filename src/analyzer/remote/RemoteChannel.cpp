@@ -39,10 +39,20 @@ void RemoteChannel::setSweepType(int code) {
 }
 
 double RemoteChannel::startFrequency() {
-    return m_link->queryNumber("SENS:FREQ:STAR?", "reading the start frequency");
+    // Whoever reads the start reads the stop next: one round trip for both, the stop kept
+    // while nothing else is sent.
+    const auto range =
+        m_link->queryNumbers("SENS:FREQ:STAR?;STOP?", 2, "reading the frequency range");
+    m_stopFrequency = range[1];
+    m_stopReadAt = m_link->counts().messages;
+    return range[0];
 }
 
 double RemoteChannel::stopFrequency() {
+    if (m_stopReadAt != 0 && m_stopReadAt == m_link->counts().messages) {
+        m_stopReadAt = 0;
+        return m_stopFrequency;
+    }
     return m_link->queryNumber("SENS:FREQ:STOP?", "reading the stop frequency");
 }
 

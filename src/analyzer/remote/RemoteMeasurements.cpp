@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
+#include "analyzer/remote/MessageQueries.h"
 #include "analyzer/remote/RemoteObjects.h"
 
 namespace remote {
@@ -38,6 +40,10 @@ std::string RemoteMeasurement::label() const {
 }
 
 std::string RemoteMeasurement::name() {
+    // The first call on a listed measurement is answered by the list's snapshot.
+    if (std::exchange(m_named, false)) {
+        return m_name;
+    }
     m_name = m_link->queryString("SYST:MEAS" + std::to_string(m_number) + ":NAME?",
                                  "reading the name of " + label());
     return m_name;
@@ -92,6 +98,29 @@ void RemoteMeasurementCollection::list() {
         m_numbers.push_back(number);
         cursor = result.ptr + (result.ptr == end ? 0 : 1);
     }
+    // Whoever lists the measurements goes on to ask their names: all in one round trip.
+    m_names.clear();
+    if (!m_numbers.empty()) {
+        m_message.clear();
+        for (const int number : m_numbers) {
+            m_message += (m_message.empty() ? "SYST:MEAS" : ";:SYST:MEAS") +
+                         std::to_string(number) + ":NAME?";
+        }
+        const std::string names = m_link->query(m_message, "reading the names of measurements");
+        const auto units = responseUnits(names);
+        if (units.size() != m_numbers.size()) {
+            throw "reading the names of measurements from " + m_link->resource() +
+                ": the reply \"" + names.substr(0, 80) + "\" holds " +
+                std::to_string(units.size()) + " names for " + std::to_string(m_numbers.size()) +
+                " measurements";
+        }
+        for (std::string_view unit : units) {
+            if (unit.size() >= 2 && unit.front() == '"' && unit.back() == '"') {
+                unit = unit.substr(1, unit.size() - 2);
+            }
+            m_names.emplace_back(unit);
+        }
+    }
     m_listed = true;
 }
 
@@ -107,8 +136,8 @@ std::shared_ptr<automation::Object> RemoteMeasurementCollection::item(int index)
     if (index < 1 || index > static_cast<int>(m_numbers.size())) {
         return nullptr;
     }
-    return std::make_shared<RemoteMeasurement>(m_link,
-                                               m_numbers[static_cast<std::size_t>(index - 1)]);
+    const auto at = static_cast<std::size_t>(index - 1);
+    return std::make_shared<RemoteMeasurement>(m_link, m_numbers[at], m_names[at]);
 }
 
 }  // namespace remote

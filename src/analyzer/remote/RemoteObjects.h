@@ -59,12 +59,19 @@ class RemoteChannel final : public automation::Channel {
 
   private:
     std::shared_ptr<ScpiLink> m_link;
+    // The stop frequency read with the start, and the link's message count then.
+    double m_stopFrequency = 0.0;
+    unsigned long m_stopReadAt = 0;
 };
 
 class RemoteMeasurement final : public automation::Measurement, public automation::MeasurementData {
   public:
-    RemoteMeasurement(std::shared_ptr<ScpiLink> link, int number)
-        : m_link(std::move(link)), m_number(number) {}
+    // `name`: as the collection's snapshot read it, empty when it is to be asked.
+    RemoteMeasurement(std::shared_ptr<ScpiLink> link, int number, std::string name = {})
+        : m_link(std::move(link)),
+          m_number(number),
+          m_name(std::move(name)),
+          m_named(!m_name.empty()) {}
     std::string name() override;
     std::string parameter() override;
     void setFirstSetting(int value) override;
@@ -79,6 +86,7 @@ class RemoteMeasurement final : public automation::Measurement, public automatio
     std::shared_ptr<ScpiLink> m_link;
     int m_number;
     std::string m_name;
+    bool m_named = false;
 };
 
 // A snapshot of the analyzer's measurement numbers, taken by count() (or the first item()).
@@ -94,6 +102,8 @@ class RemoteMeasurementCollection final : public automation::MeasurementCollecti
 
     std::shared_ptr<ScpiLink> m_link;
     std::vector<int> m_numbers;
+    std::vector<std::string> m_names;
+    std::string m_message;
     bool m_listed = false;
 };
 

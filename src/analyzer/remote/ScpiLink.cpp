@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "analyzer/remote/MessageQueries.h"
 #include "scpi/NumberFormat.h"
 #include "scpi/ProgramMessage.h"
 
@@ -12,6 +13,18 @@ namespace {
 // A preset returns the analyzer to ASCII, and nothing else tells the client; both settings
 // travel with every data query, and at every new connection for queries sent as they are.
 constexpr std::string_view dataSettings = ":FORM:BORD NORM;:FORM:DATA REAL,32";
+
+// A response is a block or text; text never holds control bytes other than line ends and
+// tabs, so a reply that does is not a response to anything, though its text might parse.
+bool isResponse(std::string_view reply) {
+    if (reply.starts_with('#')) {
+        return true;
+    }
+    return std::none_of(reply.begin(), reply.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n') || byte == 0x7f;
+    });
+}
 
 }  // namespace
 
@@ -80,6 +93,7 @@ std::string ScpiLink::query(std::string_view message, std::string_view doing) {
     try {
         std::string reply = m_transport->read(m_replyTimeout);
         trace('<', reply);
+        checkResponse(reply);
         return reply;
     } catch (const LinkFailure& error) {
         trace('!', error.what());
@@ -87,19 +101,38 @@ std::string ScpiLink::query(std::string_view message, std::string_view doing) {
     }
 }
 
-double ScpiLink::queryNumber(std::string_view message, std::string_view doing) {
-    const std::string reply = query(message, doing);
-    std::string_view text = reply;
-    text.remove_prefix(std::min(text.find_first_not_of(" +"), text.size()));
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end == text.data() ||
-        std::string_view(end, text.data() + text.size() - end).find_first_not_of(" \r") !=
-            std::string_view::npos) {
-        throw std::string(doing) + " from " + m_resource + ": the reply \"" + reply.substr(0, 80) +
-            "\" is not a number";
+void ScpiLink::checkResponse(const std::string& reply) {
+    if (!isResponse(reply)) {
+        // Whatever made it may still be on its way: the next message goes on a recovered link.
+        m_transport->abandonReply();
+        throw LinkFailure("the reply (" + std::to_string(reply.size()) +
+                          " bytes) is neither text nor a block");
     }
-    return value;
+}
+
+double ScpiLink::queryNumber(std::string_view message, std::string_view doing) {
+    return queryNumbers(message, 1, doing).front();
+}
+
+std::vector<double> ScpiLink::queryNumbers(std::string_view message, std::size_t count,
+                                           std::string_view doing) {
+    const std::string reply = query(message, doing);
+    const auto units = responseUnits(reply);
+    std::vector<double> values(units.size());
+    bool numbers = units.size() == count;
+    for (std::size_t i = 0; numbers && i < units.size(); ++i) {
+        std::string_view text = units[i];
+        text.remove_prefix(std::min(text.find_first_not_of(" +"), text.size()));
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), values[i]);
+        numbers = ec == std::errc() && end != text.data() &&
+                  std::string_view(end, text.data() + text.size() - end).find_first_not_of(" \r") ==
+                      std::string_view::npos;
+    }
+    if (!numbers) {
+        throw std::string(doing) + " from " + m_resource + ": the reply \"" + reply.substr(0, 80) +
+            (count == 1 ? "\" is not a number" : "\" is not " + std::to_string(count) + " numbers");
+    }
+    return values;
 }
 
 std::string ScpiLink::queryString(std::string_view message, std::string_view doing) {
@@ -118,11 +151,15 @@ std::optional<std::string> ScpiLink::queryWithin(std::string_view message,
     try {
         std::string reply = m_transport->read(limit);
         trace('<', reply);
+        checkResponse(reply);
         return reply;
-    } catch (const LinkFailure&) {
-        trace('!', "no reply within the wait's limit");
-        // Past the limit the caller goes on as the analyzer's own wait does; a dead link
-        // shows at the next message.
+    } catch (const LinkFailure& error) {
+        trace('!', error.what());
+        if (!error.timedOut()) {
+            // A link that broke during the wait may have lost the commands before it.
+            throw failure(doing, "from", error);
+        }
+        // Past the limit the caller goes on as the analyzer's own wait does.
         m_transport->abandonReply();
         return std::nullopt;
     }

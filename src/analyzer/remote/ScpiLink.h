@@ -29,6 +29,9 @@ class ScpiLink {
     std::string query(std::string_view message, std::string_view doing);
     // A number reply (NR1, NR2 or NR3), and a string reply without its double quotes.
     double queryNumber(std::string_view message, std::string_view doing);
+    // The numbers of a message of `count` queries, in one round trip.
+    std::vector<double> queryNumbers(std::string_view message, std::size_t count,
+                                     std::string_view doing);
     std::string queryString(std::string_view message, std::string_view doing);
     // A query whose reply may take up to `limit` (an operation that completes). Returns
     // nothing when the limit passed; the late reply is then dropped with the connection or
@@ -57,6 +60,8 @@ class ScpiLink {
   private:
     void sendMessage(std::string_view message, std::string_view doing,
                      std::string_view preposition);
+    // Throws LinkFailure for bytes that are no response.
+    void checkResponse(const std::string& reply);
     // "<doing> <preposition> <resource>: <reason>".
     std::string failure(std::string_view doing, std::string_view preposition,
                         const std::exception& reason) const;

@@ -16,6 +16,13 @@ namespace remote {
 class LinkFailure : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+    LinkFailure(const std::string& why, bool timedOut)
+        : std::runtime_error(why), m_timedOut(timedOut) {}
+    // The instrument said nothing in time; the link itself was not seen to fail.
+    bool timedOut() const { return m_timedOut; }
+
+  private:
+    bool m_timedOut = false;
 };
 
 class Transport {

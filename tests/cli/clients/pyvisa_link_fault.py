@@ -1,8 +1,10 @@
 """Meets one of the served simulator's link faults through Debian's pyvisa-py, as a service
 engineer's script would, then checks that a second client is still served. Run with
-/usr/bin/python3, the fault's name and the SOCKET resource string. Exits non-zero naming
-what went differently."""
+/usr/bin/python3, the fault's name and the resource string (SOCKET, or INSTR for VXI-11).
+Exits non-zero naming what went differently."""
 
+import contextlib
+import io
 import sys
 import time
 
@@ -64,7 +66,9 @@ def main(fault, resource):
         fails("a query after the restart", lambda: first.query("*IDN?"))
     else:
         sys.exit(f"unknown fault {fault}")
-    first.close()
+    # pyvisa-py prints a complaint when it cannot destroy a VXI-11 link the fault closed.
+    with contextlib.redirect_stdout(io.StringIO()):
+        first.close()
 
     second = open_client(resource)
     if not second.query("*IDN?").startswith("Velquor"):

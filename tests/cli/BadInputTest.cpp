@@ -1,0 +1,170 @@
+// Every command handed the wrong thing: a folder or an empty file where a file belongs, a file
+// of another kind, a working folder that is missing or cannot be written, no configuration.
+// Each must end with an error status and a message that gives the local path and what the
+// file looks like, and must never echo the file's bytes to the terminal.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "RunRcvrchar.h"
+
+namespace {
+
+using clitest::CommandRun;
+
+// Bytes that no message of ours holds: what a binary file would put on the terminal.
+bool printable(const std::string& text) {
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\n' && c != '\t') || byte >= 0x7F) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class BadInput : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_root = std::filesystem::canonical(m_dir.path());
+        std::filesystem::create_directory(m_dir / "folder.dat");
+        std::filesystem::create_directory(m_dir / "work");
+        std::filesystem::create_directory(m_dir / "readonly");
+        std::filesystem::copy_file(testsupport::sampleConfiguration(),
+                                   m_dir / "readonly" / "RcvrChar.dat");
+        std::filesystem::permissions(m_dir / "readonly", std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        std::filesystem::permissions(
+            m_dir / "readonly",
+            std::filesystem::perms::group_write | std::filesystem::perms::others_write,
+            std::filesystem::perm_options::remove);
+        std::filesystem::create_directory(m_dir / "folderconfig");
+        std::filesystem::create_directory(m_dir / "folderconfig" / "RcvrChar.dat");
+        testsupport::writeFile(m_dir / "empty.dat", "");
+        std::filesystem::copy_file(testsupport::sampleConfiguration(), m_dir / "RcvrChar.dat");
+        testsupport::writeFile(m_dir / "measured.csv",
+                               "Freq,Rec Pow(-30),Mag(-30),Phase(-30)\n10000000,-31,0.01,2\n");
+        testsupport::writeFile(m_dir / "scenario.json", "  {\"idn\": \"x\"}\n");
+        testsupport::writeFile(m_dir / "plot.png",
+                               std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16));
+        testsupport::writeFile(m_dir / "RcvrChar_A_Exported.txt", "1\nA\n25\n-3\n30");
+        // Starts with ESC and holds every byte value, so that an echo would show.
+        std::mt19937 random(20261207);
+        std::string noise(4096, '\0');
+        for (auto& c : noise) {
+            c = static_cast<char>(random() & 0xFF);
+        }
+        noise[0] = '\x1b';
+        testsupport::writeFile(m_dir / "noise.bin", noise);
+        // Text at first, an escape sequence far below: a parse error must not quote it.
+        testsupport::writeFile(m_dir / "late.txt",
+                               "1\nA\n25\n-3\n30\n" + std::string(70000, '\n') + "1e7, (\x1b[2J");
+        // A complete header-only image whose name is an escape and a bell.
+        testsupport::writeFile(m_dir / "noisyname.dat",
+                               std::string("\x01\x00\x00\x00\x00\x00\x04\x00\x1b\x07"
+                                           "\x00\x00\xC8\x41\x00\x00\xC0\x3F\x00\x00\x20\x41",
+                                           22));
+    }
+
+    std::string local(const std::string& name) const { return (m_root / name).string(); }
+
+    testsupport::TempDir m_dir;
+    std::filesystem::path m_root;
+};
+
+struct Case {
+    std::string arguments;
+    int status;                     // -1: any status but 0
+    std::vector<std::string> says;  // in standard output and error together; "@x" is local path x
+    bool unprivileged = false;
+};
+
+TEST_F(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
+    const std::string dialog = "--analyzer sim --yes";
+    const std::string reprocess =
+        "reprocess --receiver A --model T3872A --options 010,080 --out work ";
+    const std::vector<Case> cases = {
+        {"decode folder.dat", 1, {"@folder.dat is a folder, not a file", "decode reads"}},
+        {"decode empty.dat", 1, {"@empty.dat is empty", "RcvrCharRef.dat"}},
+        {"decode absent.dat", 1, {"@absent.dat does not exist"}},
+        {"decode noise.bin", 1, {"@noise.bin is not a file decode reads", "binary data"}},
+        {"decode measured.csv",
+         1,
+         {"looks like a raw measured-data CSV", "rcvrchar reprocess --csv"}},
+        {"decode scenario.json", 1, {"looks like a JSON file", "--analyzer sim:FILE"}},
+        {"decode RcvrChar.dat", 1, {"looks like a configuration file", "rcvrchar config show"}},
+        {"decode plot.png", 1, {"looks like a picture"}},
+        {"decode RcvrChar_A_Exported.txt",
+         1,
+         {"@RcvrChar_A_Exported.txt is not a characterization data file",
+          "export or raw result file, which is text already", "rcvrchar plot"}},
+        {"decode noisyname.dat", 1, {"receiver name holds bytes that are not text"}},
+        {"plot late.txt -o p.svg", 1, {"@late.txt is not a file plot reads", "binary data"}},
+        {"plot RcvrChar_A_Exported.txt -o folder.dat", 1, {"plot -o: @folder.dat is a folder"}},
+        {"plot measured.csv -o p.svg", 1, {"@measured.csv is not a file plot reads", "reprocess"}},
+        {"plot noise.bin -o p.svg", 1, {"binary data", "export file"}},
+        {"plot empty.dat -o p.svg", 1, {"@empty.dat is empty"}},
+        {"plot folder.dat -o p.svg", 1, {"@folder.dat is a folder, not a file"}},
+        {"plot RcvrChar.dat -o p.svg", 1, {"configuration file"}},
+        {"plot RcvrChar_A_Exported.txt -o p.svg --width 0", -1, {"--width", "50 to 8192", "\"0\""}},
+        {"plot RcvrChar_A_Exported.txt -o p.svg --height -5", -1, {"--height", "\"-5\""}},
+        {"plot RcvrChar_A_Exported.txt -o p.png --width 100000", -1, {"--width", "\"100000\""}},
+        {reprocess + "--csv folder.dat", 1, {"--csv: @folder.dat is a folder, not a file"}},
+        {reprocess + "--csv empty.dat", 1, {"--csv: @empty.dat is empty", "AllMeasuredData"}},
+        {"reprocess --receiver A --model T3872A --csv measured.csv --out absent",
+         1,
+         {"--out: @absent does not exist", "create it"}},
+        {reprocess + "--csv measured.csv --file work/RcvrChar.dat",
+         1,
+         {"CNAData::ReadSequence Can't open file work/RcvrChar.dat (@work/RcvrChar.dat does not "
+          "exist; put the configuration file there"}},
+        {"config show --model T3872A --file work/RcvrChar.dat",
+         1,
+         {"Can't open file work/RcvrChar.dat (@work/RcvrChar.dat does not exist"}},
+        {"config show --model T3872A --file folder.dat",
+         1,
+         {"CNAData::ReadSequence Can't open file folder.dat (@folder.dat is a folder, not a file"}},
+        {"config show --model T3872A --file empty.dat",
+         1,
+         {"Can't open file empty.dat (@empty.dat is empty"}},
+        {"export --workdir absent", 1, {"--workdir absent is not a directory (@absent does not"}},
+        {"export --workdir readonly", 1, {"--workdir: @readonly is not writable"}, true},
+        {dialog + " --workdir readonly", 1, {"--workdir: @readonly is not writable"}, true},
+        {dialog + " --workdir work",
+         1,
+         {"[Error] CNAData::ReadSequence Can't open file RcvrChar.dat (@work/RcvrChar.dat does "
+          "not exist; put the configuration file there"}},
+        {dialog + " --workdir folderconfig",
+         1,
+         {"Can't open file RcvrChar.dat (@folderconfig/RcvrChar.dat is a folder, not a file"}},
+        {"--analyzer sim --answers folder.dat", 1, {"--answers: @folder.dat is a folder"}},
+        {"--analyzer sim --yes --script empty.dat", 1, {"--script: @empty.dat is empty"}},
+    };
+    for (const Case& c : cases) {
+        const CommandRun run = c.unprivileged
+                                   ? clitest::runRcvrcharUnprivileged(m_dir, c.arguments, "run\n")
+                                   : clitest::runRcvrchar(m_dir, c.arguments, "run\n");
+        const std::string said = run.out + run.err;
+        if (c.status < 0) {
+            EXPECT_NE(run.status, 0) << c.arguments;
+        } else {
+            EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << said;
+        }
+        for (std::string text : c.says) {
+            if (const auto at = text.find('@'); at != std::string::npos) {
+                const auto end = text.find(' ', at);
+                const std::string name = text.substr(at + 1, end - at - 1);
+                text.replace(at, end - at, local(name));
+            }
+            EXPECT_NE(said.find(text), std::string::npos) << c.arguments << "\n" << said;
+        }
+        EXPECT_TRUE(printable(said)) << c.arguments;
+        EXPECT_FALSE(std::filesystem::exists(m_dir / "p.svg")) << c.arguments;
+        EXPECT_FALSE(std::filesystem::exists(m_dir / "p.png")) << c.arguments;
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "work" / "rcvrCharRaw_A.txt"));
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// After a reply that does not come in time the next query must get its own reply, not the
+// late one: a raw socket opens a new connection, VXI-11 clears the device on the same link.
+// A sweep wait goes on past its limit as the analyzer's own wait does, but not past a
+// broken link, which may have lost the commands before it.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "DeviceTransport.h"
+#include "analyzer/remote/LanTransport.h"
+#include "analyzer/remote/RemoteObjects.h"
+#include "analyzer/remote/ScpiLink.h"
+#include "lan/Portmapper.h"
+#include "lan/RawSocketServer.h"
+#include "lan/ServerContext.h"
+#include "lan/Vxi11.h"
+#include "lan/Vxi11Server.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Answers "SLOW?" after `delay` and "FAST?" at once; counts device clears.
+class SlowDevice final : public scpi::Device {
+  public:
+    explicit SlowDevice(std::chrono::milliseconds delay) : m_delay(delay) {}
+
+    std::unique_ptr<scpi::Session> openSession() override {
+        return std::make_unique<Session>(*this);
+    }
+    int clears() const { return m_clears.load(); }
+
+  private:
+    class Session final : public scpi::Session {
+      public:
+        explicit Session(SlowDevice& device) : m_device(device) {}
+        std::string execute(std::string_view message) override {
+            if (message == "SLOW?") {
+                std::this_thread::sleep_for(m_device.m_delay);
+                return "\"late\"";
+            }
+            return message == "FAST?" ? "\"fast\"" : message == "*OPC?" ? "1" : "";
+        }
+        std::uint8_t statusByte(bool) override { return 0; }
+        void reportError(int, std::string_view) override {}
+        void clear() override { ++m_device.m_clears; }
+
+      private:
+        SlowDevice& m_device;
+    };
+
+    std::chrono::milliseconds m_delay;
+    std::atomic<int> m_clears{0};
+};
+
+// The raw socket's hung link: "SLOW?" is never answered on its connection.
+class StallOnSlow final : public lan::LinkFaults {
+  public:
+    Action before(std::string_view message) override {
+        return message == "SLOW?" ? Action::Stall : Action::None;
+    }
+    std::chrono::milliseconds splitDelay() const override { return 0ms; }
+
+  private:
+    void restartDevice() override {}
+};
+
+const auto loopback = asio::ip::make_address("127.0.0.1");
+
+// Queries SLOW? (which times out) and then FAST?; returns the connections the link made.
+unsigned slowThenFast(const std::string& resource, std::chrono::milliseconds timeout,
+                      std::uint16_t portmapperPort = 111) {
+    auto transport =
+        remote::makeLanTransport(remote::parseResourceString(resource), timeout, portmapperPort);
+    const remote::Transport& seen = *transport;
+    remote::ScpiLink link(std::move(transport), timeout);
+    try {
+        link.queryString("SLOW?", "reading the slow reply");
+        ADD_FAILURE() << "SLOW? was answered within " << timeout.count() << " ms";
+    } catch (const std::string& error) {
+        EXPECT_EQ(error.rfind("reading the slow reply from " + resource + ": no reply in", 0), 0u)
+            << error;
+    }
+    EXPECT_EQ(link.queryString("FAST?", "reading the fast reply"), "fast");
+    return seen.connections();
+}
+
+}  // namespace
+
+TEST(LinkRecovery, AfterNoReplyARawSocketReconnectsBeforeTheNextQuery) {
+    SlowDevice device(0ms);
+    StallOnSlow faults;
+    lan::ServerContext context;
+    lan::RawSocketServer::Options options;
+    options.faults = &faults;
+    lan::RawSocketServer server(context, device, {loopback, 0}, options);
+    const std::string resource = "TCPIP::127.0.0.1::" + std::to_string(server.port()) + "::SOCKET";
+    EXPECT_EQ(slowThenFast(resource, 300ms), 2u);
+    context.stop();
+}
+
+TEST(LinkRecovery, AfterNoReplyVxi11ClearsTheDeviceAndKeepsItsLink) {
+    // The late reply is made while the client has moved on; the clear must drop it.
+    SlowDevice device(400ms);
+    lan::ServerContext context;
+    lan::Vxi11Server server(context, device, loopback);
+    lan::Portmapper portmapper(
+        context, loopback, 0,
+        {{lan::vxi11::coreProgram, lan::vxi11::version, lan::rpc::protocolTcp, server.corePort()}});
+    EXPECT_EQ(slowThenFast("TCPIP::127.0.0.1::INSTR", 250ms, portmapper.port()), 1u);
+    EXPECT_GE(device.clears(), 1);
+    context.stop();
+}
+
+TEST(LinkRecovery, ASweepWaitGoesOnPastItsLimitButNotPastABrokenLink) {
+    SlowDevice device(0ms);
+    auto owned = std::make_unique<testsupport::DeviceTransport>(device);
+    testsupport::DeviceTransport& transport = *owned;
+    auto link = std::make_shared<remote::ScpiLink>(std::move(owned), 1000ms);
+    remote::RemoteApplication application(link);
+
+    transport.beforeReply = [](const std::string&) {
+        throw remote::LinkFailure("no reply in 5 s", true);
+    };
+    EXPECT_NO_THROW(application.wait(1, 5000));
+    transport.beforeReply = [](const std::string&) {
+        throw remote::LinkFailure("the instrument closed the connection");
+    };
+    try {
+        application.wait(1, 5000);
+        ADD_FAILURE() << "the wait went on past a broken link";
+    } catch (const std::string& error) {
+        EXPECT_EQ(error,
+                  "waiting for the sweep from TCPIP::sim::SOCKET: the instrument closed the "
+                  "connection");
+    }
+    transport.beforeReply = nullptr;
+    EXPECT_EQ(link->queryString("FAST?", "reading the fast reply"), "fast");
+    EXPECT_EQ(transport.connections(), 3u);
+}
