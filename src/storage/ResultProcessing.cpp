@@ -400,6 +400,11 @@ bool processResults(StorageContext& context, MeasuredResults& store, const std::
         try {
             writeFlashVerified(context, "RcvrChar", name, judgement.image);
         } catch (const std::string& failure) {
+            // Only a read-back that differs proves the flash wrong; a read-back the link lost
+            // says nothing of it, and its error says what happened.
+            if (failure.find("did not read back from flash as written") == std::string::npos) {
+                throw;
+            }
             throw failure + putBackAfterFailedWrite(context, name, backup);
         }
     }
