@@ -79,6 +79,7 @@ class ReplyTransport final : public remote::Transport {
     Replies& m_replies;
 };
 
+// The back end is registered once; the analyzer it creates answers from the running input.
 Replies* current = nullptr;
 
 void identify(const Replies& replies) {
