@@ -388,7 +388,7 @@ Scenario Scenario::fromJson(const std::string& text) {
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         fail(std::string("invalid JSON: ") + e.what());
     }
     expectObject(root, "the scenario");

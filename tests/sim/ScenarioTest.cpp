@@ -85,6 +85,8 @@ TEST(Scenario, ErrorsNameTheKeyAndTheProblem) {
         "\"psat_ripple_db\" is not 0",
         errorOf(R"({"receivers": {"*": {"psat_ripple_db": 0.3, "psat_ripple_period_ghz": -5}}})"));
     EXPECT_EQ(0u, errorOf("{").rfind("scenario: invalid JSON: ", 0));
+    // A number too large for a double is JSON nlohmann refuses with another exception.
+    EXPECT_EQ(0u, errorOf(R"({"port_count": 1e999})").rfind("scenario: invalid JSON: ", 0));
 }
 
 TEST(Scenario, FilesAreReadAndNamedInErrors) {
