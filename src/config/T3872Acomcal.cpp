@@ -93,7 +93,8 @@ int CT3872Acomcal::StepCount(const std::vector<std::string>& calibrationNames) c
     }
     int bands = TruncateToInt(GetConstant("maxband") - GetConstant("minband") + 1.0,
                               "maxband - minband + 1");
-    return subSteps * bands;
+    // In double: the product of two ints may not fit one.
+    return TruncateToInt(static_cast<double>(subSteps) * bands, "sub-steps times bands");
 }
 
 bool CT3872Acomcal::FirstBand() {

@@ -83,6 +83,12 @@ TEST(ConfigurationCalibrations, StepCountMultipliesByBands) {
     config.SetConstant("maxband", 4.5);
     EXPECT_EQ(config.StepCount({"A", "B"}), 15);
     EXPECT_EQ(config.StepCount({}), 0);
+    // Bands that fit an int, times sub-steps, need not.
+    config.SetConstant("maxband", 2e9);
+    EXPECT_EQ(errorOf([&] {
+                  config.StepCount({"A", "B"});
+              }),
+              "sub-steps times bands 1e+10 is not a usable whole number");
 }
 
 TEST(ConfigurationPresets, StoredUnderCurrentCalibration) {
