@@ -27,18 +27,48 @@ const Setting settings[] = {
     {"T3951A", {"010", "402"}},
 };
 
+// The system's two error kinds; anything else escaping is a fault.
+template <typename Work>
+void attempt(Work&& work) {
+    try {
+        work();
+    } catch (const std::string& error) {
+        if (error.empty()) {
+            fuzzsupport::mismatch("an empty error text", "", "");
+        }
+    } catch (const char* error) {
+        if (error == nullptr || *error == '\0') {
+            fuzzsupport::mismatch("an empty error text", "", "");
+        }
+    }
+}
+
 // The band walk of a run; a configuration naming many bands is walked only in part here.
 void walkBands(CT3872Acomcal& config) {
     int walked = 0;
     for (bool more = config.FirstBand(); more && walked < 64; more = config.NextBand()) {
         ++walked;
-        try {
-            config.GetBandDefaults();
-        } catch (const char*) {
-        }
+        attempt([&] { config.GetBandDefaults(); });
     }
 }
 
+void buildRun(CT3872Acomcal& config, const std::vector<std::string>& names) {
+    const auto constants = engine::readRunConstants(config);
+    platform::ScriptedOperatorUi ui;
+    for (const auto& name : names) {
+        attempt([&] {
+            const auto setup = engine::chooseReceiverSetup(constants, name, "Port-Search");
+            engine::requireLevels(setup);
+            engine::referencePower(config, setup);
+            config.SetLFEMode(setup.lfe);
+            engine::CCompressionData store(ui);
+            store.loadTestParameters(config, setup.firstBand);
+            store.setPowerLevels(*setup.ladder);
+        });
+    }
+}
+
+// Each use of the configuration on its own, so that one refusing it hides no other.
 void read(const Setting& setting, const std::string& path) {
     CT3872Acomcal config;
     config.SetModel(setting.model);
@@ -48,19 +78,9 @@ void read(const Setting& setting, const std::string& path) {
     for (const auto& calibration : config.GetCalibrations()) {
         names.push_back(calibration.GetName());
     }
-    config.StepCount(names);
-    walkBands(config);
-    const auto constants = engine::readRunConstants(config);
-    platform::ScriptedOperatorUi ui;
-    for (const auto& name : names) {
-        const auto setup = engine::chooseReceiverSetup(constants, name, "Port-Search");
-        engine::requireLevels(setup);
-        engine::referencePower(config, setup);
-        config.SetLFEMode(setup.lfe);
-        engine::CCompressionData store(ui);
-        store.loadTestParameters(config, setup.firstBand);
-        store.setPowerLevels(*setup.ladder);
-    }
+    attempt([&] { config.StepCount(names); });
+    attempt([&] { walkBands(config); });
+    attempt([&] { buildRun(config, names); });
 }
 
 }  // namespace
@@ -72,17 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Setting& setting = settings[data[0] % std::size(settings)];
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::string path = fuzzsupport::writeScratch("RcvrChar.dat", text).string();
-    // The reader's two error kinds; anything else escaping is a fault.
-    try {
-        read(setting, path);
-    } catch (const std::string& error) {
-        if (error.empty()) {
-            fuzzsupport::mismatch("an empty error text", "", "");
-        }
-    } catch (const char* error) {
-        if (error == nullptr || *error == '\0') {
-            fuzzsupport::mismatch("an empty error text", "", "");
-        }
-    }
+    attempt([&] { read(setting, path); });
     return 0;
 }
