@@ -104,7 +104,7 @@ bool CT3872Acomcal::FirstBand() {
 
 bool CT3872Acomcal::NextBand() {
     if (GetCurrentBand() < GetConstant("maxband")) {
-        SetCurrentBand(GetCurrentBand() + 1);
+        SetCurrentBand(TruncateToInt(GetCurrentBand() + 1.0, "band"));
         return true;
     }
     return false;

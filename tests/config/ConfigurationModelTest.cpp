@@ -44,6 +44,11 @@ TEST(ConfigurationBands, WalkFromMinbandToMaxbandAndUnknownOnesAreErrors) {
     EXPECT_EQ(errorOf([&] { config.RequiredPorts(); }), "No Port is selected to calibrate");
     config.SetConstant("minband", 1e12);
     EXPECT_EQ(errorOf([&] { config.FirstBand(); }), "minband 1e+12 is not a usable whole number");
+    // The walk ends with an error where band numbers end, before maxband.
+    config.SetConstant("minband", 2147483647);
+    config.SetConstant("maxband", 3e9);
+    EXPECT_TRUE(config.FirstBand());
+    EXPECT_EQ(errorOf([&] { config.NextBand(); }), "band 2.14748e+09 is not a usable whole number");
 }
 
 TEST(ConfigurationCalibrations, PortsMatchTextBeforeFirstComma) {
