@@ -1,7 +1,8 @@
 # The two commands for a fresh machine: `make demo` and `make test`.
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps test-deps build demo test test-default test-asan test-tsan format clean
+.PHONY: deps test-deps build demo test test-default test-asan test-tsan test-fuzz fuzz format clean
 
 deps:
 	@scripts/install-deps
@@ -16,7 +17,7 @@ build: deps
 demo: build
 	@scripts/demo
 
-test: test-default test-asan test-tsan
+test: test-default test-asan test-tsan test-fuzz
 
 test-default: test-deps
 	cmake --preset default >/dev/null
@@ -33,8 +34,20 @@ test-tsan: test-deps
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS)
 
+# Each fuzz target over its corpus and a fixed number of inputs from a fixed seed.
+test-fuzz: test-deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	ctest --preset fuzz -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS, keeping what it finds in build-fuzz/.
+fuzz: test-deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
+
 format:
-	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-asan build-tsan
+	rm -rf build build-asan build-tsan build-fuzz

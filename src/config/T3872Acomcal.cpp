@@ -15,6 +15,8 @@ void Require(const CCSVTable& table, const std::string& name, const std::string&
     }
 }
 
+constexpr std::int32_t kMaxBandPoints = 100001;
+
 }  // namespace
 
 void CT3872Acomcal::BuildBands(const CCSVTable& bandTable, bool lfe) {
@@ -47,6 +49,12 @@ void CT3872Acomcal::BuildBands(const CCSVTable& bandTable, bool lfe) {
             throw "Band " + numbers[row] + " of block \"" + bandTable.GetName() + "\" has " +
                 std::to_string(band.m_points) + " points in " + GetSourcePath() +
                 "; a band needs 0 or at least 2";
+        }
+        // The band is swept in one go; more points than a sweep takes would only exhaust memory.
+        if (band.m_points > kMaxBandPoints) {
+            throw "Band " + numbers[row] + " of block \"" + bandTable.GetName() + "\" has " +
+                std::to_string(band.m_points) + " points in " + GetSourcePath() +
+                "; a sweep takes at most " + std::to_string(kMaxBandPoints);
         }
         bands[platform::leadingInteger(numbers[row])] = band;
     }
@@ -93,7 +101,8 @@ int CT3872Acomcal::StepCount(const std::vector<std::string>& calibrationNames) c
     }
     int bands = TruncateToInt(GetConstant("maxband") - GetConstant("minband") + 1.0,
                               "maxband - minband + 1");
-    return subSteps * bands;
+    // In double: the product of two ints may not fit one.
+    return TruncateToInt(static_cast<double>(subSteps) * bands, "sub-steps times bands");
 }
 
 bool CT3872Acomcal::FirstBand() {
@@ -103,7 +112,7 @@ bool CT3872Acomcal::FirstBand() {
 
 bool CT3872Acomcal::NextBand() {
     if (GetCurrentBand() < GetConstant("maxband")) {
-        SetCurrentBand(GetCurrentBand() + 1);
+        SetCurrentBand(TruncateToInt(GetCurrentBand() + 1.0, "band"));
         return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "config/NAData.h"
+#include "config/NumberText.h"
 #include "engine/CompressionData.h"
 
 namespace engine {
@@ -46,7 +47,8 @@ void CCompressionData::loadTestParameters(CNAData& config, int minBand) {
     m_lfe = config.GetLFEMode();
     int cutOffBand = 0;
     if (m_lfe) {
-        cutOffBand = static_cast<int>(config.GetConstant("LFEtestifbwCutOffBand"));
+        cutOffBand =
+            TruncateToInt(config.GetConstant("LFEtestifbwCutOffBand"), "LFEtestifbwCutOffBand");
     }
 
     m_bandStarts.clear();
@@ -66,7 +68,8 @@ void CCompressionData::loadTestParameters(CNAData& config, int minBand) {
         appendBandPoints(m_lowFrequencies, bandRecord(config, m_lfe, band));
     }
 
-    m_lastBand = static_cast<int>(config.GetConstant(m_lfe ? "LFEmaxband" : "maxband"));
+    const char* lastBandKey = m_lfe ? "LFEmaxband" : "maxband";
+    m_lastBand = TruncateToInt(config.GetConstant(lastBandKey), lastBandKey);
     m_t3951 = config.GetModel().find("T3951") != std::string::npos;
 
     for (int b = minBand; b <= m_lastBand; ++b) {

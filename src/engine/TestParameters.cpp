@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "config/NAData.h"
+#include "config/NumberText.h"
 #include "platform/NumberText.h"
 
 namespace engine {
@@ -38,9 +39,9 @@ std::vector<double> powerLadder(double start, double stop, double step) {
 
 RunConstants readRunConstants(CNAData& config) {
     RunConstants constants;
-    constants.minband = static_cast<int>(config.GetConstant("minband"));
+    constants.minband = TruncateToInt(config.GetConstant("minband"), "minband");
     if (config.HasConstant("LFEminband")) {
-        constants.lfeMinband = static_cast<int>(config.GetConstant("LFEminband"));
+        constants.lfeMinband = TruncateToInt(config.GetConstant("LFEminband"), "LFEminband");
     }
     const double testStart = config.GetConstant("teststartpower");
     const double testStop = config.GetConstant("teststoppower");
@@ -49,7 +50,8 @@ RunConstants readRunConstants(CNAData& config) {
         lfeStop = std::trunc(config.GetConstant("LFEteststoppower"));
     }
     const double testStep = config.GetConstant("testpowerstep");
-    constants.rchannelMinband = static_cast<int>(config.GetConstant("RChannel_minband"));
+    constants.rchannelMinband =
+        TruncateToInt(config.GetConstant("RChannel_minband"), "RChannel_minband");
     const double refMin = config.GetConstant("RChannelPwr_TstMin");
     const double refMax = config.GetConstant("RChannelPwr_TstMx");
     const double refStep = config.GetConstant("RChannelPwr_TstStep");

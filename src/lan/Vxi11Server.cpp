@@ -1,6 +1,7 @@
 #include "lan/Vxi11Server.h"
 
 #include "lan/Vxi11.h"
+#include "lan/Vxi11Requests.h"
 #include "scpi/ProgramMessage.h"
 
 namespace lan {
@@ -8,8 +9,6 @@ namespace lan {
 namespace {
 
 constexpr std::size_t maxAbortRecordBytes = 1024;
-constexpr std::size_t maxDeviceNameBytes = 256;
-constexpr std::size_t maxSrqHandleBytes = 40;
 
 std::chrono::milliseconds milliseconds(std::uint32_t value) {
     return std::chrono::milliseconds(value);
@@ -79,110 +78,55 @@ void Vxi11Server::handleCore(ConnectionId connection, const rpc::Call& call, Xdr
             work();
         });
     };
-    switch (call.procedure) {
-        case vxi11::createLink: {
-            arguments.i32("client id");
-            const bool lock = arguments.boolean("lock device");
-            const std::uint32_t lockTimeout = arguments.u32("lock timeout");
-            std::string device(arguments.opaque("device name", maxDeviceNameBytes));
-            onState([=, this, device = std::move(device)]() mutable {
-                createLink(connection, xid, lock, lockTimeout, std::move(device), reply);
-            });
-            return;
-        }
-        case vxi11::deviceWrite: {
-            const std::uint32_t link = arguments.u32("link");
-            const std::uint32_t ioTimeout = arguments.u32("I/O timeout");
-            const std::uint32_t lockTimeout = arguments.u32("lock timeout");
-            const std::uint32_t flags = arguments.u32("flags");
-            std::string data(arguments.opaque("data", m_options.maxMessageBytes));
-            onState([=, this, data = std::move(data)]() mutable {
-                write(xid, link, ioTimeout, lockTimeout, flags, std::move(data), reply);
-            });
-            return;
-        }
-        case vxi11::deviceRead: {
-            const std::uint32_t link = arguments.u32("link");
-            const std::uint32_t requestSize = arguments.u32("request size");
-            const std::uint32_t ioTimeout = arguments.u32("I/O timeout");
-            const std::uint32_t lockTimeout = arguments.u32("lock timeout");
-            const std::uint32_t flags = arguments.u32("flags");
-            const std::uint32_t termChar = arguments.u32("termination character");
-            onState([=, this] {
-                read(xid, link, requestSize, ioTimeout, lockTimeout, flags, termChar, reply);
-            });
-            return;
-        }
-        case vxi11::deviceReadStb:
-        case vxi11::deviceTrigger:
-        case vxi11::deviceClear:
-        case vxi11::deviceRemote:
-        case vxi11::deviceLocal: {
-            const std::uint32_t link = arguments.u32("link");
-            const std::uint32_t flags = arguments.u32("flags");
-            const std::uint32_t lockTimeout = arguments.u32("lock timeout");
-            arguments.u32("I/O timeout");
-            const std::uint32_t procedure = call.procedure;
-            onState([=, this] {
-                const int zeros = procedure == vxi11::deviceReadStb ? statusZeros : 0;
-                whenUnlocked(
-                    xid, link, flags, lockTimeout, zeros, reply,
-                    [=, this](Vxi11Link& target) { generic(xid, procedure, target, reply); });
-            });
-            return;
-        }
-        case vxi11::deviceLock: {
-            const std::uint32_t link = arguments.u32("link");
-            const std::uint32_t flags = arguments.u32("flags");
-            const std::uint32_t lockTimeout = arguments.u32("lock timeout");
-            onState([=, this] { lock(xid, link, flags, lockTimeout, reply); });
-            return;
-        }
-        case vxi11::deviceUnlock: {
-            const std::uint32_t link = arguments.u32("link");
-            onState([=, this] {
-                if (!find(link)) {
-                    reply(errorReply(xid, vxi11::invalidLink));
-                } else if (m_lockHolder != link) {
-                    reply(errorReply(xid, vxi11::noLockHeld));
-                } else {
-                    m_lockHolder = 0;
-                    reply(errorReply(xid, vxi11::noError));
-                    m_waiting.retry();
-                }
-            });
-            return;
-        }
-        case vxi11::deviceEnableSrq: {
-            const std::uint32_t link = arguments.u32("link");
-            arguments.boolean("enable");
-            arguments.opaque("handle", maxSrqHandleBytes);
-            onState([=, this] {
-                reply(errorReply(xid, find(link) ? vxi11::noError : vxi11::invalidLink));
-            });
-            return;
-        }
-        case vxi11::destroyLink: {
-            const std::uint32_t link = arguments.u32("link");
-            onState([=, this] {
-                if (!find(link)) {
-                    reply(errorReply(xid, vxi11::invalidLink));
-                    return;
-                }
-                destroy(link);
-                reply(errorReply(xid, vxi11::noError));
-            });
-            return;
-        }
-        case vxi11::deviceDocmd:
-            reply(errorReply(xid, vxi11::operationNotSupported, 1));  // empty data_out
-            return;
-        case vxi11::createInterruptChannel:
-        case vxi11::destroyInterruptChannel:
-            reply(errorReply(xid, vxi11::operationNotSupported));
-            return;
-        default:
-            reply(rpc::beginReply(xid, rpc::AcceptStat::ProcedureUnavailable));
+    auto request = vxi11::readCoreRequest(call.procedure, arguments, m_options.maxMessageBytes);
+    if (auto* create = std::get_if<vxi11::CreateLinkRequest>(&request)) {
+        onState([=, this, c = std::move(*create)]() mutable {
+            createLink(connection, xid, c.lock, c.lockTimeout, std::move(c.device), reply);
+        });
+    } else if (auto* message = std::get_if<vxi11::WriteRequest>(&request)) {
+        onState([=, this, w = std::move(*message)]() mutable {
+            write(xid, w.link, w.ioTimeout, w.lockTimeout, w.flags, std::move(w.data), reply);
+        });
+    } else if (const auto* readArgs = std::get_if<vxi11::ReadRequest>(&request)) {
+        onState([=, this, r = *readArgs] {
+            read(xid, r.link, r.requestSize, r.ioTimeout, r.lockTimeout, r.flags, r.termChar,
+                 reply);
+        });
+    } else if (const auto* genericArgs = std::get_if<vxi11::GenericRequest>(&request)) {
+        onState([=, this, g = *genericArgs] {
+            if (g.procedure == vxi11::deviceLock) {
+                lock(xid, g.link, g.flags, g.lockTimeout, reply);
+                return;
+            }
+            const int zeros = g.procedure == vxi11::deviceReadStb ? statusZeros : 0;
+            whenUnlocked(
+                xid, g.link, g.flags, g.lockTimeout, zeros, reply,
+                [=, this](Vxi11Link& target) { generic(xid, g.procedure, target, reply); });
+        });
+    } else if (const auto* linkArgs = std::get_if<vxi11::LinkRequest>(&request)) {
+        onState([=, this, l = *linkArgs] { onLink(xid, l.procedure, l.link, reply); });
+    } else if (const auto* u = std::get_if<vxi11::UnsupportedRequest>(&request)) {
+        reply(errorReply(xid, vxi11::operationNotSupported, u->zeros));
+    } else {
+        reply(rpc::beginReply(xid, rpc::AcceptStat::ProcedureUnavailable));
+    }
+}
+
+void Vxi11Server::onLink(std::uint32_t xid, std::uint32_t procedure, std::uint32_t link,
+                         const Reply& reply) {
+    if (!find(link)) {
+        reply(errorReply(xid, vxi11::invalidLink));
+    } else if (procedure == vxi11::deviceEnableSrq) {
+        reply(errorReply(xid, vxi11::noError));
+    } else if (procedure == vxi11::destroyLink) {
+        destroy(link);
+        reply(errorReply(xid, vxi11::noError));
+    } else if (m_lockHolder != link) {
+        reply(errorReply(xid, vxi11::noLockHeld));
+    } else {
+        m_lockHolder = 0;
+        reply(errorReply(xid, vxi11::noError));
+        m_waiting.retry();
     }
 }
 

@@ -57,6 +57,8 @@ class Vxi11Server {
               std::uint32_t termChar, Reply reply);
     // Read status, trigger, clear, remote and local, once the link may act.
     void generic(std::uint32_t xid, std::uint32_t procedure, Vxi11Link& link, const Reply& reply);
+    // Unlock, enable SRQ and destroy link.
+    void onLink(std::uint32_t xid, std::uint32_t procedure, std::uint32_t link, const Reply& reply);
     void lock(std::uint32_t xid, std::uint32_t link, std::uint32_t flags, std::uint32_t lockTimeout,
               const Reply& reply);
     // Runs `answer` once the device is not locked by another link; answers error 11 when

@@ -33,13 +33,25 @@ void MessageFramer::feed(std::string_view bytes) {
     std::size_t segment = 0;
     std::size_t i = 0;
     while (i < bytes.size()) {
+        // A message fails at the byte that makes it too long, not where a read happened to
+        // end: the bytes dropped after it, and so the messages that follow, must not depend
+        // on how the stream was cut.
+        const std::size_t room = m_discarding ? bytes.size() : segment + m_limit - m_current.size();
+        if (i >= room && !(m_state == State::Text && bytes[i] == '\n')) {
+            fail(Error{-223,
+                       "Too much data; message longer than " + std::to_string(m_limit) + " bytes"});
+            segment = i;
+            continue;
+        }
         switch (m_state) {
             case State::Text: {
                 const auto& stop = m_discarding ? stops.discarding : stops.text;
-                while (i < bytes.size() && !stop[static_cast<unsigned char>(bytes[i])]) {
+                const std::size_t end = std::min(bytes.size(), room);
+                while (i < end && !stop[static_cast<unsigned char>(bytes[i])]) {
                     ++i;
                 }
-                if (i == bytes.size()) {
+                // At the limit only the terminator may follow.
+                if (i == bytes.size() || (i == end && bytes[i] != '\n')) {
                     break;
                 }
                 char c = bytes[i++];
@@ -58,9 +70,10 @@ void MessageFramer::feed(std::string_view bytes) {
                 break;
             }
             case State::String: {
-                std::size_t quote = bytes.find(m_quote, i);
+                const std::size_t end = std::min(bytes.size(), room);
+                std::size_t quote = bytes.substr(0, end).find(m_quote, i);
                 if (quote == std::string_view::npos) {
-                    i = bytes.size();
+                    i = end;
                 } else {
                     // A doubled quote closes and reopens the string: same framing.
                     i = quote + 1;

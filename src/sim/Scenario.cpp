@@ -1,5 +1,6 @@
 #include "sim/Scenario.h"
 
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -305,6 +306,11 @@ void readFaults(Scenario& scenario, const json& value) {
     }
 }
 
+// A stored image holds at most one record per point of the longest sweep.
+constexpr long kMaxStoredRecords = 100001;
+constexpr long kMaxStoredWords = 11 + 28 * kMaxStoredRecords;
+constexpr int kMaxAgeDays = 36500;
+
 void readStored(Scenario& scenario, const json& value) {
     if (!value.is_array()) {
         fail("\"stored\" must be an array, not " + typeName(value));
@@ -322,19 +328,24 @@ void readStored(Scenario& scenario, const json& value) {
         checkReceiver(scenario, stored.receiver, key + ".receiver");
         if (entry.contains("age_days")) {
             stored.ageDays = readNumber(entry["age_days"], key + ".age_days");
+            // The date is kept in the clock's nanoseconds, which reach about 292 years.
+            if (!(std::fabs(stored.ageDays) <= kMaxAgeDays)) {
+                fail("\"" + key + ".age_days\" must be within " + std::to_string(kMaxAgeDays) +
+                     " days either way");
+            }
         }
         if (entry.contains("records") == entry.contains("words")) {
             fail("\"" + key + "\" needs exactly one of \"records\" and \"words\"");
         }
         if (entry.contains("records")) {
             stored.records = readInteger(entry["records"], key + ".records");
-            if (*stored.records < 0) {
-                fail("\"" + key + ".records\" must not be negative");
+            if (*stored.records < 0 || *stored.records > kMaxStoredRecords) {
+                fail("\"" + key + ".records\" must be 0 to " + std::to_string(kMaxStoredRecords));
             }
         } else {
             stored.words = readInteger(entry["words"], key + ".words");
-            if (*stored.words < 0) {
-                fail("\"" + key + ".words\" must not be negative");
+            if (*stored.words < 0 || *stored.words > kMaxStoredWords) {
+                fail("\"" + key + ".words\" must be 0 to " + std::to_string(kMaxStoredWords));
             }
         }
         scenario.stored.push_back(stored);
@@ -388,7 +399,7 @@ Scenario Scenario::fromJson(const std::string& text) {
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         fail(std::string("invalid JSON: ") + e.what());
     }
     expectObject(root, "the scenario");

@@ -44,6 +44,11 @@ TEST(ConfigurationBands, WalkFromMinbandToMaxbandAndUnknownOnesAreErrors) {
     EXPECT_EQ(errorOf([&] { config.RequiredPorts(); }), "No Port is selected to calibrate");
     config.SetConstant("minband", 1e12);
     EXPECT_EQ(errorOf([&] { config.FirstBand(); }), "minband 1e+12 is not a usable whole number");
+    // The walk ends with an error where band numbers end, before maxband.
+    config.SetConstant("minband", 2147483647);
+    config.SetConstant("maxband", 3e9);
+    EXPECT_TRUE(config.FirstBand());
+    EXPECT_EQ(errorOf([&] { config.NextBand(); }), "band 2.14748e+09 is not a usable whole number");
 }
 
 TEST(ConfigurationCalibrations, PortsMatchTextBeforeFirstComma) {
@@ -83,6 +88,12 @@ TEST(ConfigurationCalibrations, StepCountMultipliesByBands) {
     config.SetConstant("maxband", 4.5);
     EXPECT_EQ(config.StepCount({"A", "B"}), 15);
     EXPECT_EQ(config.StepCount({}), 0);
+    // Bands that fit an int, times sub-steps, need not.
+    config.SetConstant("maxband", 2e9);
+    EXPECT_EQ(errorOf([&] {
+                  config.StepCount({"A", "B"});
+              }),
+              "sub-steps times bands 1e+10 is not a usable whole number");
 }
 
 TEST(ConfigurationPresets, StoredUnderCurrentCalibration) {

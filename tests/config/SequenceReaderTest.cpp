@@ -204,6 +204,8 @@ TEST_F(SequenceReader, FaultsAreNamedWithFileBlockAndColumn) {
     const Case cases[] = {
         {"3000000000,10,0", "3000000000,1,0",
          "Band 3 of block \"BANDED\" has 1 points in @; a band needs 0 or at least 2"},
+        {"3000000000,10,0", "3000000000,2000000000,0",
+         "Band 3 of block \"BANDED\" has 2000000000 points in @; a sweep takes at most 100001"},
         {"BandNum,", "Band,", "Column \"BandNum\" is missing from block \"BANDED\" in @"},
         {",Test Power,\"-20,4\"", ",Test Power,-20",
          "The \"Order / Power\" row \"Test Power\" of model T3872A in @ needs two powers, start "

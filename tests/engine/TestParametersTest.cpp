@@ -51,6 +51,19 @@ TEST(RunConstants, BuildTheThreeLaddersAndChooseByReceiver) {
     EXPECT_EQ(receiverLabel("R3 LOW FREQUENCY EXTENSION"), "R3");
 }
 
+TEST(RunConstants, BandNumbersBeyondAnIntAreErrorsNamingTheKey) {
+    TestConfiguration config;
+    config.SetConstant("RChannel_minband", -3e9);
+    EXPECT_EQ(testsupport::errorOf([&] { readRunConstants(config); }),
+              "RChannel_minband -3e+09 is not a usable whole number");
+    config.SetConstant("RChannel_minband", 1);
+    config.SetConstant("maxband", 1e10);
+    platform::ScriptedOperatorUi ui;
+    CCompressionData store(ui);
+    EXPECT_EQ(testsupport::errorOf([&] { store.loadTestParameters(config, 1); }),
+              "maxband 1e+10 is not a usable whole number");
+}
+
 TEST(BandPlan, ListsPointsLowFrequenciesAndPerBandValues) {
     TestConfiguration config;
     config.SetOptions({"2100", "21", "010"});

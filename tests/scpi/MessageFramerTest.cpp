@@ -48,6 +48,9 @@ TEST(ScpiFramer, FramesMessagesWhetherFedWholeOrByteByByte) {
             {16,
              {"0123456789ABCDEF\n", "0123456789", "ABCDEFG", "H\nOK\n"},
              {"0123456789ABCDEF", "!-223", "OK"}},
+            // The error comes at the byte past the limit, wherever the reads end: here inside
+            // a string, so the string's NL ends the dropped input.
+            {16, {"N 'abcdefghijklmnop\nX'\nOK\n"}, {"!-223"}},
             // A block too long for the message is refused from its header; its NLs are data.
             {16, {"D #220\n\n\n\n\n\n\n\n\n\n", "\n\n\n\n\n\n\n\n\n\n;X\nOK\n"}, {"!-223", "OK"}},
         };

@@ -85,6 +85,15 @@ TEST(Scenario, ErrorsNameTheKeyAndTheProblem) {
         "\"psat_ripple_db\" is not 0",
         errorOf(R"({"receivers": {"*": {"psat_ripple_db": 0.3, "psat_ripple_period_ghz": -5}}})"));
     EXPECT_EQ(0u, errorOf("{").rfind("scenario: invalid JSON: ", 0));
+    // Values a stored image or its date cannot hold.
+    EXPECT_EQ("scenario: \"stored[0].records\" must be 0 to 100001",
+              errorOf(R"({"stored": [{"receiver": "R1", "records": 1000000000000000}]})"));
+    EXPECT_EQ("scenario: \"stored[0].words\" must be 0 to 2800039",
+              errorOf(R"({"stored": [{"receiver": "A", "words": -1}]})"));
+    EXPECT_EQ("scenario: \"stored[0].age_days\" must be within 36500 days either way",
+              errorOf(R"({"stored": [{"receiver": "R1", "age_days": 1e300, "records": 1}]})"));
+    // A number too large for a double is JSON nlohmann refuses with another exception.
+    EXPECT_EQ(0u, errorOf(R"({"port_count": 1e999})").rfind("scenario: invalid JSON: ", 0));
 }
 
 TEST(Scenario, FilesAreReadAndNamedInErrors) {

@@ -1,5 +1,7 @@
 #include "analyzer/remote/RemoteDrive.h"
 
+#include <charconv>
+
 #include "scpi/Block.h"
 #include "scpi/ProgramMessage.h"
 
@@ -56,7 +58,14 @@ std::optional<DriveEntry> RemoteDrive::find(const std::string& windowsPath) {
             entry.substr(first + 1, second - first - 1) == "FILE") {
             DriveEntry found;
             found.name = name;
-            found.size = std::stoull("0" + entry.substr(second + 1, third - second - 1));
+            // Leading digits, as the analyzer writes them; none read as 0.
+            const std::string_view size =
+                std::string_view(entry).substr(second + 1, third - second - 1);
+            if (std::from_chars(size.data(), size.data() + size.size(), found.size).ec ==
+                std::errc::result_out_of_range) {
+                throw "listing the analyzer's folder " + folder + " from " + m_link->resource() +
+                    ": the size \"" + std::string(size) + "\" of " + name + " is out of range";
+            }
             found.modified = entry.substr(third + 1);
             return found;
         }
