@@ -4,6 +4,7 @@
 // 3 million words, to show the time per byte stays flat.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -310,4 +312,20 @@ BENCHMARK(FlashArrayFramedAndRun)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Server, client and plain copy share one heap here, and glibc moves its mmap threshold
+// after each large free: left to that, whichever of them frees last decides whether the
+// others' large buffers come from fresh pages (about 200 page faults per 800 kB). Pinned,
+// every run measures the transport, not the order of frees.
+int main(int argc, char** argv) {
+    if (::mallopt(M_MMAP_THRESHOLD, 32 << 20) == 0 || ::mallopt(M_TRIM_THRESHOLD, 512 << 20) == 0) {
+        std::fputs("bench_lan: the heap's thresholds could not be pinned\n", stderr);
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

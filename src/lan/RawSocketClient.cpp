@@ -1,5 +1,7 @@
 #include "lan/RawSocketClient.h"
 
+#include <span>
+
 #include "lan/ClientError.h"
 #include "scpi/Block.h"
 #include "scpi/ProgramMessage.h"
@@ -52,6 +54,16 @@ std::string RawSocketClient::readResponse(std::chrono::milliseconds timeout) {
             }
             if (header) {
                 const std::size_t end = header->headerBytes + header->dataBytes;
+                if (const std::size_t have = m_buffer.size(); have <= end) {
+                    // The rest of the block and its NL land where the reply is returned from.
+                    m_buffer.resize(end + 1);
+                    try {
+                        m_stream.readExactly(std::span(m_buffer).subspan(have), deadline, timeout);
+                    } catch (const ClientError&) {
+                        m_buffer.clear();
+                        throw;
+                    }
+                }
                 std::size_t terminator = end;
                 if (m_buffer.size() > terminator && m_buffer[terminator] == '\r') {
                     ++terminator;
@@ -59,6 +71,12 @@ std::string RawSocketClient::readResponse(std::chrono::milliseconds timeout) {
                 if (m_buffer.size() > terminator) {
                     if (m_buffer[terminator] != '\n') {
                         garbage("the reply's block is not followed by its end of message");
+                    }
+                    if (terminator + 1 == m_buffer.size()) {
+                        m_buffer.resize(end);
+                        std::string response = std::move(m_buffer);
+                        m_buffer.clear();
+                        return response;
                     }
                     std::string response = m_buffer.substr(0, end);
                     m_buffer.erase(0, terminator + 1);

@@ -120,11 +120,35 @@ void TcpStream::readSome(std::string& out, Deadline deadline, std::chrono::milli
     }
     out.append(m_chunk, got);
     if (error) {
-        close();
-        throw ClientError(error == asio::error::eof || error == asio::error::connection_reset
-                              ? "the instrument closed the connection"
-                              : reasonOf(error));
+        readFailed(error);
     }
+}
+
+void TcpStream::readExactly(std::span<char> into, Deadline deadline,
+                            std::chrono::milliseconds timeout) {
+    if (!isOpen()) {
+        throw ClientError("not connected");
+    }
+    asio::error_code error;
+    bool done = false;
+    asio::async_read(m_socket, asio::buffer(into.data(), into.size()),
+                     [&](const asio::error_code& ec, std::size_t) {
+                         error = ec;
+                         done = true;
+                     });
+    if (!runUntil(done, deadline)) {
+        throw ClientError("no reply in " + secondsText(timeout));
+    }
+    if (error) {
+        readFailed(error);
+    }
+}
+
+void TcpStream::readFailed(const asio::error_code& error) {
+    close();
+    throw ClientError(error == asio::error::eof || error == asio::error::connection_reset
+                          ? "the instrument closed the connection"
+                          : reasonOf(error));
 }
 
 std::size_t TcpStream::available() {

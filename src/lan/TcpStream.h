@@ -6,6 +6,7 @@
 #include <asio.hpp>
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ class TcpStream {
     // reply in <timeout>" (the timeout only names the wait), or "the instrument closed the
     // connection".
     void readSome(std::string& out, Deadline deadline, std::chrono::milliseconds timeout);
+    // Fills `into` whole, in one operation however many pieces the bytes arrive in, with
+    // no copy on the way. Throws as readSome; what was filled is then undefined.
+    void readExactly(std::span<char> into, Deadline deadline, std::chrono::milliseconds timeout);
     // Bytes that have arrived and wait to be read.
     std::size_t available();
     // What waits on the connection, seen without waiting or reading: bytes, and whether the
@@ -47,6 +51,7 @@ class TcpStream {
   private:
     // Runs the I/O until `done` or the deadline; false when the deadline passed.
     bool runUntil(const bool& done, Deadline deadline);
+    [[noreturn]] void readFailed(const asio::error_code& error);
 
     asio::io_context m_io;
     asio::ip::tcp::socket m_socket{m_io};

@@ -1,12 +1,15 @@
-// Between a response and the next message a raw socket instrument has nothing to say: the
-// client refuses to send into a connection the instrument closed (the message would be lost
-// unnoticed) or one that holds bytes nobody asked for (they would answer the next query).
+// A reply comes back whole however the stream cuts it. Between a response and the next
+// message a raw socket instrument has nothing to say: the client refuses to send into a connection
+// the instrument closed (the message would be lost unnoticed) or one that holds bytes nobody asked
+// for (they would answer the next query).
 
 #include <gtest/gtest.h>
 
 #include <asio.hpp>
+#include <random>
 #include <thread>
 
+#include "FakeDevice.h"
 #include "lan/ClientError.h"
 #include "lan/RawSocketClient.h"
 
@@ -33,6 +36,68 @@ std::string sendError(lan::RawSocketClient& client) {
         return error.what();
     }
     return "sent";
+}
+
+// One loopback connection whose replies are scripted: for each query line it writes the
+// next reply in pieces of random size, pausing between some of them, so the client sees
+// every way a reply can be cut. An empty reply closes the connection at once.
+class ScriptedPeer {
+  public:
+    explicit ScriptedPeer(std::vector<std::string> replies)
+        : m_acceptor(m_io, {asio::ip::make_address("127.0.0.1"), 0}),
+          m_thread([this, replies = std::move(replies)] { serve(replies); }) {}
+    ~ScriptedPeer() {
+        asio::error_code ignored;
+        m_acceptor.close(ignored);
+        m_thread.join();
+    }
+
+    std::uint16_t port() const { return m_acceptor.local_endpoint().port(); }
+
+  private:
+    void serve(const std::vector<std::string>& replies) {
+        asio::error_code error;
+        asio::ip::tcp::socket socket(m_io);
+        m_acceptor.accept(socket, error);
+        if (error) {
+            return;
+        }
+        std::mt19937 random(7);
+        asio::streambuf input;
+        for (const std::string& reply : replies) {
+            if (reply.empty()) {
+                return;
+            }
+            asio::read_until(socket, input, '\n', error);
+            if (error) {
+                return;
+            }
+            input.consume(input.size());
+            for (std::size_t at = 0; at < reply.size();) {
+                const std::size_t piece = std::min<std::size_t>(
+                    reply.size() - at,
+                    std::uniform_int_distribution<std::size_t>(1, 70000)(random));
+                asio::write(socket, asio::buffer(reply.data() + at, piece), error);
+                if (error) {
+                    return;
+                }
+                at += piece;
+                if (random() % 4 == 0) {
+                    std::this_thread::sleep_for(1ms);
+                }
+            }
+        }
+        asio::read_until(socket, input, '\n', error);  // until the client goes
+    }
+
+    asio::io_context m_io;
+    asio::ip::tcp::acceptor m_acceptor;
+    std::thread m_thread;
+};
+
+std::string ask(lan::RawSocketClient& client, std::chrono::milliseconds timeout = 5s) {
+    client.send("Q?", 5s);
+    return client.readResponse(timeout);
 }
 
 }  // namespace
@@ -67,3 +132,54 @@ TEST(RawSocketClient, RefusesToSendWhereTheInstrumentLeftOrSpokeUnasked) {
         EXPECT_FALSE(client.isOpen());
     }
 }
+
+namespace {
+
+TEST(RawSocketClient, RepliesComeBackWholeAndInOrderHoweverTheyArrive) {
+    const std::string small = lantest::FakeDevice::blockReply(10);
+    const std::string large = lantest::FakeDevice::blockReply(800'000);
+    const std::string huge = lantest::FakeDevice::blockReply(3'000'000);
+    ScriptedPeer peer({small + "\n", large + "\r\n", "+1.0\n", "#10\n", huge + "\n",
+                       "\"two\nlines\"\n", large + "\n"});
+    lan::RawSocketClient client("127.0.0.1", peer.port());
+    client.connect(5s);
+    EXPECT_EQ(ask(client), small);
+    EXPECT_EQ(ask(client), large);
+    EXPECT_EQ(ask(client), "+1.0");
+    EXPECT_EQ(ask(client), "#10");
+    EXPECT_EQ(ask(client), huge);
+    EXPECT_EQ(ask(client), "\"two\nlines\"");
+    EXPECT_EQ(ask(client), large);
+}
+
+// Each fault names what went wrong and leaves the connection closed.
+TEST(RawSocketClient, BrokenBlockRepliesFailClearly) {
+    const std::string block = lantest::FakeDevice::blockReply(200'000);
+    struct Case {
+        std::vector<std::string> replies;
+        std::chrono::milliseconds timeout;
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {{block + "X\n"}, 5s, "the reply's block is not followed by its end of message"},
+        {{block + "\rX"}, 5s, "the reply's block is not followed by its end of message"},
+        {{"#A12\n"}, 5s, "the reply is not a valid block"},
+        {{block.substr(0, 150'000), ""}, 5s, "the instrument closed the connection"},
+        {{block.substr(0, 150'000)}, 300ms, "no reply in 0.3 s"},
+    };
+    for (const Case& c : cases) {
+        ScriptedPeer peer(c.replies);
+        lan::RawSocketClient client("127.0.0.1", peer.port());
+        client.connect(5s);
+        client.send("Q?", 5s);
+        try {
+            client.readResponse(c.timeout);
+            ADD_FAILURE() << "no error for " << c.error;
+        } catch (const lan::ClientError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(client.isOpen()) << c.error;
+    }
+}
+
+}  // namespace
