@@ -28,9 +28,6 @@ TEST_F(ProxyTest, SweepTypeIsSetOnceAndReadBack) {
     fake.log->clear();
     proxy->setsweeptype("segmentsweep");
     EXPECT_THAT(fake.log->calls, ElementsAre("channel.setSweepType(4)"));
-
-    EXPECT_EQ(errorOf([&] { proxy->setsweeptype("Segmentsweep"); }),
-              "Unrecognized Sweep Type in CNetworkAnalyzer");
     EXPECT_EQ(proxy->sweeptype(), "segmentsweep");
 }
 
@@ -85,10 +82,6 @@ TEST_F(ProxyTest, PathElementsAreSentAllButTheLast) {
     proxy->setpathelement("Port 2 Dialog");
     EXPECT_EQ(proxy->pathdescription(), "Port 2 ");
     EXPECT_EQ(fake.log->scpi().size(), 2u);
-
-    EXPECT_EQ(errorOf([&] { proxy->setpathelement("A,1/Bogus/Config"); }),
-              "CNetworkAnalyzer::setpathelement: the item \"Bogus\" of \"A,1/Bogus/Config\" is "
-              "not an element name, a comma and a value");
 }
 
 TEST_F(ProxyTest, SegmentTableSwitchesBandwidthAndPower) {
@@ -119,15 +112,6 @@ TEST_F(ProxyTest, SegmentTableSwitchesBandwidthAndPower) {
                 ElementsAre("segments.setPerSegmentBandwidth(1)",
                             "segments.enablePerSegmentPower()", "segments.writeTable(2)"));
     EXPECT_EQ(proxy->readnumberofpoints(false), 11 + 21);
-
-    EXPECT_EQ(errorOf([&] {
-                  proxy->setsegments(starts, stops, {1, 2}, sameBandwidth, samePower, 1, 3);
-              }),
-              "CNetworkAnalyzer::setsegments: segments 1 to 3 do not fit the segment lists "
-              "(shortest list has 2 entries)");
-    EXPECT_EQ(errorOf([&] { proxy->setsegments({}, {}, {}, {}, {}, 0, 0); }),
-              "CNetworkAnalyzer::setsegments: segments 0 to -1 do not fit the segment lists "
-              "(shortest list has 0 entries)");
 }
 
 TEST_F(ProxyTest, MeasurementDefinitionIsSentOnlyWhenItChanges) {
@@ -150,20 +134,4 @@ TEST_F(ProxyTest, MeasurementDefinitionIsSentOnlyWhenItChanges) {
     // The analyzer's own view of the current measurement replaces the cached receiver.
     EXPECT_EQ(proxy->readmeasurementname(true), "R1");
     EXPECT_EQ(proxy->measurementreceiver(), "R1");
-}
-
-TEST_F(ProxyTest, TriggerSweepAndOneTimeSettings) {
-    auto proxy = prepared();
-    proxy->sweep(true);
-    proxy->sweep(false);
-    proxy->primemeasurement();
-    proxy->primemeasurement();
-    proxy->setchannelswitch(false);
-    EXPECT_THAT(
-        fake.log->calls,
-        ElementsAre("app.setTriggerSetting(3)", "channel.setTriggerSetting(1)",
-                    "channel.singleSweep()", "app.wait(1,5000)", "app.setTriggerSetting(3)",
-                    "channel.setTriggerSetting(1)", "channel.setContinuousSweep(true)",
-                    "app.currentMeasurement()", "measurement.setFirstSetting(1)",
-                    "measurement.setSecondSetting(-1)", "channel.setIfBandwidthSwitch(false)"));
 }

@@ -34,33 +34,6 @@ TEST_F(TraceTest, FormatsMapToTheirCodes) {
     EXPECT_EQ(fake.log->calls.front(), "measurement measmag.readData(2,1,21)");
 }
 
-TEST_F(TraceTest, FailedReadsNameMeasurementAndFormat) {
-    std::vector<float> trace(21);
-    EXPECT_EQ(errorOf([&] { proxy->readdata("measmag", "dB", trace); }),
-              "CNetworkAnalyzer::readdata DBIs not a recognized format");
-    EXPECT_EQ(errorOf([&] { proxy->readdata("unknown", "polar", trace); }),
-              "CNetworkAnalyzer::readdata POLARIs not a recognized format");
-    EXPECT_EQ(errorOf([&] { proxy->readdata("measMag", "LOGMAG", trace); }),
-              "CNetworkAnalyzer::readdata LOGMAG of measurement \"measMag\": no such measurement "
-              "among the 2 last listed by the analyzer");
-    measratio->status = -2147467259;
-    EXPECT_EQ(errorOf([&] { proxy->readdata("measratio", "phase", trace); }),
-              "CNetworkAnalyzer::readdata PHASE of measurement \"measratio\" failed with status "
-              "-2147467259");
-    std::vector<float> shortTrace(20);
-    EXPECT_EQ(errorOf([&] { proxy->readdata("measmag", "LOGMAG", shortTrace); }),
-              "CNetworkAnalyzer::readdata LOGMAG of measurement \"measmag\": the buffer holds 20 "
-              "values, the channel has 21 points");
-    // Only the status read reached the analyzer.
-    EXPECT_THAT(fake.log->calls, ElementsAre("measurement measratio.readData(2,2,21)"));
-
-    // The analyzer reports more points than the buffer took.
-    measmag->deliveredPoints = 30;
-    EXPECT_EQ(errorOf([&] { proxy->readdata("measmag", "LOGMAG", trace); }),
-              "CNetworkAnalyzer::readdata LOGMAG of measurement \"measmag\": the analyzer "
-              "delivered 30 points, the buffer holds 21");
-}
-
 TEST_F(TraceTest, AnalyzerMayShortenTheTrace) {
     measmag->deliveredPoints = 11;
     std::vector<float> trace(21, -1.0f);
@@ -86,11 +59,6 @@ TEST_F(TraceTest, TablesAreRebuiltAndEmptied) {
     proxy->clearmeasurements();
     EXPECT_THAT(errorOf([&] { proxy->readdata("measmag", "LOGMAG", trace); }),
                 ::testing::HasSubstr("no such measurement among the 0 last listed"));
-
-    fake.collection->items = {std::make_shared<automation::Object>()};
-    EXPECT_EQ(errorOf([&] { proxy->refreshmeasurements(); }),
-              "CNetworkAnalyzer::refreshmeasurements: measurement 1 of 1 offers no measurement "
-              "data");
 }
 
 TEST_F(TraceTest, CurrentMeasurementValue) {

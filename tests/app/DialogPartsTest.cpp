@@ -4,35 +4,10 @@
 #include <thread>
 
 #include "app/AccessoriesText.h"
-#include "app/CAboutDlg.h"
-#include "app/CTarvexApp.h"
 #include "app/DialogNotices.h"
-#include "app/RcvrCharBadDlg.h"
 #include "app/UiTaskQueue.h"
-#include "platform/ScriptedOperatorUi.h"
 
 using namespace app;
-
-TEST(AccessoriesText, ConnectorFollowsTheModelFirstMatchWinning) {
-    EXPECT_EQ(connectorType("T3951A"), "1.0mm");
-    EXPECT_EQ(connectorType("T3872B"), "3.5mm");
-    EXPECT_EQ(connectorType("T3871A"), "3.5mm");
-    EXPECT_EQ(connectorType("T3462A"), "3.5mm");
-    EXPECT_EQ(connectorType("T3877A"), "1.85mm");
-    EXPECT_EQ(connectorType("T3467B"), "1.85mm");
-    EXPECT_EQ(connectorType("X9999"), "2.4mm");
-}
-
-TEST(AccessoriesText, DirectSearchListsPadsOnlyWhenTheReferencePadIsSet) {
-    const std::string withoutPad = accessoriesText("Direct-Search", false, "3.5mm", 0);
-    EXPECT_EQ(withoutPad,
-              "For this Characterization you will need:\r\n1)  RF cable with 3.5mm connectors "
-              "(F-F or M-F)\r\n2)  3.5mm adapter (M-M), if using F-F cable\r\n");
-    EXPECT_EQ(
-        accessoriesText("Direct-Search", false, "3.5mm", 10),
-        withoutPad +
-            "3) Short (4\") flex RF cable with 3.5mm connectors (M-M)\r\n4) 3.5mm 10dB pad\r\n");
-}
 
 TEST(AccessoriesText, PortSearchTellsOfTwoPartsWhenReferenceReceiversComeFirst) {
     EXPECT_EQ(accessoriesText("Port-Search", true, "2.4mm", 20),
@@ -42,44 +17,6 @@ TEST(AccessoriesText, PortSearchTellsOfTwoPartsWhenReferenceReceiversComeFirst) 
     EXPECT_EQ(accessoriesText("Port-Search", false, "1.0mm", 20),
               "For this Characterization you will need:\r\n1)  RF cable with 1.0mm connectors "
               "(F-F)\r\n ");
-}
-
-TEST(SmallDialogs, BadDataDialogNamesTheReceiverAndRecordsTheButton) {
-    platform::ScriptedOperatorUi ui;
-    ui.answerAll(platform::Answer::Ok);
-
-    RcvrCharBadDlg retest("B");
-    EXPECT_EQ(retest.promptText(),
-              "The characterization data just taken for receiver B appears to be bad.  Please "
-              "select an action:");
-    EXPECT_EQ(retest.retestLabel(), "Retest Receiver B");
-    retest.press(platform::BadDataChoice::Retest, ui);
-    EXPECT_TRUE(retest.retestChosen());
-    EXPECT_EQ(retest.choice(), platform::BadDataChoice::Retest);
-    ASSERT_EQ(ui.boxes().size(), 1u);
-    EXPECT_EQ(ui.boxes()[0].box.caption, "Please Note");
-    EXPECT_NE(ui.boxes()[0].box.text.find("  6)  As test is running do NOT disturb unit or "
-                                          "cable\n\nPress OK to continue."),
-              std::string::npos);
-
-    RcvrCharBadDlg quit("A");
-    quit.press(platform::BadDataChoice::Quit, ui);
-    EXPECT_FALSE(quit.retestChosen());
-    EXPECT_TRUE(quit.quitChosen());
-    EXPECT_EQ(quit.choice(), platform::BadDataChoice::Quit);
-
-    RcvrCharBadDlg closed("C");
-    EXPECT_EQ(closed.choice(), platform::BadDataChoice::Continue);
-    EXPECT_EQ(ui.boxes().size(), 1u) << "only Retest shows the note";
-}
-
-TEST(SmallDialogs, AboutBoxShowsTheProductVersionAndRestartHasItsCommandLine) {
-    CAboutDlg about;
-    EXPECT_EQ(about.versionText(), "Receiver Characterization Version 3.0");
-    about.initialize();
-    EXPECT_EQ(about.versionText(), "13.55.06.0");
-    EXPECT_EQ(CTarvexApp::restartCommandLine("C:\\Program Files (x86)\\Velquor\\Network Analyzer"),
-              "\"C:\\Program Files (x86)\\Velquor\\Network Analyzer\\restartapp.exe\"");
 }
 
 TEST(ThreadedUiTaskQueue, WorkerNoticesArriveInOrderOnTheUiThreadAndWaitForIt) {

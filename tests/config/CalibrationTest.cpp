@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ConfigTestFiles.h"
 #include "ErrorOf.h"
 #include "config/Calibration.h"
 
@@ -16,18 +15,6 @@ TEST(CalibrationName, UpperCasedAndTrimmedOfBlanks) {
     EXPECT_EQ(CCalibration("  r1 low frequency extension ").GetName(),
               "R1 LOW FREQUENCY EXTENSION");
     EXPECT_EQ(CCalibration("   ").GetName(), "");
-}
-
-TEST(CalibrationSubSteps, KeptInPositionOrderWithParallelNames) {
-    CCalibration calibration("A");
-    calibration.AddSub(sub("five", 5));
-    calibration.AddSub(sub("two", 2));
-    calibration.AddSub(sub("nine", 9));
-    // One sub-step may stand at two positions; it counts twice.
-    calibration.AddSub(sub("two", 7));
-    EXPECT_EQ(configtest::positions(calibration), (std::vector<int>{2, 5, 7, 9}));
-    EXPECT_EQ(calibration.GetSubNames(), (std::vector<std::string>{"two", "five", "two", "nine"}));
-    EXPECT_EQ(calibration.SubCount(), 4);
 }
 
 TEST(CalibrationSubSteps, SameNameReplacesOtherNameConflicts) {

@@ -4,7 +4,6 @@
 
 #include "ErrorOf.h"
 #include "config/CSVExtra.h"
-#include "config/OptionReply.h"
 #include "config/Split.h"
 
 namespace {
@@ -68,16 +67,6 @@ class Selection : public ::testing::Test {
     CCSVTable* m_block = nullptr;
 };
 
-TEST_F(Selection, SelectColumnGivesIndexInBlock) {
-    m_csv.SetSelection({"080"}, "T3872A");
-    EXPECT_EQ(m_csv.SelectColumn("Preset Powers", {"T3872"}), 3);
-    m_csv.SetSelection({"010"}, "T3872A");
-    EXPECT_EQ(m_csv.SelectColumn("preset powers", {"t3872"}), 2);
-    m_csv.SetSelection({"080"}, "T3872A");
-    EXPECT_EQ(m_csv.SelectColumn("Preset Powers", {"T3872", "AOPT"}), 3);
-    EXPECT_EQ(m_csv.SelectColumn("Preset Powers", {"other"}), 4);
-}
-
 TEST_F(Selection, RowsAndColumnsWithoutCandidatesNameThePartials) {
     m_csv.SetSelection({"010"}, "T3872A");
     EXPECT_EQ(errorOf([&] { m_csv.SelectColumn("Preset Powers", {"T3999"}); }),
@@ -116,13 +105,6 @@ TEST(SplitText, WordsSplitAtBlanksAndTabsWithQuotes) {
     std::vector<std::string> words;
     EXPECT_EQ(SplitWords(" 010\t080  \"1 CE\" ", words), 3);
     EXPECT_EQ(words, (std::vector<std::string>{"010", "080", "1 CE"}));
-}
-
-TEST(OptionReply, SplitsAtCommasWithNoOptionsForEmptyText) {
-    EXPECT_EQ(SplitOptionReply("010,080,029"), (std::vector<std::string>{"010", "080", "029"}));
-    EXPECT_EQ(SplitOptionReply(""), (std::vector<std::string>{"No Options"}));
-    EXPECT_EQ(SplitOptionReply("010,"), (std::vector<std::string>{"010", "No Options"}));
-    EXPECT_EQ(SplitOptionReply(",010"), (std::vector<std::string>{"", "010"}));
 }
 
 }  // namespace

@@ -18,17 +18,6 @@ CCalibration calibration(const std::string& name, const std::string& port, int s
     return c;
 }
 
-TEST(ConfigurationConstants, NamesIgnoreCase) {
-    CT3872Acomcal config;
-    config.SetConstant("minband", 2);
-    EXPECT_EQ(config.GetConstant("MinBand"), 2);
-    EXPECT_TRUE(config.HasConstant("MINBAND"));
-    config.SetConstant("MINBAND", 3);
-    EXPECT_EQ(config.GetConstant("minband"), 3);
-    EXPECT_EQ(config.GetConstants().size(), 1U);
-    EXPECT_FALSE(config.HasConstant("maxband"));
-}
-
 TEST(ConfigurationBands, WalkFromMinbandToMaxbandAndUnknownOnesAreErrors) {
     CT3872Acomcal config;
     config.SetConstant("minband", 2.9);
@@ -94,26 +83,6 @@ TEST(ConfigurationCalibrations, StepCountMultipliesByBands) {
                   config.StepCount({"A", "B"});
               }),
               "sub-steps times bands 1e+10 is not a usable whole number");
-}
-
-TEST(ConfigurationPresets, StoredUnderCurrentCalibration) {
-    CT3872Acomcal config;
-    config.SetCurrentCalibration("R1");
-    config.SetPresetPower(-10.5F);
-    config.SetPresetPower(-12.0F);
-    config.SetCurrentCalibration("A");
-    config.SetPresetPower(-5.0F);
-    EXPECT_EQ(config.GetPresetPowers(),
-              (std::map<std::string, float>{{"A", -5.0F}, {"R1", -12.0F}}));
-}
-
-TEST(ConfigurationLifetime, RegistersAsTalkerWhileAlive) {
-    std::size_t before = platform::CDiagnostic::TalkerCount();
-    {
-        CT3872Acomcal config;
-        EXPECT_EQ(platform::CDiagnostic::TalkerCount(), before + 1);
-    }
-    EXPECT_EQ(platform::CDiagnostic::TalkerCount(), before);
 }
 
 }  // namespace

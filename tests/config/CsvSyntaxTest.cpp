@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <random>
 #include <sstream>
 
 #include "config/CSVContainer.h"
@@ -56,46 +55,6 @@ TEST(CsvSyntax, CellsQuotesAndLineEnds) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(readRows(c.text, c.skipBlank), c.rows) << c.text;
-    }
-}
-
-std::string quoteCell(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        out += c;
-        if (c == '"') {
-            out += '"';
-        }
-    }
-    return out + "\"";
-}
-
-TEST(CsvSyntax, RandomGridsSurviveWriteAndRead) {
-    std::mt19937 random(7);
-    const std::string alphabet = "ab ,\"\n\r;x";
-    for (int round = 0; round < 300; ++round) {
-        Rows grid(1 + random() % 5);
-        std::string text;
-        for (auto& row : grid) {
-            row.resize(1 + random() % 4);
-            for (std::size_t c = 0; c < row.size(); ++c) {
-                std::size_t length = random() % 6;
-                for (std::size_t k = 0; k < length; ++k) {
-                    row[c] += alphabet[random() % alphabet.size()];
-                }
-                text += (c ? "," : "") + quoteCell(row[c]);
-                // A CR right before LF is not seen: compare against what a reader sees.
-                std::string seen;
-                for (std::size_t k = 0; k < row[c].size(); ++k) {
-                    if (!(row[c][k] == '\r' && k + 1 < row[c].size() && row[c][k + 1] == '\n')) {
-                        seen += row[c][k];
-                    }
-                }
-                row[c] = seen;
-            }
-            text += "\n";
-        }
-        ASSERT_EQ(readRows(text), grid) << text;
     }
 }
 

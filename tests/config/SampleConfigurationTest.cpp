@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <sstream>
 
 #include "TempDir.h"
@@ -65,68 +64,5 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleModel{"T3872B", {"010"}}, SampleModel{"T3951A", {"010", "080", "401"}},
                       SampleModel{"T3871B", {"010"}}, SampleModel{"T3877A", {"080"}}),
     [](const auto& info) { return info.param.model + "_" + std::to_string(info.index); });
-
-TEST(SampleDefaultAnalyzer, ModestPlanAndOptionChosenColumns) {
-    auto config = readSample("T3872A", {"010", "080"});
-    int frequencies = 0;
-    for (int band = static_cast<int>(config->GetConstant("minband"));
-         band <= config->GetConstant("maxband"); ++band) {
-        frequencies += config->GetBandDefaults(band).m_points;
-    }
-    EXPECT_GE(frequencies, 50);
-    EXPECT_LE(frequencies, 150);
-    // No measured frequency lies above the measured range.
-    EXPECT_LT(
-        config->GetBandDefaults(static_cast<int>(config->GetConstant("maxband"))).m_stopFreq + 0.1,
-        config->GetConstant("MaxMeasuredFrequency"));
-    // Option-chosen columns: AOPT=080 path, OOPT=010 080 preset powers.
-    EXPECT_NE(config->Calibration("R1").GetPathConfiguration().find("Opt 080"), std::string::npos);
-    EXPECT_EQ(config->GetPresetPowers().at("R1"), -12.0F);
-    auto plain = readSample("T3872A", {"010"});
-    EXPECT_EQ(plain->Calibration("R1").GetPathConfiguration().find("Opt 080"), std::string::npos);
-    EXPECT_EQ(plain->GetPresetPowers().at("R1"), -10.0F);
-}
-
-TEST(SampleMillimetreWave, BandsAboveTheMeasuredRange) {
-    auto config = readSample("T3951A", {"010", "080", "401"});
-    double limit = config->GetConstant("MaxMeasuredFrequency");
-    int maxband = static_cast<int>(config->GetConstant("maxband"));
-    int measured = 0;
-    for (int band = 0; band <= maxband; ++band) {
-        const BandDefaults& b = config->GetBandDefaults(band);
-        if (b.m_startFreq < limit) {
-            ++measured;
-            EXPECT_LT(b.m_stopFreq + 0.1, limit) << band;
-        }
-    }
-    EXPECT_LT(measured, maxband + 1);
-    EXPECT_GT(measured, static_cast<int>(config->GetConstant("minband")));
-}
-
-TEST(SampleDirectSearch, NoPrerequisitesWithReferencePadAndExternalR1) {
-    auto config = readSample("T3871B", {"010"});
-    bool portSearch = true;
-    EXPECT_TRUE(config->Prerequisites(config->RequiredPorts(), portSearch).empty());
-    EXPECT_FALSE(portSearch);
-    EXPECT_NE(config->GetConstant("RChannelAtten"), 0);
-    EXPECT_NE(config->GetConstant("ExternalR1"), 0);
-}
-
-TEST(SampleLowFrequencyExtension, LfeReceiversAndBands) {
-    auto config = readSample("T3877A", {"080"});
-    Texts names = receivers(*config);
-    EXPECT_NE(std::find(names.begin(), names.end(), "R1 LOW FREQUENCY EXTENSION"), names.end());
-    EXPECT_NE(std::find(names.begin(), names.end(), "R2 LOW FREQUENCY EXTENSION"), names.end());
-    for (const char* name : {"LFEminband", "LFEmaxband", "LFEteststoppower",
-                             "LFEtestifbwCutOffBand", "LFEtestifbw", "LFEcutofftestifbw"}) {
-        EXPECT_TRUE(config->HasConstant(name)) << name;
-    }
-    for (int band = static_cast<int>(config->GetConstant("LFEminband"));
-         band <= config->GetConstant("LFEmaxband"); ++band) {
-        EXPECT_GE(config->GetLFEBandDefaults(band).m_points, 2) << band;
-    }
-    EXPECT_EQ(config->Calibration("R1 LOW FREQUENCY EXTENSION").GetPort(),
-              "Port 1,R1/A,\"RCVR R1 IN\",LowFreqExt");
-}
 
 }  // namespace

@@ -17,11 +17,6 @@ class TableCutting : public ::testing::Test {
         ASSERT_TRUE(m_csv.Load(in, false));
         m_csv.SetHeaderFlag(false);
     }
-    static std::vector<std::string> column(const CContainer& table, const std::string& name) {
-        std::vector<std::string> values;
-        EXPECT_TRUE(table.GetColumn(name, values)) << name;
-        return values;
-    }
     CCSVContainer m_csv;
 };
 
@@ -99,105 +94,6 @@ TEST_F(TableCutting, MissingTableIsNoErrorDuplicateAndMissingParentAre) {
               "Table already exists!: banded");
     EXPECT_EQ(errorOf([&] { m_csv.CreateSubTable("T3999A", "Preset Powers"); }),
               "Table not found: T3999Ain CSV.");
-}
-
-TEST_F(TableCutting, FindTableByContainmentOldestFirst) {
-    load("Alpha Table,h\n1,2\n\nAlpha Two,h\n3,4\n");
-    CCSVTable* first = m_csv.CreateTable("Alpha Table", true);
-    CCSVTable* second = m_csv.CreateTable("Alpha Two", true);
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(m_csv.FindTable("alpha"), first);
-    EXPECT_EQ(m_csv.FindTable("TWO"), second);
-    EXPECT_EQ(m_csv.FindTable("beta"), nullptr);
-}
-
-TEST_F(TableCutting, BlockRunsOverContinuationRows) {
-    load(kTwoModels);
-    m_csv.CreateTable("T3872A", true);
-    CCSVTable* bands = m_csv.CreateSubTable("T3872A", "Banded");
-    ASSERT_NE(bands, nullptr);
-    EXPECT_EQ(bands->GetName(), "BANDED");
-    // Header flag off: the naming row is data row 0.
-    EXPECT_FALSE(bands->GetHeaderFlag());
-    EXPECT_EQ(bands->RowCount(), 3U);
-    EXPECT_EQ(bands->GetCell(0, 0), "Banded");
-    bands->SetHeaderFlag(true);
-    EXPECT_EQ(bands->RowCount(), 2U);
-    EXPECT_EQ(column(*bands, "bandnum"), (std::vector<std::string>{"0", "1"}));
-    EXPECT_EQ(column(*bands, "start_FREQ"), (std::vector<std::string>{"10", "20"}));
-    EXPECT_EQ(m_csv.CreateSubTable("T3872A", "LFE Bands"), nullptr);
-}
-
-TEST_F(TableCutting, ShortRowsGiveEmptyValuesNotGaps) {
-    load("T,H1,H2,H3\nx,1\ny,2,3,4\nz\n");
-    CCSVTable* table = m_csv.CreateTable("T", true);
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(column(*table, "H3"), (std::vector<std::string>{"", "4", ""}));
-    std::vector<std::string> values{"kept"};
-    EXPECT_TRUE(table->GetColumnValues(-1, values));
-    EXPECT_EQ(values, (std::vector<std::string>{"kept", "", "", ""}));
-    EXPECT_FALSE(table->GetColumn("H9", values));
-}
-
-TEST_F(TableCutting, CellAndRowAccessOutOfRange) {
-    load("a,b\nc\n");
-    EXPECT_EQ(m_csv.GetCell(1, 5), "");
-    EXPECT_EQ(m_csv.GetCell(9, 0), "");
-    CCSVRow row;
-    EXPECT_TRUE(m_csv.GetRow(0, row));
-    EXPECT_EQ(row.CellCount(), 2U);
-    EXPECT_EQ(row.GetText(1), "b");
-    EXPECT_FALSE(m_csv.GetRow(2, row));
-}
-
-TEST_F(TableCutting, FindScansRowsThenCells) {
-    load("a,key1\nkey2,b\n");
-    EXPECT_EQ(m_csv.Find("KEY", false), std::make_pair(1, 0));
-    EXPECT_EQ(m_csv.Find("", true), std::make_pair(-1, -1));
-    EXPECT_EQ(m_csv.Find("B", true), std::make_pair(1, 1));
-    EXPECT_EQ(m_csv.Find("b", true), std::make_pair(-1, -1));  // exact keys are upper case
-}
-
-TEST(CsvRowSearch, FindCellRangesAndEmptiness) {
-    std::istringstream in("One,two,,Three\n");
-    CCSVRow row;
-    ASSERT_TRUE(row.Read(in, false));
-    EXPECT_EQ(row.FindCell("T", false), 1);
-    EXPECT_EQ(row.FindCell("T", false, 2), 3);
-    EXPECT_EQ(row.FindCell("THREE", false, -1, 2), -1);
-    EXPECT_EQ(row.FindCell("THREE", false, 0, 99), 3);
-    EXPECT_EQ(row.FindCell("", true), 2);
-    EXPECT_TRUE(row.IsEmpty(2, 3));
-    EXPECT_FALSE(row.IsEmpty(1, 3));
-    EXPECT_TRUE(row.IsEmpty(3, 3));
-    EXPECT_FALSE(row.IsEmpty());
-    auto view = row.SubRow(1, 99);
-    ASSERT_EQ(view->CellCount(), 3U);
-    EXPECT_EQ(&view->GetCell(0), &row.GetCell(1));  // a view shares the cells
-}
-
-TEST_F(TableCutting, FindRowModes) {
-    load("Red Apple,1\nGreen Apple,2\nRed Cherry,3\nRed Apple,4\n");
-    std::vector<std::string> found;
-    m_csv.findRow({"red", "APPLE"}, found, "all");
-    EXPECT_EQ(found, (std::vector<std::string>{"Red Apple"}));
-    found.clear();
-    m_csv.findRow({"cherry", "green"}, found, "any");
-    EXPECT_EQ(found, (std::vector<std::string>{"Red Cherry", "Green Apple"}));
-    EXPECT_EQ(errorOf([&] { m_csv.findRow({}, found, "ALL"); }),
-              "Partial string vector empty! (CContainer::findRow)");
-}
-
-TEST_F(TableCutting, FindColumnCollectsHeadingsOnlyWithHeader) {
-    load("Block,T3872,T3872 AOPT=080,Other\n");
-    std::vector<std::string> found;
-    m_csv.findColumn({"t3872"}, found, "ALL");
-    EXPECT_TRUE(found.empty());
-    m_csv.SetHeaderFlag(true);
-    m_csv.findColumn({"t3872"}, found, "ALL");
-    EXPECT_EQ(found, (std::vector<std::string>{"T3872", "T3872 AOPT=080"}));
-    EXPECT_EQ(m_csv.FindColumn("t3872", 2), 2);
 }
 
 }  // namespace

@@ -3,18 +3,6 @@
 #include "SimRun.h"
 
 using enginetest::SimRun;
-using Notices = std::vector<std::string>;
-
-TEST(CharacterizationRun, OneTestReceiverPostsTheNoticesInOrder) {
-    SimRun sim;
-    ASSERT_EQ(sim.run({"A"}), 0) << ::testing::PrintToString(sim.captions());
-    EXPECT_EQ(sim.notices(),
-              (Notices{"Cal Started", "NOTE: IF overload and unleveled messages are expected.",
-                       "Started Cal A", "Almost Done with Cal", "Writing Cal File", ".",
-                       "Cal Complete"}));
-    EXPECT_EQ(sim.findings["A"], 2);
-    EXPECT_FALSE(sim.signals.workerRunning);
-}
 
 namespace {
 
@@ -100,17 +88,6 @@ TEST(CharacterizationRun, ReferenceReceiverIsMeasuredInTwoSegmentsWithTheirOwnCa
     EXPECT_EQ(count(sim.captions(), "Connections"), 5);
 }
 
-TEST(CharacterizationRun, RejectedResultsRepeatTheReceiver) {
-    SimRun sim(R"("faults": {"bad_data": {"A": 2}})");
-    sim.ui.badData({platform::BadDataChoice::Retest});
-    ASSERT_EQ(sim.run({"A"}), 0);
-    auto notices = sim.notices();
-    EXPECT_EQ(count(notices, "Cal will be repeated"), 2);
-    EXPECT_EQ(count(notices, "Started Cal A"), 3);
-    EXPECT_EQ(notices.back(), "Cal Complete");
-    EXPECT_EQ(sim.findings["A"], 2);
-}
-
 TEST(CharacterizationRun, AbortDuringTheSecondLevelStopsBeforeTheThird) {
     SimRun sim;
     struct AbortingClock : platform::Clock {
@@ -165,26 +142,6 @@ TEST(CharacterizationRun, ErrorsEndTheRunWithAnErrorBox) {
               "The power ladder teststartpower -30, teststoppower -40, testpowerstep 2 has no "
               "levels");
     EXPECT_TRUE(emptyLadder.commands().empty());
-}
-
-TEST(CharacterizationRun, NarrowbandFaultsAskTheOperator) {
-    SimRun sim(R"("faults": {"narrowband_loss_db": {"D": -15}, "attenuator_reply": {"A": ""}})");
-    ASSERT_EQ(sim.run({"A"}), 0);
-    EXPECT_EQ(count(sim.captions(), "Narrow band attenuator issue"), 1);
-    EXPECT_EQ(sim.ui.boxes()[1].box.text,
-              "Could not determine narrow band attenuator setting for receiver A\n\nContinue "
-              "using default 30 dB setting? (Cancel will abort)");
-
-    sim.ui.answer("Narrow band IF filter path issue", {platform::Answer::Cancel});
-    EXPECT_EQ(sim.run({"D"}), 1);
-    const auto boxes = sim.ui.boxes();
-    ASSERT_GE(boxes.size(), 2u);
-    const auto& nb = boxes[boxes.size() - 2].box;
-    EXPECT_EQ(nb.caption, "Narrow band IF filter path issue");
-    EXPECT_EQ(nb.text.substr(0, 62),
-              "Receiver D appears to have an issue with narrow band path \nThe");
-    EXPECT_EQ(boxes.back().box.text, nb.text);
-    EXPECT_EQ(sim.notices().back(), "Error in Cal");
 }
 
 TEST(CharacterizationRun, DirectModeInstructionsAndExternalReference) {

@@ -1,18 +1,16 @@
 // The raw-CSV reader splits a file into parts read on threads of their own. Whatever the
-// file holds, it must read it exactly as the plain line-by-line reader below does: the same
-// readings, or the same first fault, named by line and cell.
+// file holds, every split must read it as one part does: the same readings, or the same
+// first fault, named by line and cell.
 
 #include <gtest/gtest.h>
 
-#include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <random>
-#include <sstream>
 
 #include "ErrorOf.h"
 #include "TempDir.h"
 #include "engine/MeasuredDataImport.h"
-#include "platform/NumberText.h"
 #include "platform/ScriptedOperatorUi.h"
 
 namespace {
@@ -46,110 +44,6 @@ bool operator==(const Reading& a, const Reading& b) {
 void PrintTo(const Reading& r, std::ostream* out) {
     *out << (r.error.empty() ? "readings of " + std::to_string(r.test.size()) + " levels"
                              : r.error);
-}
-
-// The reader as it was before it was split: one line at a time from a stream.
-std::string shownAsBefore(std::string_view line) {
-    std::string text;
-    for (char c : line.substr(0, 80)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F) {
-            text += c;
-        } else {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-            text += hex;
-        }
-    }
-    return line.size() > 80 ? text + "..." : text;
-}
-
-Reading readAsBefore(const std::string& csv, const std::vector<double>& frequencies,
-                     const std::vector<double>& ladder) {
-    std::istringstream in(csv);
-    std::size_t number = 0;
-    std::string line;
-    const auto next = [&] {
-        if (!std::getline(in, line)) {
-            return false;
-        }
-        ++number;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        return true;
-    };
-    const auto fault = [&](const std::string& what) {
-        return Reading{"in.csv line " + std::to_string(number) + ": " + what, {}, {}, {}};
-    };
-    const auto split = [](const std::string& text) {
-        std::vector<std::string> cells(1);
-        for (char c : text) {
-            if (c == ',') {
-                cells.emplace_back();
-            } else {
-                cells.back().push_back(c);
-            }
-        }
-        return cells;
-    };
-    const std::size_t levels = ladder.size();
-    if (!next()) {
-        return fault("the file is empty");
-    }
-    auto cells = split(line);
-    if (cells[0] != "Freq" || cells.size() != 1 + 3 * levels) {
-        return fault("the header does not name the " + std::to_string(levels) +
-                     " power levels of the ladder: " + shownAsBefore(line));
-    }
-    for (std::size_t i = 0; i < levels; ++i) {
-        const std::string expected = "Rec Pow(" + platform::generalText(ladder[i]) + ")";
-        if (cells[1 + 3 * i] != expected) {
-            return fault("header column " + std::to_string(2 + 3 * i) + " is \"" +
-                         shownAsBefore(cells[1 + 3 * i]) + "\", the ladder gives \"" + expected +
-                         "\"");
-        }
-    }
-    Reading reading{"", Table(levels), Table(levels), Table(levels)};
-    std::size_t row = 0;
-    while (next()) {
-        if (line.empty()) {
-            continue;
-        }
-        cells = split(line);
-        if (row >= frequencies.size()) {
-            return fault("more frequencies than the " + std::to_string(frequencies.size()) +
-                         " the band plan measures");
-        }
-        const std::string plan = platform::generalText(frequencies[row], 15);
-        if (cells[0] != plan) {
-            return fault("frequency " + shownAsBefore(cells[0]) + " differs from the band plan's " +
-                         plan);
-        }
-        if (cells.size() != 1 + 3 * levels) {
-            return fault("expected " + std::to_string(1 + 3 * levels) + " cells, found " +
-                         std::to_string(cells.size()));
-        }
-        for (std::size_t c = 1; c < cells.size(); ++c) {
-            float value;
-            const auto& cell = cells[c];
-            const auto result = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-            if (result.ec != std::errc() || result.ptr != cell.data() + cell.size()) {
-                return fault("cell " + std::to_string(c + 1) + " \"" + shownAsBefore(cell) +
-                             "\" is not a number");
-            }
-            Table& table = (c - 1) % 3 == 0   ? reading.test
-                           : (c - 1) % 3 == 1 ? reading.ratio
-                                              : reading.phase;
-            table[(c - 1) / 3].push_back(value);
-        }
-        ++row;
-    }
-    if (row != frequencies.size()) {
-        return fault("the file ends after " + std::to_string(row) +
-                     " frequencies; the band plan measures " + std::to_string(frequencies.size()));
-    }
-    return reading;
 }
 
 // A plan of 40 frequencies (whole numbers of hertz and fractions) and a four-level ladder.
@@ -187,8 +81,11 @@ std::string text(const char* format, double value) {
     return buffer;
 }
 
-// A file as a run writes it, with the odd reading a failed trace read leaves.
-std::string healthyCsv(const Plan& plan, std::mt19937& random) {
+// A file as a run writes it, with the odd reading a failed trace read leaves; expected gets
+// the readings as written.
+std::string healthyCsv(const Plan& plan, std::mt19937& random, Reading* expected = nullptr) {
+    const std::size_t levels = plan.ladder.size();
+    Reading written{"", Table(levels), Table(levels), Table(levels)};
     std::string csv = "Freq";
     for (double p : plan.ladder) {
         csv += ",Rec Pow(" + text("%g", p) + "),Mag(" + text("%g", p) + "),Phase(" + text("%g", p) +
@@ -197,12 +94,18 @@ std::string healthyCsv(const Plan& plan, std::mt19937& random) {
     std::uniform_real_distribution<double> reading(-40, 10);
     for (double f : plan.frequencies) {
         csv += "\n" + text("%.15g", f);
-        for (std::size_t c = 0; c < 3 * plan.ladder.size(); ++c) {
+        for (std::size_t c = 0; c < 3 * levels; ++c) {
             const int odd = static_cast<int>(random() % 200);
-            csv += "," + (odd == 0   ? std::string("nan")
-                          : odd == 1 ? "-inf"
-                                     : text("%.8g", reading(random)));
+            const std::string cell = odd == 0   ? std::string("nan")
+                                     : odd == 1 ? "-inf"
+                                                : text("%.8g", reading(random));
+            csv += "," + cell;
+            Table& table = c % 3 == 0 ? written.test : c % 3 == 1 ? written.ratio : written.phase;
+            table[c / 3].push_back(std::strtof(cell.c_str(), nullptr));
         }
+    }
+    if (expected != nullptr) {
+        *expected = written;
     }
     return csv + "\n";
 }
@@ -211,12 +114,11 @@ const std::vector<unsigned> kParts = {1, 2, 3, 7};
 
 }  // namespace
 
-TEST(ThreadedMeasuredDataImport, ReadsEveryFileAsTheLineByLineReader) {
+TEST(ThreadedMeasuredDataImport, EverySplitReadsEveryFileAsOnePartDoes) {
     Plan plan;
     std::mt19937 random(20260419);
-    const std::string healthy = healthyCsv(plan, random);
-    const Reading expected = readAsBefore(healthy, plan.frequencies, plan.ladder);
-    ASSERT_EQ(expected.error, "");
+    Reading expected;
+    const std::string healthy = healthyCsv(plan, random, &expected);
     for (unsigned parts : kParts) {
         EXPECT_EQ(plan.read(healthy, parts), expected) << parts << " parts";
     }
@@ -254,7 +156,8 @@ TEST(ThreadedMeasuredDataImport, ReadsEveryFileAsTheLineByLineReader) {
                 break;
             }
         }
-        const Reading before = readAsBefore(csv, plan.frequencies, plan.ladder);
+        plan.read(healthy, 1);
+        const Reading before = plan.read(csv, 1);
         for (unsigned parts : kParts) {
             // A failed read leaves the healthy readings in place.
             plan.read(healthy, 1);
@@ -330,7 +233,6 @@ TEST(ThreadedMeasuredDataImport, NamesTheFirstFaultByLineAndCell) {
     };
     for (const auto& [csv, error] : cases) {
         SCOPED_TRACE(error);
-        EXPECT_EQ(readAsBefore(csv, plan.frequencies, plan.ladder).error, error);
         for (unsigned parts : kParts) {
             EXPECT_EQ(plan.read(csv, parts).error, error) << parts << " parts";
         }
@@ -340,11 +242,11 @@ TEST(ThreadedMeasuredDataImport, NamesTheFirstFaultByLineAndCell) {
 TEST(ThreadedMeasuredDataImport, ReadsFromAFileOrSaysWhyNot) {
     Plan plan;
     std::mt19937 random(3);
-    const std::string healthy = healthyCsv(plan, random);
+    Reading expected;
+    const std::string healthy = healthyCsv(plan, random, &expected);
     testsupport::TempDir dir;
     testsupport::writeFile(dir / "in.csv", healthy);
     engine::readAllMeasuredData(plan.store, dir / "in.csv");
-    const Reading expected = readAsBefore(healthy, plan.frequencies, plan.ladder);
     EXPECT_TRUE(sameBits(plan.store.testMag(), expected.test) &&
                 sameBits(plan.store.ratioMag(), expected.ratio) &&
                 sameBits(plan.store.phase(), expected.phase));

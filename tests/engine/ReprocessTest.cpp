@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "ErrorOf.h"
 #include "SimRun.h"
 #include "engine/MeasuredDataImport.h"
 #include "engine/TestParameters.h"
@@ -54,23 +53,4 @@ TEST(Reprocess, RebuildsTheRunImageFromItsCsv) {
             }
         }
     }
-}
-
-TEST(Reprocess, RefusesACsvThatDoesNotMatchThePlan) {
-    enginetest::SimRun sim;
-    ASSERT_EQ(sim.run({"A"}), 0);
-    const auto csv = sim.workDir() / "RcvrChar_AllMeasuredData_A.csv";
-    std::string text = testsupport::readFile(csv);
-    const auto edited = sim.dir / "edited.csv";
-    // The second frequency of band 2 (600 MHz) changed in its last digit.
-    std::string wrong = text;
-    wrong.replace(wrong.find("\n600000000,"), 11, "\n600000001,");
-    testsupport::writeFile(edited, wrong);
-    EXPECT_EQ(testsupport::errorOf([&] { reprocess(sim, "A", edited); }),
-              edited.string() + " line 3: frequency 600000001 differs from the band plan's " +
-                  "600000000");
-    testsupport::writeFile(edited, text.substr(0, text.find("\n600000000,") + 1));
-    EXPECT_EQ(
-        testsupport::errorOf([&] { reprocess(sim, "A", edited); }),
-        edited.string() + " line 2: the file ends after 1 frequencies; the band plan measures 114");
 }

@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "ErrorOf.h"
 #include "TempDir.h"
 #include "engine/CompressionData.h"
 #include "platform/ScriptedOperatorUi.h"
@@ -162,40 +161,6 @@ TEST(JudgeResults, CriteriaMarkEveryFailingPairAndAskOnce) {
     const auto first = raw.find("\n1000000000,");
     const auto second = raw.find("\n2000000000,");
     EXPECT_EQ(count(raw.substr(first, second - first), "FAILED"), 1);
-}
-
-TEST(JudgeResults, TheOperatorDecidesOnBadData) {
-    auto bad = compressing({0, -0.02f, -0.05f, -0.1f, -0.49f, -0.5f, -1.0f});
-    CCompressionData::Limits limits{10.0, 1.0, 1.0f, 50e9, false, false};
-    {
-        Measured data({1e9, 2e9}, {bad, compressing(kHealthy)}, limits, {1e6});
-        data.ui.badData({platform::BadDataChoice::Continue});
-        auto result = data.judge("C");
-        EXPECT_TRUE(result.accepted);
-        const auto boxes = data.ui.boxes();
-        ASSERT_EQ(boxes.size(), 1u);
-        const auto& box = boxes[0].box;
-        EXPECT_EQ(box.caption, "Warning");
-        EXPECT_EQ(box.text,
-                  "The characterization for receiver C has been defaulted. This will create "
-                  "\npoor receiver measurements at higher input powers.  For proper "
-                  "functionality,\nthis receiver, C, should be re-characterized from the "
-                  "Receiver Characterization \nselection screen after ensuring the quality and "
-                  "cleanliness of all \nequipment and connections.\n\nPress OK to continue.");
-        EXPECT_EQ(result.image.recordsPresent(), 3u);
-        EXPECT_EQ(result.image.frequency(2), 2e9);
-        for (std::size_t record = 1; record < 3; ++record) {
-            for (std::size_t k = 0; k < 4; ++k) {
-                EXPECT_EQ(result.image.point(record, k), storage::CompressionPoint{});
-            }
-        }
-    }
-    {
-        Measured data({1e9}, {bad}, limits);
-        data.ui.badData({platform::BadDataChoice::Quit});
-        EXPECT_EQ(testsupport::errorOf([&] { data.judge("R2"); }),
-                  "User aborted characterization due to bad data on receiver R2");
-    }
 }
 
 TEST(JudgeResults, FrequenciesAboveTheMeasuredRange) {

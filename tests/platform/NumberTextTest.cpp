@@ -84,7 +84,7 @@ void addNeighbours(std::vector<float>& values, float value, int count) {
 
 }  // namespace
 
-TEST(NumberText, FloatTextMatchesPrintfAtSpecialValuesAndBoundaries) {
+TEST(NumberText, FloatTextMatchesPrintfAtBoundariesAndOverRandomFloats) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float max = std::numeric_limits<float>::max(), min = std::numeric_limits<float>::min();
@@ -109,19 +109,12 @@ TEST(NumberText, FloatTextMatchesPrintfAtSpecialValuesAndBoundaries) {
         values.push_back(std::bit_cast<float>(bits));
     }
     // Exact ties at the ninth digit round to even: 1234567.25 -> 1234567.2, .75 -> .8.
-    std::mt19937 random(7);
+    std::mt19937 random(12345);
     for (int i = 0; i < 20000; ++i) {
         const auto whole = static_cast<float>(1000000 + random() % 3000000);
         values.push_back(whole + 0.25f);
         values.push_back(-(whole + 0.75f));
     }
-    EXPECT_EQ(float8Mismatches(values), 0);
-}
-
-TEST(NumberText, FloatTextMatchesPrintfOverRandomFloats) {
-    std::mt19937 random(12345);
-    std::vector<float> values;
-    values.reserve(1400000);
     // Any bit pattern: every exponent alike.
     for (int i = 0; i < 700000; ++i) {
         values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(random())));

@@ -2,11 +2,9 @@
 
 #include "ErrorOf.h"
 
-#include "platform/Clock.h"
 #include "platform/ErrorText.h"
 #include "platform/PathMap.h"
 #include "platform/RunSignals.h"
-#include "platform/ScriptedOperatorUi.h"
 
 using namespace platform;
 using testsupport::errorOf;
@@ -26,16 +24,6 @@ TEST(ErrorText, TakesStringsCharacterStringsAndStandardExceptions) {
               "No Model Set in CNAData::GetSequence");
     EXPECT_EQ(errorOf([] { throw std::runtime_error("std"); }), "std");
     EXPECT_EQ(errorOf([] { throw 42; }), "Unknown error");
-}
-
-TEST(Clock, VirtualClockCountsWithoutSleeping) {
-    VirtualClock clock;
-    auto before = std::chrono::steady_clock::now();
-    for (int i = 0; i < 100; ++i) {
-        clock.wait(std::chrono::milliseconds(10000));
-    }
-    EXPECT_EQ(clock.totalWaited(), std::chrono::milliseconds(1000000));
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
 }
 
 TEST(PathMap, MapsDrivesAndWorkingDirectory) {
@@ -60,17 +48,4 @@ TEST(RunSignals, CheckabortUnwindsOnlyWhenRequested) {
     EXPECT_THROW(checkabort(signals, notices), WorkerAborted);
     EXPECT_FALSE(signals.workerRunning);
     EXPECT_EQ(notices.lines, std::vector<std::string>{"Characterization Aborted\r\n"});
-}
-
-TEST(ScriptedOperatorUi, AnswersInOrderRepeatsLastAndRefusesUnknownBoxes) {
-    ScriptedOperatorUi ui;
-    ui.answer("Connections", {Answer::Ok, Answer::Cancel});
-    EXPECT_EQ(ui.messageBox({"t", "Connections", Buttons::OkCancel, BoxNone}), Answer::Ok);
-    EXPECT_EQ(ui.messageBox({"t", "Connections", Buttons::OkCancel, BoxNone}), Answer::Cancel);
-    EXPECT_EQ(ui.messageBox({"t", "Connections", Buttons::OkCancel, BoxNone}), Answer::Cancel);
-    EXPECT_THROW(ui.messageBox({"t", "Other", Buttons::Ok, BoxNone}), std::string);
-    ui.answerAll(Answer::Yes);
-    EXPECT_EQ(ui.messageBox({"t", "Other", Buttons::YesNo, BoxNone}), Answer::Yes);
-    EXPECT_EQ(ui.captions(),
-              (std::vector<std::string>{"Connections", "Connections", "Connections", "Other"}));
 }

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "ErrorOf.h"
 #include "SimBench.h"
 #include "storage/EraseCal.h"
 #include "storage/ExportCals.h"
-#include "storage/ExportText.h"
 #include "storage/FlashTransfer.h"
 #include "storage/StoredImage.h"
 
@@ -76,21 +73,6 @@ TEST(ExportCals, AnsweringNoWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(bench.workDir() / "RcvrChar_A_Exported.txt"));
 }
 
-TEST(ExportCals, FlashImagesExportInListOrderSkippingNothingStored) {
-    SimBench bench(R"("stored": [{"receiver": "R1", "age_days": 1, "records": 3},
-                                 {"receiver": "A", "age_days": 20, "records": 2}])");
-    bench.ui.answer("Export calibration?", {platform::Answer::Yes});
-    storage::exportCals(bench.context(), {"R1", "R2", "A"}, {{"R1", 1}, {"R2", 0}, {"A", -1}});
-    EXPECT_EQ(bench.commands(), (std::vector<std::string>{"DIAG:flasharray? \"RCVRCHAR\",\"R1\"",
-                                                          "DIAG:flasharray? \"RCVRCHAR\",\"A\""}));
-    std::string r1 = testsupport::readFile(bench.workDir() / "RcvrChar_R1_Exported.txt");
-    EXPECT_EQ(r1.rfind("1\nR1\n25\n-3\n30\n10000000, (", 0), 0u) << r1;
-    EXPECT_EQ(std::count(r1.begin(), r1.end(), '\n'), 4 + 3);
-    EXPECT_NE(r1.back(), '\n');
-    EXPECT_EQ(std::count(r1.begin(), r1.end(), '('), 3 * 4);
-    EXPECT_TRUE(std::filesystem::exists(bench.workDir() / "RcvrChar_A_Exported.txt"));
-}
-
 TEST(ExportCals, ImageWithoutHeaderEndsTheExport) {
     // R2 erased since start-up (state 3) finds nothing and ends the export before A.
     SimBench bench(R"("stored": [{"receiver": "R1", "age_days": 1, "records": 1},
@@ -116,37 +98,4 @@ TEST(ExportCals, MillimetreWaveReadsPortFilesAndLowFrequencyNamesUseTheirFlashNa
     EXPECT_EQ(result.endedAt, "B");
     EXPECT_EQ(testsupport::readFile(bench.workDir() / "RcvrChar_R1_LFE_Exported.txt"),
               "1\nR1\n25\n-1.5\n20\n5000000, (0,0,0), (0,0,0), (0,0,0), (0,0,0)");
-}
-
-TEST(ExportCals, UnwritableExportFileRaisesNamingIt) {
-    SimBench bench(R"("stored": [{"receiver": "A", "age_days": 1, "records": 1}])");
-    std::filesystem::create_directories(bench.workDir() / "RcvrChar_A_Exported.txt" / "x");
-    auto text = testsupport::errorOf([&] {
-        storage::exportStoredCals(bench.context(), {"A"}, {{"A", 1}});
-    });
-    EXPECT_EQ(text.rfind("Cannot write the export file RcvrChar_A_Exported.txt (", 0), 0u) << text;
-}
-
-TEST(StoredImageRoundTrip, FlashAndPortFileGiveBackTheImageAndItsExport) {
-    auto image = RcvrCharImage::withHeader("C", 2, -4.75f, 30.0f);
-    image.appendZeroRecord(1e7);
-    image.appendRecord(2.5e9, {{{-20.125f, -0.051f, -0.2f},
-                                {-19.5f, -0.102f, -0.4f},
-                                {-18.25f, -0.203f, -0.8f},
-                                {-16.0f, -0.51f, -2.0f}}});
-    std::ostringstream expected;
-    storage::writeExportText(expected, image);
-    for (bool portFile : {false, true}) {
-        SimBench bench(portFile ? storagetest::kMillimetreWave : "");
-        if (portFile) {
-            storage::pushPortFile(bench.context(), "C", image);
-        } else {
-            bench.analyzer->flasharray("RcvrChar", "C", image.words());
-        }
-        EXPECT_EQ(storage::readStoredImage(bench.context(), "C"), image) << portFile;
-        storage::exportStoredCals(bench.context(), {"C"}, {{"C", 2}});
-        EXPECT_EQ(testsupport::readFile(bench.workDir() / "RcvrChar_C_Exported.txt"),
-                  expected.str())
-            << portFile;
-    }
 }

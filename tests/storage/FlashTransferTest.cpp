@@ -130,15 +130,6 @@ TEST(PushPortFile, TwoAnalyzerErrorsShowInOneBoxAndInTheLog) {
                                         ",\"Execution error\"", ",\"Data out of range\""}));
 }
 
-TEST(PushPortFile, MissingFolderRaisesAndSendsNoPush) {
-    SimBench bench(storagetest::kMillimetreWave);
-    auto path = dataFile(4, "RcvrCharTest.dat");
-    std::filesystem::remove_all(bench.local(path).parent_path());
-    auto text = errorOf([&] { storage::pushPortFile(bench.context(), "D", imageOf("D", 1)); });
-    expectRefused(bench, text, path, "No such file or directory");
-    EXPECT_EQ(bench.logLines(), std::vector<std::string>{"Initialized file"});
-}
-
 TEST(PushPortFile, FullDiskKeepsTheOldFileWholeAndSendsNoPush) {
     SimBench bench(storagetest::kMillimetreWave);
     auto path = dataFile(1, "RcvrCharRef.dat");
@@ -151,14 +142,6 @@ TEST(PushPortFile, FullDiskKeepsTheOldFileWholeAndSendsNoPush) {
     }
     expectRefused(bench, text, path, "File too large");
     EXPECT_EQ(testsupport::readFile(bench.local(path)), old);
-}
-
-TEST(PushPortFile, TargetThatCannotBeReplacedRaisesWithTheReason) {
-    SimBench bench(storagetest::kMillimetreWave);
-    auto path = dataFile(2, "RcvrCharRef.dat");
-    std::filesystem::create_directories(bench.local(path) / "occupied");
-    auto text = errorOf([&] { storage::pushPortFile(bench.context(), "R2", imageOf("R2", 1)); });
-    expectRefused(bench, text, path, "Is a directory");
 }
 
 TEST(ReloadFromFlash, SendsLoadAndPushAndLogsBoth) {

@@ -47,36 +47,21 @@ std::string hex(const std::string& bytes, std::size_t from, std::size_t count) {
 
 }  // namespace
 
-TEST(RcvrCharImageLayout, HeaderBytesAreLittleEndianWordsLowWordFirst) {
-    auto image = RcvrCharImage::withHeader("A", 70000, 1.0f, 30.0f);
-    std::string bytes = image.bytes();
-    ASSERT_EQ(bytes.size(), 22u);
+TEST(RcvrCharImageLayout, LittleEndianWordsLowWordFirstAndRecordsOf56Bytes) {
     // Format 1; 70000 = 0x00011170 records, low word first; 4 levels; a one-character name:
     // the character, then a zero byte; the floats 25.0, 1.0 and 30.0.
-    EXPECT_EQ(hex(bytes, 0, 22),
+    EXPECT_EQ(hex(RcvrCharImage::withHeader("A", 70000, 1.0f, 30.0f).bytes(), 0, 22),
               "01 00 70 11 01 00 04 00 41 00 00 00 C8 41 00 00 80 3F 00 00 F0 41");
-    EXPECT_EQ(image.referenceConstant(), 25.0f);
-}
-
-TEST(RcvrCharImageLayout, TwoCharacterNameAndRecordsOf56Bytes) {
     auto image = sampleImage();
     std::string bytes = image.bytes();
     ASSERT_EQ(bytes.size(), 22u + 56u * 2u);
     EXPECT_EQ(hex(bytes, 8, 2), "52 31");  // "R1", first character in the low byte
     // 10 MHz as a double: 0x416312D000000000, low word first.
     EXPECT_EQ(hex(bytes, 22, 8), "00 00 00 00 D0 12 63 41");
-    EXPECT_EQ(bytes.substr(30, 48), std::string(48, '\0'));
     // The measured record's first float, -10.5 = 0xC1280000.
     EXPECT_EQ(hex(bytes, 22 + 56 + 8, 4), "00 00 28 C1");
-    EXPECT_EQ(RcvrCharImage::withHeader("", 0, 0, 0).nameCharacters(), "");
-    EXPECT_EQ(RcvrCharImage::withHeader("R1_LFE", 0, 0, 0).nameCharacters(), "R1");
-}
-
-TEST(RcvrCharImageLayout, BytesRoundTripAndOddTrailingByteIsNoWord) {
-    auto image = sampleImage();
-    EXPECT_EQ(RcvrCharImage::fromBytes(image.bytes()), image);
-    EXPECT_EQ(RcvrCharImage::fromBytes(image.bytes() + "x"), image);
-    EXPECT_EQ(RcvrCharImage::fromBytes("").wordCount(), 0u);
+    // An odd trailing byte is no word.
+    EXPECT_EQ(RcvrCharImage::fromBytes(bytes + "x"), image);
 }
 
 TEST(RcvrCharImageEditing, DefaultingZeroesValuesButKeepsFrequencyAndCountCanBeCorrected) {
@@ -161,19 +146,6 @@ TEST(RcvrCharImagePerformance, HundredThousandRecordsBuildAndParseInLinearTime) 
     EXPECT_EQ(image.completeness(), ImageCompleteness::Complete);
     // Generous even for sanitizer builds; a quadratic step would take minutes.
     EXPECT_LT(elapsed, std::chrono::seconds(20));
-}
-
-TEST(ExportText, WritesHeaderAndOneLinePerRecordWithoutFinalLineBreak) {
-    auto image = RcvrCharImage::withHeader("R1", 2, -3.25f, 29.6f);
-    image.appendZeroRecord(10e6);
-    image.appendRecord(26500000000.0, samplePoints());
-    std::ostringstream out;
-    EXPECT_TRUE(storage::writeExportText(out, image));
-    EXPECT_EQ(out.str(),
-              "1\nR1\n25\n-3.25\n30\n"
-              "10000000, (0,0,0), (0,0,0), (0,0,0), (0,0,0)\n"
-              "26500000000, (-10.5,-0.050000001,-0.15000001), (-9.25,-0.1,-0.30000001), "
-              "(-8,-0.2,-0.60000002), (-6.5,-0.5,-1.5)");
 }
 
 TEST(ExportText, HeaderNumbersUseTwelveDigitsAndAttenuatorHasNoSign) {

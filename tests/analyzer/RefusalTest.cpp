@@ -1,0 +1,156 @@
+// Every way the proxy refuses a call or a reply, each on a fresh analyzer: the error text
+// names what was wrong.
+
+#include "ProxyFixture.h"
+
+namespace {
+
+using fakeanalyzer::FakeAnalyzer;
+using fakeanalyzer::FakeMeasurement;
+
+struct Refusal {
+    const char* what;
+    // Run preparecal before act.
+    bool prepare;
+    std::function<void(FakeAnalyzer&)> arrange;
+    std::function<void(CNetworkAnalyzer&)> act;
+    std::string error;
+};
+
+// The analyzer lists "measmag" (21 points) with this read status and delivered point count.
+std::function<void(FakeAnalyzer&)> measmag(long status, long delivered = -1) {
+    return [=](FakeAnalyzer& fake) {
+        auto measurement = std::make_shared<FakeMeasurement>(fake.log, "measmag", "A,PORT 1");
+        measurement->status = status;
+        measurement->deliveredPoints = delivered;
+        fake.collection->items = {measurement};
+    };
+}
+
+std::function<void(CNetworkAnalyzer&)> read(const std::string& name, const std::string& format,
+                                            std::size_t buffer = 21) {
+    return [=](CNetworkAnalyzer& proxy) {
+        std::vector<float> trace(buffer);
+        proxy.refreshmeasurements();
+        proxy.readdata(name, format, trace);
+    };
+}
+
+std::function<void(FakeAnalyzer&)> replies(
+    std::vector<std::pair<std::string, std::string>> commandReplies) {
+    return [=](FakeAnalyzer& fake) {
+        for (const auto& [command, reply] : commandReplies) {
+            fake.parser->reply(command, {reply});
+        }
+    };
+}
+
+void readModel(CNetworkAnalyzer& proxy) {
+    proxy.readmodel(true);
+}
+void readOptions(CNetworkAnalyzer& proxy) {
+    proxy.readoptions(true);
+}
+void prepare(CNetworkAnalyzer& proxy) {
+    proxy.preparecal();
+}
+
+const std::string kMismatch =
+    "The 770x.tlb in use on the box does not match the file used during the build";
+
+}  // namespace
+
+TEST(ProxyRefusals, EachNamesWhatWasWrong) {
+    const std::vector<double> four{1e6, 1e8, 1e9, 1e10};
+    const Refusal refusals[] = {
+        {"no back end", false, nullptr,
+         [](CNetworkAnalyzer&) {
+             platform::ScriptedOperatorUi ui;
+             platform::VirtualClock clock;
+             CNetworkAnalyzer("nowhere", ui, clock);
+         },
+         "The software driver\r\nassociated with that com object was not found or could not be "
+         "properly loaded."},
+        {"no parser", false, [](FakeAnalyzer& fake) { fake.application->parser = nullptr; },
+         readModel, "could not create TVA SCPI Parser: the analyzer cannot be sent \"*IDN?\""},
+        {"link lost", false, [](FakeAnalyzer& fake) { fake.parser->failingCommand = "*IDN?"; },
+         readModel, "link to the analyzer lost"},
+        {"channel before preparation", false, nullptr,
+         [](CNetworkAnalyzer& proxy) { proxy.setcwfrequency(1e9); }, "m_pActiveChannel != NULL"},
+        {"object that is no channel", false,
+         [](FakeAnalyzer& fake) {
+             fake.application->channel = std::make_shared<automation::Object>();
+         },
+         prepare, kMismatch},
+        {"sweep type", true, nullptr,
+         [](CNetworkAnalyzer& proxy) { proxy.setsweeptype("Segmentsweep"); },
+         "Unrecognized Sweep Type in CNetworkAnalyzer"},
+        {"path element", false, nullptr,
+         [](CNetworkAnalyzer& proxy) { proxy.setpathelement("A,1/Bogus/Config"); },
+         "CNetworkAnalyzer::setpathelement: the item \"Bogus\" of \"A,1/Bogus/Config\" is not an "
+         "element name, a comma and a value"},
+        {"segments beyond a list", true, nullptr,
+         [&](CNetworkAnalyzer& proxy) {
+             proxy.setsegments(four, four, {1, 2}, four, four, 1, 3);
+         },
+         "CNetworkAnalyzer::setsegments: segments 1 to 3 do not fit the segment lists (shortest "
+         "list has 2 entries)"},
+        {"identification without commas", false, replies({{"*IDN?", "Maker T3872A"}}), readModel,
+         "CNetworkAnalyzer::readmodel cannot find the model field in the *IDN? reply \"Maker "
+         "T3872A\" (maker, model, serial, firmware expected)"},
+        {"options unquoted", false, replies({{"*opt?", "010,080"}}), readOptions,
+         "CNetworkAnalyzer::readoptions cannot find the quoted option list in the *opt? reply "
+         "\"010,080\""},
+        {"millimetre-wave base model", false,
+         replies({{"*IDN?", "Maker,T3112B,1,2"},
+                  {"SYST:CONF:MWAV:CONF:CAT?", "\"Default,Broadband\""},
+                  {"SYST:CONF:MWAV:CONF:ACT?", "\"Broadband\""}}),
+         [](CNetworkAnalyzer& proxy) {
+             proxy.readmodel(true);
+             proxy.readoptions(true);
+         },
+         "CNetworkAnalyzer::readoptions T3112Bis not a recognized base TVA model for T3951A"},
+        {"error queue reply", false, replies({{"SYST:ERR?", "No error"}}),
+         [](CNetworkAnalyzer& proxy) {
+             std::string errors;
+             proxy.checkerrors(errors);
+         },
+         "CNetworkAnalyzer::checkerrors cannot read the SYST:ERR? reply \"No error\" (code, "
+         "comma, message expected)"},
+        {"trace format", true, measmag(0), read("measmag", "dB"),
+         "CNetworkAnalyzer::readdata DBIs not a recognized format"},
+        {"measurement name", true, measmag(0), read("measMag", "LOGMAG"),
+         "CNetworkAnalyzer::readdata LOGMAG of measurement \"measMag\": no such measurement among "
+         "the 1 last listed by the analyzer"},
+        {"read status", true, measmag(-2147467259), read("measmag", "phase"),
+         "CNetworkAnalyzer::readdata PHASE of measurement \"measmag\" failed with status "
+         "-2147467259"},
+        {"buffer", true, measmag(0), read("measmag", "LOGMAG", 20),
+         "CNetworkAnalyzer::readdata LOGMAG of measurement \"measmag\": the buffer holds 20 "
+         "values, the channel has 21 points"},
+        {"points delivered", true, measmag(0, 30), read("measmag", "LOGMAG"),
+         "CNetworkAnalyzer::readdata LOGMAG of measurement \"measmag\": the analyzer delivered 30 "
+         "points, the buffer holds 21"},
+        {"listed object", true,
+         [](FakeAnalyzer& fake) {
+             fake.collection->items = {std::make_shared<automation::Object>()};
+         },
+         [](CNetworkAnalyzer& proxy) { proxy.refreshmeasurements(); },
+         "CNetworkAnalyzer::refreshmeasurements: measurement 1 of 1 offers no measurement data"},
+    };
+    for (const Refusal& refusal : refusals) {
+        FakeAnalyzer fake;
+        fakeanalyzer::BackendRegistration registration{"fake", fake.application};
+        platform::ScriptedOperatorUi ui;
+        ui.answerAll(platform::Answer::Ok);
+        platform::VirtualClock clock;
+        if (refusal.arrange) {
+            refusal.arrange(fake);
+        }
+        CNetworkAnalyzer proxy("fake", ui, clock);
+        if (refusal.prepare) {
+            proxy.preparecal();
+        }
+        EXPECT_EQ(errorOf([&] { refusal.act(proxy); }), refusal.error) << refusal.what;
+    }
+}
