@@ -9,6 +9,19 @@
 
 using namespace app;
 
+TEST(AccessoriesText, ConnectorFollowsTheModel) {
+    for (const auto& [model, connector] : {std::pair{"T3951A", "1.0mm"},
+                                           {"T3872B", "3.5mm"},
+                                           {"T3871A", "3.5mm"},
+                                           {"T3461A", "3.5mm"},
+                                           {"T3462A", "3.5mm"},
+                                           {"T3877A", "1.85mm"},
+                                           {"T3467B", "1.85mm"},
+                                           {"X9999", "2.4mm"}}) {
+        EXPECT_EQ(connectorType(model), connector) << model;
+    }
+}
+
 TEST(AccessoriesText, PortSearchTellsOfTwoPartsWhenReferenceReceiversComeFirst) {
     EXPECT_EQ(accessoriesText("Port-Search", true, "2.4mm", 20),
               "This Characterization will run in two parts: first R channels, then port "

@@ -27,11 +27,11 @@ TEST(PowerLadder, AccumulatesStepsAndStopsBelowTheEnd) {
 
 TEST(RunConstants, BuildTheThreeLaddersAndChooseByReceiver) {
     TestConfiguration config;
-    config.SetConstant("LFEteststoppower", -9.1);
+    config.SetConstant("LFEteststoppower", -8.5);
     auto constants = readRunConstants(config);
     EXPECT_EQ(constants.testLadder.size(), 16u);
-    // Truncated toward zero: -9.1 gives -9, so the LFE ladder ends at -10.
-    EXPECT_EQ(constants.lfeLadder.back(), -10);
+    // Truncated toward zero: -8.5 gives -8, a level that rounding down would lose.
+    EXPECT_EQ(constants.lfeLadder.back(), -8);
     EXPECT_EQ(constants.referenceLadder, (std::vector<double>{-20, -15, -10, -5, 0}));
 
     auto lfe = chooseReceiverSetup(constants, "R1 LOW FREQUENCY EXTENSION", "Direct-Search");

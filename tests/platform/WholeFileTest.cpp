@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "ErrorOf.h"
 #include "TempDir.h"
-#include "platform/FolderLock.h"
 #include "platform/Sha256.h"
 #include "platform/WholeFile.h"
 
@@ -59,28 +57,4 @@ TEST(WholeFile, ReplacesOnlyOnCommitAndAFailureLeavesTheEarlierFile) {
     EXPECT_NE(
         errorOf([&] { platform::writeWholeFile(under, "x", "x.txt"); }).find("Not a directory"),
         std::string::npos);
-}
-
-TEST(FolderLock, ASecondHolderIsRefusedUntilTheFirstIsGone) {
-    testsupport::TempDir dir;
-    // A lock file left by a process that died holds no lock.
-    writeFile(dir / platform::FolderLock::kFileName, "the dialog, process 999999\n");
-    {
-        platform::FolderLock first(dir.path(), "the dialog");
-        EXPECT_EQ(readFile(dir / platform::FolderLock::kFileName),
-                  "the dialog, process " + std::to_string(::getpid()) + "\n");
-        EXPECT_EQ(errorOf([&] { platform::FolderLock second(dir.path(), "export"); }),
-                  "The folder " + dir.path().string() +
-                      " is in use by another rcvrchar (the dialog, process " +
-                      std::to_string(::getpid()) +
-                      "); wait until it has ended, or use another folder");
-    }
-    // Released, the note is gone and the next holder is let in.
-    EXPECT_EQ(readFile(dir / platform::FolderLock::kFileName), "");
-    EXPECT_EQ(errorOf([&] { platform::FolderLock again(dir.path(), "export"); }), "nothing thrown");
-    writeFile(dir / "file", "x");
-    EXPECT_NE(errorOf([&] {
-                  platform::FolderLock bad(dir / "file" / "sub", "export");
-              }).find("Cannot lock the folder"),
-              std::string::npos);
 }

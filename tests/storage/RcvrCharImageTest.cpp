@@ -148,12 +148,14 @@ TEST(RcvrCharImagePerformance, HundredThousandRecordsBuildAndParseInLinearTime) 
     EXPECT_LT(elapsed, std::chrono::seconds(20));
 }
 
-TEST(ExportText, HeaderNumbersUseTwelveDigitsAndAttenuatorHasNoSign) {
-    auto image = RcvrCharImage::withHeader("A", 0, 0.1f, -10.4f);
+TEST(ExportText, HeaderTwelveDigitsFrequenciesFifteenAndAttenuatorWithoutSign) {
+    auto image = RcvrCharImage::withHeader("A", 1, 0.1f, -10.4f);
+    image.appendZeroRecord(10000000.123456789);
     std::ostringstream out;
     out << std::fixed << std::setprecision(2);
     EXPECT_TRUE(storage::writeExportText(out, image));
-    EXPECT_EQ(out.str(), "1\nA\n25\n0.10000000149\n10");
+    EXPECT_EQ(out.str(),
+              "1\nA\n25\n0.10000000149\n10\n10000000.1234568, (0,0,0), (0,0,0), (0,0,0), (0,0,0)");
     // The caller's stream settings are restored.
     EXPECT_EQ(out.precision(), 2);
     EXPECT_TRUE(out.flags() & std::ios::fixed);
