@@ -123,6 +123,33 @@ TEST(CharacterizationRun, AbortDuringTheSecondLevelStopsBeforeTheThird) {
     EXPECT_EQ(sim.findings.count("A"), 0u);
 }
 
+TEST(CharacterizationRun, AbortWhileTheCablingBoxIsOpenMeasuresNothingMore) {
+    SimRun sim;
+    // Presses Abort while the operator reads the cabling instructions.
+    struct AbortAtCabling : platform::OperatorUi {
+        SimRun* sim = nullptr;
+        std::size_t sentAtAbort = 0;
+        platform::Answer messageBox(const platform::MessageBox& box) override {
+            if (box.caption == "Connections" && !sim->signals.abortRequested) {
+                sim->signals.abortRequested = true;
+                sentAtAbort = sim->commands().size();
+            }
+            return sim->ui.messageBox(box);
+        }
+        platform::BadDataChoice badDataChoice(const std::string& receiver) override {
+            return sim->ui.badDataChoice(receiver);
+        }
+    } aborter;
+    aborter.sim = &sim;
+    sim.bench = std::make_unique<sim::SimulatedBench>(aborter, *sim.simulator);
+    sim.analyzer = std::make_unique<CNetworkAnalyzer>("", *sim.bench, sim.clock);
+    sim.analyzer->readmodel(true);
+    sim.analyzer->preparecal();
+    EXPECT_EQ(sim.run({"A"}), 1);
+    EXPECT_EQ(sim.notices().back(), "Characterization Aborted");
+    EXPECT_EQ(sim.commands().size(), aborter.sentAtAbort);
+}
+
 TEST(CharacterizationRun, ErrorsEndTheRunWithAnErrorBox) {
     SimRun noMinband("", "T3872A", {"010", "080"}, [](std::string& text) {
         replaceLine(text, "minband,", "");
