@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "TempDir.h"
 #include "engine/CompressionData.h"

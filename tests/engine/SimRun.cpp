@@ -1,4 +1,5 @@
 #include "SimRun.h"
+#include "DeviceTransport.h"
 #include "SentCommands.h"
 #include "analyzer/automation/BackendFactory.h"
 #include "analyzer/remote/RemoteApplication.h"
@@ -31,7 +32,6 @@ SimRun::SimRun(const std::string& scenarioMembers, const std::string& model,
     if (overLan) {
         device = simulator->scpiDevice();
         auto owned = std::make_unique<testsupport::DeviceTransport>(*device);
-        transport = owned.get();
         link = std::make_shared<remote::ScpiLink>(std::move(owned), std::chrono::seconds(10));
         host = "lan-test";
         automation::BackendFactory::registerBackend(

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "DeviceTransport.h"
 #include "TempDir.h"
 #include "analyzer/NetworkAnalyzerClass.h"
 #include "analyzer/remote/ScpiLink.h"
@@ -51,8 +50,6 @@ class SimRun {
     testsupport::TempDir dir;
     std::unique_ptr<sim::SimulatedAnalyzer> simulator;
     std::unique_ptr<scpi::Device> device;
-    // Set when the run goes over the LAN back end.
-    testsupport::DeviceTransport* transport = nullptr;
     std::shared_ptr<remote::ScpiLink> link;
     platform::ScriptedOperatorUi ui;
     std::unique_ptr<sim::SimulatedBench> bench;

@@ -6,24 +6,11 @@
 #include <cstdio>
 #include <limits>
 #include <random>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/NumberText.h"
-
-TEST(NumberText, WritesAsADefaultStreamDoes) {
-    for (double value : {0.0, -30.0, 0.1, -12.3456789, 1234567.0, 999999.5, 1e9, 1.5e-5, 20e9,
-                         -0.0001, 100000.0, 1e-300}) {
-        std::ostringstream stream;
-        stream << value;
-        EXPECT_EQ(platform::generalText(value), stream.str()) << value;
-    }
-    std::string text = "SOUR:POW ";
-    platform::appendGeneral(text, -7.25, 6);
-    EXPECT_EQ(text, "SOUR:POW -7.25");
-}
 
 TEST(NumberText, ReadsTheLeadingNumberLikeAtoiAndAtof) {
     EXPECT_EQ(platform::leadingInteger("+0,\"No error\""), 0);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ErrorOf.h"
 #include "SimBench.h"
 #include "storage/EraseCal.h"
 #include "storage/ExportCals.h"
