@@ -12,6 +12,7 @@
 #include "ErrorOf.h"
 #include "TempDir.h"
 #include "engine/MeasuredDataImport.h"
+#include "engine/MeasuredDataStream.h"
 #include "platform/NumberText.h"
 #include "platform/ScriptedOperatorUi.h"
 
@@ -179,6 +180,13 @@ struct Plan {
         reading.phase = store.phase();
         return reading;
     }
+
+    // Streamed from a file through a buffer a few lines long: whether the fast way took it.
+    bool stream(const std::filesystem::path& file, unsigned parts, Reading& reading) {
+        const bool taken = engine::streamAllMeasuredData(store, file, parts, 700);
+        reading = {"", store.testMag(), store.ratioMag(), store.phase()};
+        return taken;
+    }
 };
 
 std::string text(const char* format, double value) {
@@ -217,8 +225,14 @@ TEST(ThreadedMeasuredDataImport, ReadsEveryFileAsTheLineByLineReader) {
     const std::string healthy = healthyCsv(plan, random);
     const Reading expected = readAsBefore(healthy, plan.frequencies, plan.ladder);
     ASSERT_EQ(expected.error, "");
+    testsupport::TempDir dir;
+    const auto file = dir / "in.csv";
+    testsupport::writeFile(file, healthy);
     for (unsigned parts : kParts) {
         EXPECT_EQ(plan.read(healthy, parts), expected) << parts << " parts";
+        Reading streamed;
+        EXPECT_TRUE(plan.stream(file, parts, streamed)) << parts << " parts";
+        EXPECT_EQ(streamed, expected) << parts << " parts";
     }
 
     // Edits of the kinds files suffer: bytes changed, lost or added, lines cut short, line
@@ -255,6 +269,16 @@ TEST(ThreadedMeasuredDataImport, ReadsEveryFileAsTheLineByLineReader) {
             }
         }
         const Reading before = readAsBefore(csv, plan.frequencies, plan.ladder);
+        // Streaming either takes a file the careful reader reads alike, or leaves it to it.
+        testsupport::writeFile(file, csv);
+        for (unsigned parts : kParts) {
+            plan.read(healthy, 1);
+            Reading streamed;
+            if (plan.stream(file, parts, streamed)) {
+                ASSERT_EQ(before.error, "") << "trial " << trial << ", " << parts << " parts";
+                ASSERT_EQ(streamed, before) << "trial " << trial << ", " << parts << " parts";
+            }
+        }
         for (unsigned parts : kParts) {
             // A failed read leaves the healthy readings in place.
             plan.read(healthy, 1);
