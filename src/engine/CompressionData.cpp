@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -27,6 +28,8 @@ void CCompressionData::putTrace(const std::string& type, std::span<const float> 
                          platform::Buttons::Ok, platform::BoxSystemModal | platform::BoxTopmost});
         return;
     }
+    m_allFinite = false;
+    m_fullColumns = 0;
     if (table->size() < static_cast<std::size_t>(level) + 1) {
         table->emplace_back(values.begin(), values.end());
     } else {
@@ -36,15 +39,25 @@ void CCompressionData::putTrace(const std::string& type, std::span<const float> 
 }
 
 void CCompressionData::clearMeasurements() {
+    m_allFinite = false;
+    m_fullColumns = 0;
     m_testMag.clear();
     m_ratioMag.clear();
     m_phase.clear();
 }
 
-void CCompressionData::setMeasurements(Table testMag, Table ratioMag, Table phase) {
+void CCompressionData::setMeasurements(Table testMag, Table ratioMag, Table phase, bool allFinite) {
     m_testMag = std::move(testMag);
     m_ratioMag = std::move(ratioMag);
     m_phase = std::move(phase);
+    m_allFinite = allFinite;
+    m_fullColumns = std::numeric_limits<std::size_t>::max();
+    for (const Table* table : {&m_testMag, &m_ratioMag, &m_phase}) {
+        m_fullColumns = table->empty() ? 0 : m_fullColumns;
+        for (const auto& level : *table) {
+            m_fullColumns = std::min(m_fullColumns, level.size());
+        }
+    }
 }
 
 void CCompressionData::setLimits(const Limits& limits) {
@@ -74,6 +87,9 @@ float wrapPhase(float degrees) {
 }
 
 bool CCompressionData::readingsFinite(int f) const {
+    if (m_allFinite) {
+        return true;
+    }
     const auto column = static_cast<std::size_t>(f);
     for (const Table* table : {&m_testMag, &m_ratioMag, &m_phase}) {
         for (const auto& level : *table) {
@@ -157,8 +173,9 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
     int rows = static_cast<int>(std::min({m_ratioMag.size(), m_testMag.size(), m_phase.size()}));
     rows = std::min(rows, N);
     auto readable = [&](int i) {
-        return f >= 0 && column < m_testMag[i].size() && column < m_ratioMag[i].size() &&
-               column < m_phase[i].size();
+        return column < m_fullColumns ||
+               (f >= 0 && column < m_testMag[i].size() && column < m_ratioMag[i].size() &&
+                column < m_phase[i].size());
     };
     auto usable = [&](int i) {
         return i < rows && readable(i) && m_testMag[i][column] < clip && m_ratioMag[i][column] < 0;

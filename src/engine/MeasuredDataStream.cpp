@@ -60,10 +60,11 @@ long readAt(int fd, char* into, std::size_t size, std::uint64_t offset) {
     return static_cast<long>(got);
 }
 
-// The readings' destinations, one column per level and kind.
+// The readings' destinations in the order of a line's cells: test, ratio and phase of each
+// level.
 struct Columns {
     const std::vector<double>& frequencies;
-    std::vector<float*> test, ratio, phase;
+    std::vector<float*> cells;
 };
 
 // One byte range of the body: whole lines from `begin` to before `end`.
@@ -73,6 +74,7 @@ struct Part {
     std::size_t firstRow = 0;  // row of its first line that is not empty
     std::size_t rows = 0;
     bool ok = true;
+    bool allFinite = true;  // the fast reader's numbers always are
 };
 
 // The first row whose frequency a line starts with as written; frequencies.size() when none
@@ -101,7 +103,7 @@ std::size_t rowOfFrequency(const std::vector<double>& frequencies, const char* l
 // not a plain row or an empty line.
 bool readLines(const Columns& columns, Part& part, bool& started, const char* at,
                const char* const end) {
-    const std::size_t levels = columns.test.size();
+    const std::size_t cells = columns.cells.size();
     const std::size_t n = columns.frequencies.size();
     std::size_t row = part.firstRow + part.rows;
     while (at != end) {
@@ -128,28 +130,25 @@ bool readLines(const Columns& columns, Part& part, bool& started, const char* at
             return false;
         }
         at += planSize;
-        for (std::size_t i = 0; i < levels; ++i) {
-            float values[3];
-            for (float& value : values) {
-                if (*at != ',') {
+        for (std::size_t c = 0; c < cells; ++c) {
+            if (*at != ',') {
+                return false;
+            }
+            ++at;
+            float value;
+            const char* next = platform::cellFloat(at, value);
+            if (next == nullptr) {
+                const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', end - at));
+                lineEnd -= lineEnd != at && lineEnd[-1] == '\r' ? 1 : 0;
+                const auto read = std::from_chars(at, lineEnd, value);
+                if (read.ec != std::errc()) {
                     return false;
                 }
-                ++at;
-                const char* next = platform::cellFloat(at, value);
-                if (next == nullptr) {
-                    const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', end - at));
-                    lineEnd -= lineEnd != at && lineEnd[-1] == '\r' ? 1 : 0;
-                    const auto read = std::from_chars(at, lineEnd, value);
-                    if (read.ec != std::errc()) {
-                        return false;
-                    }
-                    next = read.ptr;
-                }
-                at = next;
+                next = read.ptr;
+                part.allFinite = part.allFinite && std::isfinite(value);
             }
-            columns.test[i][row] = values[0];
-            columns.ratio[i][row] = values[1];
-            columns.phase[i][row] = values[2];
+            columns.cells[c][row] = value;
+            at = next;
         }
         at += *at == '\r' ? 1 : 0;
         if (*at != '\n') {
@@ -251,7 +250,7 @@ bool streamAllMeasuredData(CCompressionData& store, const std::filesystem::path&
     const std::size_t levels = ladder.size();
     const std::size_t n = store.getFrequencies().size();
     CCompressionData::Table test(levels), ratio(levels), phase(levels);
-    Columns columns{store.getFrequencies(), {}, {}, {}};
+    Columns columns{store.getFrequencies(), {}};
     platform::runParts(partCount, [&](unsigned k) {
         for (std::size_t i = k; i < levels; i += partCount) {
             test[i].resize(n);
@@ -260,16 +259,17 @@ bool streamAllMeasuredData(CCompressionData& store, const std::filesystem::path&
         }
     });
     for (std::size_t i = 0; i < levels; ++i) {
-        columns.test.push_back(test[i].data());
-        columns.ratio.push_back(ratio[i].data());
-        columns.phase.push_back(phase[i].data());
+        columns.cells.insert(columns.cells.end(),
+                             {test[i].data(), ratio[i].data(), phase[i].data()});
     }
     platform::runParts(partCount,
                        [&](unsigned k) { readPart(fd.get(), columns, parts[k], chunkBytes); });
 
     // Each part must go on where the one before it stopped, and all must reach the plan's end.
     std::size_t rows = 0;
+    bool allFinite = true;
     for (const Part& part : parts) {
+        allFinite = allFinite && part.allFinite;
         if (!part.ok || (part.rows > 0 && part.firstRow != rows)) {
             return false;
         }
@@ -278,7 +278,7 @@ bool streamAllMeasuredData(CCompressionData& store, const std::filesystem::path&
     if (rows != n) {
         return false;
     }
-    store.setMeasurements(std::move(test), std::move(ratio), std::move(phase));
+    store.setMeasurements(std::move(test), std::move(ratio), std::move(phase), allFinite);
     return true;
 }
 

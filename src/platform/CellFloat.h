@@ -3,6 +3,7 @@
 // The float of a CSV cell written as [-]digits[.digits], as std::from_chars reads it, in a few
 // dozen instructions: measured-data files hold millions of such cells.
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +13,39 @@
 #endif
 
 namespace platform {
+
+namespace cellfloat {
+
+// The first n bytes of a word.
+inline constexpr std::uint64_t kLowBytes[9] = {0,
+                                               0xFF,
+                                               0xFFFF,
+                                               0xFFFFFF,
+                                               0xFFFFFFFF,
+                                               0xFFFFFFFFFF,
+                                               0xFFFFFFFFFFFF,
+                                               0xFFFFFFFFFFFFFF,
+                                               0xFFFFFFFFFFFFFFFF};
+// From kKeep + 16 - n, 16 bytes that keep the first n.
+inline constexpr unsigned char kKeep[32] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+                                            255, 255, 255, 255, 255, 0,   0,   0,   0,   0,   0,
+                                            0,   0,   0,   0,   0,   0,   0,   0,   0,   0};
+// The inverses of 5^k modulo 2^64, by Newton's iteration.
+inline constexpr auto kFifthPowers = [] {
+    std::array<std::uint64_t, 16> inverses{};
+    std::uint64_t power = 1;
+    for (auto& inverse : inverses) {
+        std::uint64_t y = power;
+        for (int step = 0; step < 5; ++step) {
+            y *= 2 - power * y;
+        }
+        inverse = y;
+        power *= 5;
+    }
+    return inverses;
+}();
+
+}  // namespace cellfloat
 
 // Reads the number at `first` as std::from_chars does when it is [-]digits[.digits] within 15
 // bytes after the sign, ended by anything but a digit or an exponent; 32 bytes from `first`
@@ -44,32 +78,31 @@ namespace platform {
     if (whole == 0 || whole > 7 || end >= 16 || (at[end] | 0x20) == 'e') {
         return nullptr;
     }
-    // Runs of digits as eight bytes each, the first digit lowest; a run of fewer moved to the
-    // top bytes, so that the bytes after it (and their borrows) fall off.
-    const auto digitsAt = [](const char* from) {
-        std::uint64_t chunk;
-        std::memcpy(&chunk, from, 8);
-        return chunk - 0x3030303030303030u;
-    };
-    const auto eight = [](std::uint64_t chunk) {
-        chunk = chunk * 10 + (chunk >> 8);
-        return (((chunk & 0x000000FF000000FFu) * 0x000F424000000064u) +
-                (((chunk >> 16) & 0x000000FF000000FFu) * 0x0000271000000001u)) >>
-               32;
-    };
-    static constexpr std::uint64_t kPowers[] = {
-        1,           10,           100,           1000,           10000,
-        100000,      1000000,      10000000,      100000000,      1000000000,
-        10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000};
-    std::uint64_t mantissa = eight(digitsAt(at) << (8 * (8 - whole)));
-    if (fraction > 8) {
-        mantissa =
-            (mantissa * 100000000 + eight(digitsAt(at + whole + 1))) * kPowers[fraction - 8] +
-            eight(digitsAt(at + whole + 9) << (8 * (16 - fraction)));
-    } else if (fraction > 0) {
-        mantissa =
-            mantissa * kPowers[fraction] + eight(digitsAt(at + whole + 1) << (8 * (8 - fraction)));
-    }
+    // The digits without the point from the second byte on, the bytes after them zero: the
+    // mantissa times 10^(16 - stop) as 16 digits. The point (or, without one, the byte that
+    // ends the number) gives way to the whole digits moved up a byte.
+    const int stop = whole + 1 + fraction;
+    const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(digits));
+    const std::uint64_t moved =
+        ((low & cellfloat::kLowBytes[whole]) << 8) | (low & ~cellfloat::kLowBytes[whole + 1]);
+    const __m128i run = _mm_and_si128(
+        _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(moved)),
+                           _mm_srli_si128(digits, 8)),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(cellfloat::kKeep + 16 - stop)));
+    // Pairs, fours, then eights of digits by multiply-adds of neighbouring lanes.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i pairs =
+        _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(run, zero), _mm_set1_epi32(0x0001000A)),
+                        _mm_madd_epi16(_mm_unpackhi_epi8(run, zero), _mm_set1_epi32(0x0001000A)));
+    const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));
+    const __m128i eights =
+        _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(0x00012710));
+    const std::uint64_t scaled =
+        static_cast<std::uint64_t>(_mm_cvtsi128_si32(eights)) * 100000000u +
+        static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(eights, 4)));
+    // Exact division by 10^k: a shift by k, then times the inverse of 5^k modulo 2^64.
+    const int k = 16 - stop;
+    const std::uint64_t mantissa = (scaled >> k) * cellfloat::kFifthPowers[k];
     // m / 10^k for exact m and 10^k rounds once; that double rounds to the float from_chars
     // gives, double holding more than twice float's precision plus two bits. Times the nearest
     // double to 10^-k instead, the product lies within two units of the last place of the
@@ -78,7 +111,7 @@ namespace platform {
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
     static constexpr double kTenths[] = {1e0,  1e-1, 1e-2,  1e-3,  1e-4,  1e-5,  1e-6, 1e-7,
                                          1e-8, 1e-9, 1e-10, 1e-11, 1e-12, 1e-13, 1e-14};
-    const auto exact = static_cast<double>(mantissa);
+    const auto exact = static_cast<double>(static_cast<std::int64_t>(mantissa));
     double magnitude = exact * kTenths[fraction];
     const std::uint64_t belowFloat = std::bit_cast<std::uint64_t>(magnitude) & 0x1FFFFFFFu;
     if (belowFloat - (0x10000000u - 4) <= 8) {
