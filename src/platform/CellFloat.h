@@ -16,16 +16,6 @@ namespace platform {
 
 namespace cellfloat {
 
-// The first n bytes of a word.
-inline constexpr std::uint64_t kLowBytes[9] = {0,
-                                               0xFF,
-                                               0xFFFF,
-                                               0xFFFFFF,
-                                               0xFFFFFFFF,
-                                               0xFFFFFFFFFF,
-                                               0xFFFFFFFFFFFF,
-                                               0xFFFFFFFFFFFFFF,
-                                               0xFFFFFFFFFFFFFFFF};
 // From kKeep + 16 - n, 16 bytes that keep the first n.
 inline constexpr unsigned char kKeep[32] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
                                             255, 255, 255, 255, 255, 0,   0,   0,   0,   0,   0,
@@ -48,7 +38,7 @@ inline constexpr auto kFifthPowers = [] {
 }  // namespace cellfloat
 
 // Reads the number at `first` as std::from_chars does when it is [-]digits[.digits] within 15
-// bytes after the sign, ended by anything but a digit or an exponent; 32 bytes from `first`
+// bytes after the sign, ended by anything but a digit or an exponent; 17 bytes from `first`
 // must be readable. Returns the end of the number, or nullptr for any other form (exponent,
 // sign +, no digits before or after the point, longer): std::from_chars must read that one.
 [[gnu::always_inline]] inline const char* cellFloat(const char* first, float& value) {
@@ -62,33 +52,26 @@ inline constexpr auto kFifthPowers = [] {
     const auto notDigit = static_cast<std::uint32_t>(
         ~_mm_movemask_epi8(_mm_cmpeq_epi8(over, _mm_setzero_si128())) & 0xFFFF);
     const int whole = std::countr_zero(notDigit | 0x10000u);
-    if (whole == 16) {
-        return nullptr;
-    }
-    int end = whole;
-    int fraction = 0;
-    if (at[whole] == '.') {
-        end = std::countr_zero((notDigit & (notDigit - 1)) | 0x10000u);
-        fraction = end - whole - 1;
-        if (fraction == 0) {
-            return nullptr;
-        }
-    }
+    const bool point = whole < 16 && at[whole] == '.';
+    const int afterPoint = std::countr_zero((notDigit & (notDigit - 1)) | 0x10000u);
+    const int end = point ? afterPoint : whole;
+    const int fraction = point ? afterPoint - whole - 1 : 0;
     // An exponent goes on where the digits end; any other byte there ends the number.
-    if (whole == 0 || whole > 7 || end >= 16 || (at[end] | 0x20) == 'e') {
+    if ((whole == 0) | (end >= 16) | (point & (fraction == 0)) || (at[end] | 0x20) == 'e') {
         return nullptr;
     }
     // The digits without the point from the second byte on, the bytes after them zero: the
     // mantissa times 10^(16 - stop) as 16 digits. The point (or, without one, the byte that
     // ends the number) gives way to the whole digits moved up a byte.
     const int stop = whole + 1 + fraction;
-    const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(digits));
-    const std::uint64_t moved =
-        ((low & cellfloat::kLowBytes[whole]) << 8) | (low & ~cellfloat::kLowBytes[whole + 1]);
-    const __m128i run = _mm_and_si128(
-        _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(moved)),
-                           _mm_srli_si128(digits, 8)),
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(cellfloat::kKeep + 16 - stop)));
+    const auto keep = [](int count) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(cellfloat::kKeep + 16 - count));
+    };
+    const __m128i wholePart = keep(whole + 1);
+    const __m128i run =
+        _mm_and_si128(_mm_or_si128(_mm_and_si128(_mm_slli_si128(digits, 1), wholePart),
+                                   _mm_andnot_si128(wholePart, digits)),
+                      keep(stop));
     // Pairs, fours, then eights of digits by multiply-adds of neighbouring lanes.
     const __m128i zero = _mm_setzero_si128();
     const __m128i pairs =
