@@ -165,6 +165,19 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
 
     found.value = 0;
     found.phase = 0;
+    // Which level's phase the search last took, wrapped only when it returns: most levels it
+    // passes are never reported.
+    struct PhaseOnReturn {
+        const Table& phases;
+        std::size_t column;
+        Found& found;
+        int level = -1;
+        ~PhaseOnReturn() {
+            if (level >= 0) {
+                found.phase = wrapPhase(phases[level][column]);
+            }
+        }
+    } phaseOnReturn{m_phase, static_cast<std::size_t>(f), found};
     stop = false;
 
     // Levels whose rows do not reach this frequency cannot be read; they count as absent.
@@ -207,7 +220,7 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
             startIndex = i;
             found.power = t;
             found.value = r;
-            found.phase = wrapPhase(m_phase[i][column]);
+            phaseOnReturn.level = i;
             if (r < m) {
                 m = r;
                 best = i;
@@ -229,7 +242,7 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
                     if (r <= -0.2 * L) {
                         return true;
                     }
-                    if (std::fabs(found.phase) >= 2 * L) {
+                    if (std::fabs(wrapPhase(m_phase[i][column])) >= 2 * L) {
                         found.value = 0.00001f;
                         return true;
                     }
@@ -252,7 +265,7 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
     if (upward && rPrev > m) {
         found.power = m_testMag[best][column];
         found.value = m;
-        found.phase = wrapPhase(m_phase[best][column]);
+        phaseOnReturn.level = best;
         startIndex = best - 1;
     } else if (found.value == 0 && rows > 0 && readable(rows - 1)) {
         found.power = m_testMag[rows - 1][column];
