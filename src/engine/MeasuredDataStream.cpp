@@ -71,6 +71,7 @@ struct Columns {
 struct Part {
     std::uint64_t begin = 0;
     std::uint64_t end = 0;
+    bool rowKnown = false;     // the first part starts at row 0, the others look theirs up
     std::size_t firstRow = 0;  // row of its first line that is not empty
     std::size_t rows = 0;
     bool ok = true;
@@ -112,7 +113,7 @@ bool readLines(const Columns& columns, Part& part, bool& started, const char* at
             continue;
         }
         if (!started) {
-            if (part.begin != 0) {
+            if (!part.rowKnown) {
                 part.firstRow =
                     rowOfFrequency(columns.frequencies, at,
                                    static_cast<const char*>(std::memchr(at, '\n', end - at)));
@@ -240,6 +241,7 @@ bool streamAllMeasuredData(CCompressionData& store, const std::filesystem::path&
     partCount = std::max(1u, partCount);
     std::vector<Part> parts(partCount);
     parts[0].begin = bodyStart;
+    parts[0].rowKnown = true;
     for (unsigned k = 1; k < partCount; ++k) {
         const std::uint64_t nominal = bodyStart + bodySize / partCount * k;
         parts[k].begin = std::clamp(lineStartFrom(fd.get(), nominal), parts[k - 1].begin, fileSize);
