@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -27,6 +28,8 @@ void CCompressionData::putTrace(const std::string& type, std::span<const float> 
                          platform::Buttons::Ok, platform::BoxSystemModal | platform::BoxTopmost});
         return;
     }
+    m_allFinite = false;
+    m_fullColumns = 0;
     if (table->size() < static_cast<std::size_t>(level) + 1) {
         table->emplace_back(values.begin(), values.end());
     } else {
@@ -36,15 +39,25 @@ void CCompressionData::putTrace(const std::string& type, std::span<const float> 
 }
 
 void CCompressionData::clearMeasurements() {
+    m_allFinite = false;
+    m_fullColumns = 0;
     m_testMag.clear();
     m_ratioMag.clear();
     m_phase.clear();
 }
 
-void CCompressionData::setMeasurements(Table testMag, Table ratioMag, Table phase) {
+void CCompressionData::setMeasurements(Table testMag, Table ratioMag, Table phase, bool allFinite) {
     m_testMag = std::move(testMag);
     m_ratioMag = std::move(ratioMag);
     m_phase = std::move(phase);
+    m_allFinite = allFinite;
+    m_fullColumns = std::numeric_limits<std::size_t>::max();
+    for (const Table* table : {&m_testMag, &m_ratioMag, &m_phase}) {
+        m_fullColumns = table->empty() ? 0 : m_fullColumns;
+        for (const auto& level : *table) {
+            m_fullColumns = std::min(m_fullColumns, level.size());
+        }
+    }
 }
 
 void CCompressionData::setLimits(const Limits& limits) {
@@ -74,6 +87,9 @@ float wrapPhase(float degrees) {
 }
 
 bool CCompressionData::readingsFinite(int f) const {
+    if (m_allFinite) {
+        return true;
+    }
     const auto column = static_cast<std::size_t>(f);
     for (const Table* table : {&m_testMag, &m_ratioMag, &m_phase}) {
         for (const auto& level : *table) {
@@ -149,6 +165,19 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
 
     found.value = 0;
     found.phase = 0;
+    // Which level's phase the search last took, wrapped only when it returns: most levels it
+    // passes are never reported.
+    struct PhaseOnReturn {
+        const Table& phases;
+        std::size_t column;
+        Found& found;
+        int level = -1;
+        ~PhaseOnReturn() {
+            if (level >= 0) {
+                found.phase = wrapPhase(phases[level][column]);
+            }
+        }
+    } phaseOnReturn{m_phase, static_cast<std::size_t>(f), found};
     stop = false;
 
     // Levels whose rows do not reach this frequency cannot be read; they count as absent.
@@ -157,8 +186,9 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
     int rows = static_cast<int>(std::min({m_ratioMag.size(), m_testMag.size(), m_phase.size()}));
     rows = std::min(rows, N);
     auto readable = [&](int i) {
-        return f >= 0 && column < m_testMag[i].size() && column < m_ratioMag[i].size() &&
-               column < m_phase[i].size();
+        return column < m_fullColumns ||
+               (f >= 0 && column < m_testMag[i].size() && column < m_ratioMag[i].size() &&
+                column < m_phase[i].size());
     };
     auto usable = [&](int i) {
         return i < rows && readable(i) && m_testMag[i][column] < clip && m_ratioMag[i][column] < 0;
@@ -190,7 +220,7 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
             startIndex = i;
             found.power = t;
             found.value = r;
-            found.phase = wrapPhase(m_phase[i][column]);
+            phaseOnReturn.level = i;
             if (r < m) {
                 m = r;
                 best = i;
@@ -212,7 +242,7 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
                     if (r <= -0.2 * L) {
                         return true;
                     }
-                    if (std::fabs(found.phase) >= 2 * L) {
+                    if (std::fabs(wrapPhase(m_phase[i][column])) >= 2 * L) {
                         found.value = 0.00001f;
                         return true;
                     }
@@ -235,7 +265,7 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
     if (upward && rPrev > m) {
         found.power = m_testMag[best][column];
         found.value = m;
-        found.phase = wrapPhase(m_phase[best][column]);
+        phaseOnReturn.level = best;
         startIndex = best - 1;
     } else if (found.value == 0 && rows > 0 && readable(rows - 1)) {
         found.power = m_testMag[rows - 1][column];

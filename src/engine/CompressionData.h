@@ -31,8 +31,9 @@ class CCompressionData final : public storage::MeasuredResults {
     void putTrace(const std::string& type, std::span<const float> values, int level);
     void clearMeasurements();
     using Table = std::vector<std::vector<float>>;
-    // Replaces every trace at once, one row of each table per power level.
-    void setMeasurements(Table testMag, Table ratioMag, Table phase);
+    // Replaces every trace at once, one row of each table per power level; allFinite when the
+    // caller knows every reading is a finite number.
+    void setMeasurements(Table testMag, Table ratioMag, Table phase, bool allFinite = false);
 
     void setNarrowbandLoss(float loss) { m_narrowbandLoss = loss; }
     float getNarrowbandLoss() const override { return m_narrowbandLoss; }
@@ -116,6 +117,10 @@ class CCompressionData final : public storage::MeasuredResults {
     Table m_testMag;
     Table m_ratioMag;
     Table m_phase;
+    // What setMeasurements learnt: every level of every table holds this many columns, and
+    // whether all readings are finite. Filing traces one by one forgets it.
+    std::size_t m_fullColumns = 0;
+    bool m_allFinite = false;
     std::vector<double> m_bandPoints;
     std::vector<double> m_bandIfbws;
     std::vector<double> m_bandRefPowers;

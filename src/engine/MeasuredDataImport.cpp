@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/MeasuredDataStream.h"
 #include "platform/FileBytes.h"
 #include "platform/FloatFromChars.h"
 #include "platform/NumberText.h"
@@ -205,8 +206,36 @@ std::vector<Part> cutParts(std::string_view body, unsigned count) {
 
 }  // namespace
 
+std::string measuredDataHeaderFault(std::string_view header, const std::vector<double>& ladder) {
+    const std::size_t levels = ladder.size();
+    std::vector<std::string_view> cells;
+    splitCells(header, cells);
+    if (cells[0] != "Freq" || cells.size() != 1 + 3 * levels) {
+        return "the header does not name the " + std::to_string(levels) +
+               " power levels of the ladder: " + shown(header);
+    }
+    for (std::size_t i = 0; i < levels; ++i) {
+        const std::string expected = "Rec Pow(" + platform::generalText(ladder[i]) + ")";
+        if (cells[1 + 3 * i] != expected) {
+            return "header column " + std::to_string(2 + 3 * i) + " is \"" +
+                   shown(cells[1 + 3 * i]) + "\", the ladder gives \"" + expected + "\"";
+        }
+    }
+    return "";
+}
+
 void readAllMeasuredData(CCompressionData& store, const std::filesystem::path& file) {
     constexpr std::size_t kLeastBytesPerPart = std::size_t{4} << 20;
+    constexpr std::size_t kChunkBytes = std::size_t{256} << 10;
+    // Streamed, a file is never held whole; anything unusual in it is read again whole by the
+    // careful reader below, which names the fault.
+    std::error_code unknownSize;
+    const auto size = std::filesystem::file_size(file, unknownSize);
+    if (!unknownSize &&
+        streamAllMeasuredData(store, file, platform::partsFor(size, kLeastBytesPerPart),
+                              kChunkBytes)) {
+        return;
+    }
     const platform::FileBytes bytes(file, "the measured data file");
     parseAllMeasuredData(store, bytes.view(), file.string(),
                          platform::partsFor(bytes.view().size(), kLeastBytesPerPart));
@@ -224,19 +253,9 @@ void parseAllMeasuredData(CCompressionData& store, std::string_view bytes,
     if (!lines.next(header)) {
         throw body.at(0, "the file is empty");
     }
-    std::vector<std::string_view> cells;
-    splitCells(header, cells);
-    if (cells[0] != "Freq" || cells.size() != 1 + 3 * levels) {
-        throw body.at(1, "the header does not name the " + std::to_string(levels) +
-                             " power levels of the ladder: " + shown(header));
-    }
-    for (std::size_t i = 0; i < levels; ++i) {
-        const std::string expected = "Rec Pow(" + platform::generalText(ladder[i]) + ")";
-        if (cells[1 + 3 * i] != expected) {
-            throw body.at(1, "header column " + std::to_string(2 + 3 * i) + " is \"" +
-                                 shown(cells[1 + 3 * i]) + "\", the ladder gives \"" + expected +
-                                 "\"");
-        }
+    const std::string headerFault = measuredDataHeaderFault(header, ladder);
+    if (!headerFault.empty()) {
+        throw body.at(1, headerFault);
     }
 
     // First every part counts its lines, so that each knows where its rows go; the tables'

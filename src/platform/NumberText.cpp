@@ -24,17 +24,81 @@ std::string generalText(double value, int significantDigits) {
     return text;
 }
 
+namespace {
+
+constexpr std::array<double, 18> kExactTens = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                               1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+
+// %.Ng of 1 <= magnitude < 10^N in fixed notation, from the exact product of the binary
+// significand and 5^p: the digits round(magnitude * 10^p), ties to even, as printf rounds.
+// Returns nullptr where the rounding reaches 10^N and printf turns to an exponent.
+char* writeFixedGeneral(char* out, double magnitude, int significantDigits) {
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int e = static_cast<int>(bits >> 52) - 1075;
+    int exponent = 0;  // 10^exponent <= magnitude, exact comparisons
+    while (exponent + 1 < significantDigits && magnitude >= kExactTens[exponent + 1]) {
+        ++exponent;
+    }
+    const int p = significantDigits - 1 - exponent;
+    std::uint64_t five = 1;
+    for (int k = 0; k < p; ++k) {
+        five *= 5;
+    }
+    const unsigned __int128 product = static_cast<unsigned __int128>(m) * five;
+    const int shift = e + p;  // magnitude * 10^p = product * 2^shift, and -52 <= e
+    unsigned __int128 digits = product;
+    if (shift >= 0) {
+        digits <<= shift;
+    } else {
+        digits >>= -shift;
+        const unsigned __int128 rest = product - (digits << -shift);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (-shift - 1);
+        digits += rest > half || (rest == half && (digits & 1) != 0) ? 1 : 0;
+    }
+    if (digits >= static_cast<unsigned __int128>(kExactTens[significantDigits - 1] * 10)) {
+        if (exponent + 1 == significantDigits) {
+            return nullptr;
+        }
+        ++exponent;
+        digits /= 10;
+    }
+    char text[24];
+    const char* const textEnd =
+        std::to_chars(text, text + sizeof text, static_cast<std::uint64_t>(digits)).ptr;
+    const char* last = textEnd;
+    while (last > text + exponent + 1 && last[-1] == '0') {
+        --last;
+    }
+    std::memcpy(out, text, static_cast<std::size_t>(exponent) + 1);
+    out += exponent + 1;
+    if (last > text + exponent + 1) {
+        *out++ = '.';
+        const auto fraction = static_cast<std::size_t>(last - (text + exponent + 1));
+        std::memcpy(out, text + exponent + 1, fraction);
+        out += fraction;
+    }
+    return out;
+}
+
+}  // namespace
+
 char* writeGeneral(char* out, double value, int significantDigits) {
-    // Whole numbers within the precision print as their digits alone: most frequencies.
-    static constexpr std::array<double, 18> kLimits = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,
-                                                       1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
     const double magnitude = std::fabs(value);
-    if (magnitude < kLimits[static_cast<std::size_t>(significantDigits)] &&
+    // Whole numbers within the precision print as their digits alone: most frequencies.
+    if (magnitude < kExactTens[static_cast<std::size_t>(significantDigits)] &&
         magnitude == std::trunc(magnitude)) {
         *out = '-';
         out += std::signbit(value) ? 1 : 0;
         return std::to_chars(out, out + 24, static_cast<std::uint64_t>(magnitude)).ptr;
+    }
+    // The others of that range without an exponent, most of the rest.
+    if (magnitude >= 1 && magnitude < kExactTens[static_cast<std::size_t>(significantDigits)]) {
+        *out = '-';
+        char* written = writeFixedGeneral(out + (value < 0 ? 1 : 0), magnitude, significantDigits);
+        if (written != nullptr) {
+            return written;
+        }
     }
     return std::to_chars(out, out + kNumberRoom, value, std::chars_format::general,
                          significantDigits)

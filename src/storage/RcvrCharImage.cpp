@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace storage {
 namespace {
@@ -173,6 +174,11 @@ std::string RcvrCharImage::defect() const {
 
 std::string RcvrCharImage::bytes() const {
     std::string out(m_words.size() * 2, '\0');
+    if constexpr (std::endian::native == std::endian::little) {
+        // Words are stored low byte first, as this machine holds them.
+        std::memcpy(out.data(), m_words.data(), out.size());
+        return out;
+    }
     for (std::size_t i = 0; i < m_words.size(); ++i) {
         out[2 * i] = static_cast<char>(m_words[i] & 0xFFu);
         out[2 * i + 1] = static_cast<char>(m_words[i] >> 8);

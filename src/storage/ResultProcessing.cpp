@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -140,18 +141,29 @@ int settleLevels(MeasuredResults& store, int f, bool rawOn, RecordPoints& points
     return static_cast<int>(kCompressionLevels) - 1;
 }
 
-void appendRawLine(std::string& raw, double frequency, const RecordPoints& points) {
-    raw += '\n';
-    platform::appendGeneral(raw, frequency, 15);
+// Room for one raw line: its frequency, twelve floats and their punctuation, each number
+// written with the room its writer asks for.
+constexpr std::size_t kRawLineRoom = 12 * 3 + 13 * platform::kNumberRoom;
+
+// Writes the line at `out`; returns its end.
+char* writeRawLine(char* out, double frequency, const RecordPoints& points) {
+    *out++ = '\n';
+    out = platform::writeGeneral(out, frequency, 15);
     for (const auto& point : points) {
-        raw += ", (";
-        platform::appendFloat8(raw, point.power);
-        raw += ',';
-        platform::appendFloat8(raw, point.value);
-        raw += ',';
-        platform::appendFloat8(raw, point.phase);
-        raw += ')';
+        std::memcpy(out, ", (", 3);
+        out = platform::writeFloat8(out + 3, point.power);
+        *out++ = ',';
+        out = platform::writeFloat8(out, point.value);
+        *out++ = ',';
+        out = platform::writeFloat8(out, point.phase);
+        *out++ = ')';
     }
+    return out;
+}
+
+void appendRawLine(std::string& raw, double frequency, const RecordPoints& points) {
+    char line[kRawLineRoom];
+    raw.append(line, writeRawLine(line, frequency, points));
 }
 
 // Counts the pairs of consecutive reached levels that fail the bad-connection criteria.
@@ -200,13 +212,13 @@ struct JudgedBlock {
 // repeats `previous`.
 void judgeBlock(MeasuredResults& search, std::size_t first, std::size_t end, bool rawOn,
                 RecordPoints previous, JudgedBlock& block) {
-    constexpr std::size_t kRawLineRoom = 180;
+    constexpr std::size_t kUsualRawLine = 180;
     const auto& frequencies = search.getFrequencies();
     const double maxMeasured = search.getMaxMeasuredFrequency();
     const float ratio = search.getMinCompStepRatio();
     block.points.resize(end - first);
     if (rawOn) {
-        block.raw.reserve((end - first) * kRawLineRoom);
+        block.raw.reserve((end - first) * kUsualRawLine);
     }
     for (std::size_t i = first; i < end; ++i) {
         const double frequency = frequencies[i];

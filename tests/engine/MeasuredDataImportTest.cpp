@@ -11,6 +11,7 @@
 #include "ErrorOf.h"
 #include "TempDir.h"
 #include "engine/MeasuredDataImport.h"
+#include "engine/MeasuredDataStream.h"
 #include "platform/ScriptedOperatorUi.h"
 
 namespace {
@@ -73,6 +74,13 @@ struct Plan {
         reading.phase = store.phase();
         return reading;
     }
+
+    // Streamed from a file through a buffer a few lines long: whether the fast way took it.
+    bool stream(const std::filesystem::path& file, unsigned parts, Reading& reading) {
+        const bool taken = engine::streamAllMeasuredData(store, file, parts, 700);
+        reading = {"", store.testMag(), store.ratioMag(), store.phase()};
+        return taken;
+    }
 };
 
 std::string text(const char* format, double value) {
@@ -119,8 +127,14 @@ TEST(ThreadedMeasuredDataImport, EverySplitReadsEveryFileAsOnePartDoes) {
     std::mt19937 random(20260419);
     Reading expected;
     const std::string healthy = healthyCsv(plan, random, &expected);
+    testsupport::TempDir dir;
+    const auto file = dir / "in.csv";
+    testsupport::writeFile(file, healthy);
     for (unsigned parts : kParts) {
         EXPECT_EQ(plan.read(healthy, parts), expected) << parts << " parts";
+        Reading streamed;
+        EXPECT_TRUE(plan.stream(file, parts, streamed)) << parts << " parts";
+        EXPECT_EQ(streamed, expected) << parts << " parts";
     }
 
     // Edits of the kinds files suffer: bytes changed, lost or added, lines cut short, line
@@ -158,6 +172,15 @@ TEST(ThreadedMeasuredDataImport, EverySplitReadsEveryFileAsOnePartDoes) {
         }
         plan.read(healthy, 1);
         const Reading before = plan.read(csv, 1);
+        // Streaming either takes a file the careful reader reads alike, or leaves it to it.
+        testsupport::writeFile(file, csv);
+        for (unsigned parts : kParts) {
+            Reading streamed;
+            if (plan.stream(file, parts, streamed)) {
+                ASSERT_EQ(before.error, "") << "trial " << trial << ", " << parts << " parts";
+                ASSERT_EQ(streamed, before) << "trial " << trial << ", " << parts << " parts";
+            }
+        }
         for (unsigned parts : kParts) {
             // A failed read leaves the healthy readings in place.
             plan.read(healthy, 1);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
 
+#include "platform/CellFloat.h"
 #include "platform/FloatFromChars.h"
 
 namespace {
@@ -98,4 +100,44 @@ TEST(FloatFromChars, ReadsEveryTextAsTheStandardReader) {
         text += tails[random() % std::size(tails)];
         expectSameAsStandard(text);
     }
+}
+
+// The cell reader either declines or agrees with std::from_chars to the bit and the byte, on
+// measured-data cells and on everything near their form; it must take the common ones.
+TEST(CellFloat, AgreesWithTheStandardReaderOrDeclines) {
+    std::mt19937_64 random(1907);
+    const std::string alphabet = "0123456789.-+eE,\r\nx";
+    int taken = 0;
+    int plain = 0;
+    for (int trial = 0; trial < 400000; ++trial) {
+        std::string text;
+        if (trial % 2 == 0) {
+            char buffer[64];
+            const double magnitude = std::ldexp(static_cast<double>(random() % 1000000007),
+                                                static_cast<int>(random() % 50) - 40);
+            std::snprintf(buffer, sizeof buffer, "%.*f", static_cast<int>(random() % 12),
+                          random() % 2 ? -magnitude : magnitude);
+            text = buffer;
+            // The form it is made for: at most 7 whole digits, 15 bytes after the sign.
+            const std::string digits = text.substr(text[0] == '-' ? 1 : 0);
+            plain += digits.size() <= 15 && digits.find('.') <= 7 ? 1 : 0;
+        } else {
+            for (std::size_t n = random() % 18; n > 0; --n) {
+                text += alphabet[random() % alphabet.size()];
+            }
+        }
+        text += ",0123456789012345678901234567890123456789";
+        float fast = 1.25f, standard = 1.25f;
+        const char* end = platform::cellFloat(text.data(), fast);
+        if (end == nullptr) {
+            continue;
+        }
+        ++taken;
+        const auto read = std::from_chars(text.data(), text.data() + text.size(), standard);
+        ASSERT_EQ(read.ec, std::errc()) << '"' << text << '"';
+        ASSERT_EQ(end, read.ptr) << '"' << text << '"';
+        ASSERT_EQ(std::memcmp(&fast, &standard, sizeof fast), 0)
+            << '"' << text << "\": " << fast << " vs " << standard;
+    }
+    EXPECT_GE(taken, plain);
 }

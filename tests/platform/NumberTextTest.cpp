@@ -121,6 +121,9 @@ TEST(NumberText, BulkGeneralTextMatchesPrintf) {
     std::vector<double> values = {999999999999999.0, 1000000000000002.0, 10000000.123456789};
     values.insert(values.end(), {0.0, -0.0, 1.0, -1.0, 1e15, 1e16, 1e17, 0.1, 2e9, 1e300, -1e-300,
                                  5e-324, inf, -inf, nan});
+    // Exactly halfway at some precision: printf rounds those to even.
+    values.insert(values.end(), {2.5, 3.5, -9.5, 1.25, 1.375, 99999999999999.5, 123456789012345.5,
+                                 999999999999999.5, 9.9999999999999995});
     std::uniform_real_distribution<double> logMagnitude(-3.0, 12.0);
     for (int i = 0; i < 60000; ++i) {
         values.push_back(std::bit_cast<double>(random()));

@@ -1,0 +1,287 @@
+#include "engine/MeasuredDataStream.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+#include "platform/CellFloat.h"
+#include "platform/NumberText.h"
+#include "platform/ParallelParts.h"
+
+namespace engine {
+
+namespace {
+
+// Room after the bytes read for the fast cell reader's whole-word loads and a closing line feed.
+constexpr std::size_t kSlack = 64;
+constexpr std::uint64_t kToTheEnd = std::numeric_limits<std::uint64_t>::max();
+
+class Descriptor {
+  public:
+    explicit Descriptor(const std::filesystem::path& path)
+        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~Descriptor() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+
+  private:
+    int m_fd;
+};
+
+// Up to `size` bytes at `offset`; fewer only where the file ends. -1 on a read error.
+long readAt(int fd, char* into, std::size_t size, std::uint64_t offset) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, into + got, size - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return -1;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<long>(got);
+}
+
+// The readings' destinations in the order of a line's cells: test, ratio and phase of each
+// level.
+struct Columns {
+    const std::vector<double>& frequencies;
+    std::vector<float*> cells;
+};
+
+// One byte range of the body: whole lines from `begin` to before `end`.
+struct Part {
+    std::uint64_t begin = 0;
+    std::uint64_t end = 0;
+    bool rowKnown = false;     // the first part starts at row 0, the others look theirs up
+    std::size_t firstRow = 0;  // row of its first line that is not empty
+    std::size_t rows = 0;
+    bool ok = true;
+    bool allFinite = true;  // the fast reader's numbers always are
+};
+
+// The first row whose frequency a line starts with as written; frequencies.size() when none
+// has it.
+std::size_t rowOfFrequency(const std::vector<double>& frequencies, const char* line,
+                           const char* lineEnd) {
+    const char* comma = std::find(line, lineEnd, ',');
+    double value;
+    const auto read = std::from_chars(line, comma, value);
+    if (read.ec != std::errc() || read.ptr != comma) {
+        return frequencies.size();
+    }
+    for (std::size_t row = 0; row < frequencies.size(); ++row) {
+        char text[platform::kNumberRoom];
+        // Written to 15 digits, the text is within a few parts in 10^15 of the value.
+        if (std::fabs(frequencies[row] - value) <= 1e-13 * std::fabs(value) &&
+            std::string_view(text, platform::writeGeneral(text, frequencies[row], 15)) ==
+                std::string_view(line, comma)) {
+            return row;
+        }
+    }
+    return frequencies.size();
+}
+
+// Reads the whole lines in [at, end), end just past a line feed. False at anything that is
+// not a plain row or an empty line.
+bool readLines(const Columns& columns, Part& part, bool& started, const char* at,
+               const char* const end) {
+    const std::size_t cells = columns.cells.size();
+    const std::size_t n = columns.frequencies.size();
+    std::size_t row = part.firstRow + part.rows;
+    while (at != end) {
+        if (*at == '\n' || (at[0] == '\r' && at[1] == '\n')) {
+            at += *at == '\n' ? 1 : 2;
+            continue;
+        }
+        if (!started) {
+            if (!part.rowKnown) {
+                part.firstRow =
+                    rowOfFrequency(columns.frequencies, at,
+                                   static_cast<const char*>(std::memchr(at, '\n', end - at)));
+            }
+            row = part.firstRow;
+            started = true;
+        }
+        if (row >= n) {
+            return false;
+        }
+        char planText[platform::kNumberRoom];
+        const auto planSize = static_cast<std::size_t>(
+            platform::writeGeneral(planText, columns.frequencies[row], 15) - planText);
+        if (std::memcmp(at, planText, planSize) != 0) {
+            return false;
+        }
+        at += planSize;
+        for (std::size_t c = 0; c < cells; ++c) {
+            if (*at != ',') {
+                return false;
+            }
+            ++at;
+            float value;
+            const char* next = platform::cellFloat(at, value);
+            if (next == nullptr) {
+                const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', end - at));
+                lineEnd -= lineEnd != at && lineEnd[-1] == '\r' ? 1 : 0;
+                const auto read = std::from_chars(at, lineEnd, value);
+                if (read.ec != std::errc()) {
+                    return false;
+                }
+                next = read.ptr;
+                part.allFinite = part.allFinite && std::isfinite(value);
+            }
+            columns.cells[c][row] = value;
+            at = next;
+        }
+        at += *at == '\r' ? 1 : 0;
+        if (*at != '\n') {
+            return false;
+        }
+        ++at;
+        ++row;
+        ++part.rows;
+    }
+    return true;
+}
+
+// Streams the part's lines through a buffer of chunkBytes, a partial line carried over to the
+// next read. A missing line feed at the end of the file is supplied.
+void readPart(int fd, const Columns& columns, Part& part, std::size_t chunkBytes) {
+    const auto buffer = std::make_unique<char[]>(chunkBytes + kSlack);
+    char* const start = buffer.get();
+    std::size_t carried = 0;
+    std::uint64_t offset = part.begin;
+    bool started = false;
+    while (part.ok) {
+        const std::size_t room = chunkBytes - carried;
+        const std::size_t wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(room, part.end - offset));
+        if (wanted == 0 && part.end != offset) {
+            part.ok = false;  // a line longer than the buffer
+            return;
+        }
+        const long got = readAt(fd, start + carried, wanted, offset);
+        if (got < 0) {
+            part.ok = false;
+            return;
+        }
+        offset += static_cast<std::uint64_t>(got);
+        std::size_t filled = carried + static_cast<std::size_t>(got);
+        if (static_cast<std::size_t>(got) < wanted || offset == part.end) {
+            if (filled > 0 && start[filled - 1] != '\n') {
+                start[filled++] = '\n';
+            }
+            part.ok = readLines(columns, part, started, start, start + filled);
+            return;
+        }
+        const auto* lastFeed = static_cast<const char*>(::memrchr(start, '\n', filled));
+        const std::size_t whole = lastFeed == nullptr ? 0 : lastFeed + 1 - start;
+        part.ok = readLines(columns, part, started, start, start + whole);
+        carried = filled - whole;
+        std::memmove(start, start + whole, carried);
+    }
+}
+
+// The offset of the first line to start at or after `offset`: just past a line feed.
+std::uint64_t lineStartFrom(int fd, std::uint64_t offset) {
+    constexpr std::size_t kLook = 1 << 16;
+    char look[kLook];
+    const long got = readAt(fd, look, kLook, offset - 1);
+    const auto* feed = got > 0 ? static_cast<const char*>(std::memchr(look, '\n', got)) : nullptr;
+    return feed == nullptr ? kToTheEnd : offset + (feed - look);
+}
+
+}  // namespace
+
+bool streamAllMeasuredData(CCompressionData& store, const std::filesystem::path& file,
+                           unsigned partCount, std::size_t chunkBytes) {
+    const Descriptor fd(file);
+    struct stat status {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    const auto fileSize = static_cast<std::uint64_t>(status.st_size);
+    const auto head = std::make_unique<char[]>(chunkBytes);
+    const long headSize = readAt(fd.get(), head.get(), chunkBytes, 0);
+    const auto* headEnd =
+        headSize > 0 ? static_cast<const char*>(std::memchr(head.get(), '\n', headSize)) : nullptr;
+    if (headEnd == nullptr) {
+        return false;
+    }
+    std::string_view header(head.get(), headEnd);
+    if (!header.empty() && header.back() == '\r') {
+        header.remove_suffix(1);
+    }
+    const auto& ladder = store.getPowerLevels();
+    if (!measuredDataHeaderFault(header, ladder).empty()) {
+        return false;
+    }
+
+    // Parts of about equal size, each from the start of a line.
+    const std::uint64_t bodyStart = static_cast<std::uint64_t>(headEnd + 1 - head.get());
+    const std::uint64_t bodySize = fileSize > bodyStart ? fileSize - bodyStart : 0;
+    partCount = std::max(1u, partCount);
+    std::vector<Part> parts(partCount);
+    parts[0].begin = bodyStart;
+    parts[0].rowKnown = true;
+    for (unsigned k = 1; k < partCount; ++k) {
+        const std::uint64_t nominal = bodyStart + bodySize / partCount * k;
+        parts[k].begin = std::clamp(lineStartFrom(fd.get(), nominal), parts[k - 1].begin, fileSize);
+        parts[k - 1].end = parts[k].begin;
+    }
+    parts.back().end = kToTheEnd;
+
+    const std::size_t levels = ladder.size();
+    const std::size_t n = store.getFrequencies().size();
+    CCompressionData::Table test(levels), ratio(levels), phase(levels);
+    Columns columns{store.getFrequencies(), {}};
+    platform::runParts(partCount, [&](unsigned k) {
+        for (std::size_t i = k; i < levels; i += partCount) {
+            test[i].resize(n);
+            ratio[i].resize(n);
+            phase[i].resize(n);
+        }
+    });
+    for (std::size_t i = 0; i < levels; ++i) {
+        columns.cells.insert(columns.cells.end(),
+                             {test[i].data(), ratio[i].data(), phase[i].data()});
+    }
+    platform::runParts(partCount,
+                       [&](unsigned k) { readPart(fd.get(), columns, parts[k], chunkBytes); });
+
+    // Each part must go on where the one before it stopped, and all must reach the plan's end.
+    std::size_t rows = 0;
+    bool allFinite = true;
+    for (const Part& part : parts) {
+        allFinite = allFinite && part.allFinite;
+        if (!part.ok || (part.rows > 0 && part.firstRow != rows)) {
+            return false;
+        }
+        rows += part.rows;
+    }
+    if (rows != n) {
+        return false;
+    }
+    store.setMeasurements(std::move(test), std::move(ratio), std::move(phase), allFinite);
+    return true;
+}
+
+}  // namespace engine

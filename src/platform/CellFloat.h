@@ -1,0 +1,112 @@
+#pragma once
+
+// The float of a CSV cell written as [-]digits[.digits], as std::from_chars reads it, in a few
+// dozen instructions: measured-data files hold millions of such cells.
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform {
+
+namespace cellfloat {
+
+// From kKeep + 16 - n, 16 bytes that keep the first n.
+inline constexpr unsigned char kKeep[32] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+                                            255, 255, 255, 255, 255, 0,   0,   0,   0,   0,   0,
+                                            0,   0,   0,   0,   0,   0,   0,   0,   0,   0};
+// The inverses of 5^k modulo 2^64, by Newton's iteration.
+inline constexpr auto kFifthPowers = [] {
+    std::array<std::uint64_t, 16> inverses{};
+    std::uint64_t power = 1;
+    for (auto& inverse : inverses) {
+        std::uint64_t y = power;
+        for (int step = 0; step < 5; ++step) {
+            y *= 2 - power * y;
+        }
+        inverse = y;
+        power *= 5;
+    }
+    return inverses;
+}();
+
+}  // namespace cellfloat
+
+// Reads the number at `first` as std::from_chars does when it is [-]digits[.digits] within 15
+// bytes after the sign, ended by anything but a digit or an exponent; 17 bytes from `first`
+// must be readable. Returns the end of the number, or nullptr for any other form (exponent,
+// sign +, no digits before or after the point, longer): std::from_chars must read that one.
+[[gnu::always_inline]] inline const char* cellFloat(const char* first, float& value) {
+#if defined(__SSE2__)
+    const bool negative = *first == '-';
+    const char* at = first + (negative ? 1 : 0);
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i digits = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    // Bytes above 9 once '0' is taken off, or below '0' (wrapped round), are not digits.
+    const __m128i over = _mm_subs_epu8(digits, _mm_set1_epi8(9));
+    const auto notDigit = static_cast<std::uint32_t>(
+        ~_mm_movemask_epi8(_mm_cmpeq_epi8(over, _mm_setzero_si128())) & 0xFFFF);
+    const int whole = std::countr_zero(notDigit | 0x10000u);
+    const bool point = whole < 16 && at[whole] == '.';
+    const int afterPoint = std::countr_zero((notDigit & (notDigit - 1)) | 0x10000u);
+    const int end = point ? afterPoint : whole;
+    const int fraction = point ? afterPoint - whole - 1 : 0;
+    // An exponent goes on where the digits end; any other byte there ends the number.
+    if ((whole == 0) | (end >= 16) | (point & (fraction == 0)) || (at[end] | 0x20) == 'e') {
+        return nullptr;
+    }
+    // The digits without the point from the second byte on, the bytes after them zero: the
+    // mantissa times 10^(16 - stop) as 16 digits. The point (or, without one, the byte that
+    // ends the number) gives way to the whole digits moved up a byte.
+    const int stop = whole + 1 + fraction;
+    const auto keep = [](int count) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(cellfloat::kKeep + 16 - count));
+    };
+    const __m128i wholePart = keep(whole + 1);
+    const __m128i run =
+        _mm_and_si128(_mm_or_si128(_mm_and_si128(_mm_slli_si128(digits, 1), wholePart),
+                                   _mm_andnot_si128(wholePart, digits)),
+                      keep(stop));
+    // Pairs, fours, then eights of digits by multiply-adds of neighbouring lanes.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i pairs =
+        _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(run, zero), _mm_set1_epi32(0x0001000A)),
+                        _mm_madd_epi16(_mm_unpackhi_epi8(run, zero), _mm_set1_epi32(0x0001000A)));
+    const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));
+    const __m128i eights =
+        _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(0x00012710));
+    const std::uint64_t scaled =
+        static_cast<std::uint64_t>(_mm_cvtsi128_si32(eights)) * 100000000u +
+        static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(eights, 4)));
+    // Exact division by 10^k: a shift by k, then times the inverse of 5^k modulo 2^64.
+    const int k = 16 - stop;
+    const std::uint64_t mantissa = (scaled >> k) * cellfloat::kFifthPowers[k];
+    // m / 10^k for exact m and 10^k rounds once; that double rounds to the float from_chars
+    // gives, double holding more than twice float's precision plus two bits. Times the nearest
+    // double to 10^-k instead, the product lies within two units of the last place of the
+    // quotient: the same float, unless it is that close to halfway between two floats.
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+    static constexpr double kTenths[] = {1e0,  1e-1, 1e-2,  1e-3,  1e-4,  1e-5,  1e-6, 1e-7,
+                                         1e-8, 1e-9, 1e-10, 1e-11, 1e-12, 1e-13, 1e-14};
+    const auto exact = static_cast<double>(static_cast<std::int64_t>(mantissa));
+    double magnitude = exact * kTenths[fraction];
+    const std::uint64_t belowFloat = std::bit_cast<std::uint64_t>(magnitude) & 0x1FFFFFFFu;
+    if (belowFloat - (0x10000000u - 4) <= 8) {
+        magnitude = exact / kTens[fraction];
+    }
+    value = static_cast<float>(negative ? -magnitude : magnitude);
+    return at + end;
+#else
+    (void)first;
+    (void)value;
+    return nullptr;
+#endif
+}
+
+}  // namespace platform
