@@ -47,9 +47,39 @@ TEST(AnswerBook, NeverGuessesWhenNoRuleFits) {
     EXPECT_FALSE(book.next("Abort now?", kYesNo, reason));
     EXPECT_EQ(reason, "the rule for \"Abort now?\" answers OK, but the box offers Yes, No");
 
-    AnswerBook defaults = AnswerBook::parse("* = Yes\n");
-    EXPECT_FALSE(defaults.next("Some Cals Deferred", kOk, reason));
-    EXPECT_EQ(reason, "the default rule \"*\" answers Yes, but the box offers OK");
+    // Yes acknowledges a box that offers only OK; No does not.
+    AnswerBook defaults = AnswerBook::parse("* = Yes\nError = No\n");
+    EXPECT_EQ(defaults.next("Some Cals Deferred", kOk, reason), AnswerWord::Ok);
+    EXPECT_FALSE(defaults.next("Error", kOk, reason));
+    EXPECT_EQ(reason, "the rule for \"Error\" answers No, but the box offers OK");
+}
+
+TEST(AnswerBook, TypedAnswersTakeAnyCaseAndAnUnambiguousStart) {
+    const std::vector<AnswerWord> okCancel{AnswerWord::Ok, AnswerWord::Cancel};
+    const struct {
+        const char* typed;
+        std::vector<AnswerWord> allowed;
+        std::optional<AnswerWord> expected;
+    } cases[] = {
+        {"y", kYesNo, AnswerWord::Yes},
+        {" NO ", kYesNo, AnswerWord::No},
+        {"yES", kYesNo, AnswerWord::Yes},
+        {"ok", kOk, AnswerWord::Ok},
+        {"c", okCancel, AnswerWord::Cancel},
+        {"q", kBadData, AnswerWord::Quit},
+        {"Co", kBadData, AnswerWord::Continue},
+        {"yes", kOk, std::nullopt},
+        {"n", kOk, std::nullopt},
+        {"", kYesNo, std::nullopt},
+        {"yesterday", kYesNo, std::nullopt},
+        {"abort", kYesNo, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(console::typedAnswer(c.typed, c.allowed), c.expected) << c.typed;
+    }
+    // Two answers starting alike need more than a letter.
+    EXPECT_EQ(console::typedAnswer("c", {AnswerWord::Cancel, AnswerWord::Continue}), std::nullopt);
+    EXPECT_EQ(console::answerList(kBadData), "Retest, Quit or Continue");
 }
 
 TEST(AnswerBook, YesToAllTakesTheAgreeingButtonOfEachKindOfBox) {
