@@ -168,7 +168,7 @@ int runDialog(const DialogOptions& options) {
     }
     if (options.json) {
         summary["status"] = status;
-        summary["workdir"] = session.workingDirectory().string();
+        summary["workdir"] = std::filesystem::current_path().string();
         summary["analyzer"] = session.identification();
         std::cout << summary.dump() << std::endl;
     }
