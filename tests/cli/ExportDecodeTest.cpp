@@ -194,7 +194,8 @@ TEST(DecodeCommand, MalformedFilesGiveAClearErrorAndStatusOne) {
         CommandRun run = runRcvrchar(dir, std::string("decode ") + c.file);
         EXPECT_EQ(run.status, 1) << c.file;
         EXPECT_EQ(run.out, "") << c.file;
-        EXPECT_EQ(run.err, c.error);
+        // The message names the file by its local path.
+        EXPECT_EQ(run.err, (dir / c.error).string());
     }
 }
 
