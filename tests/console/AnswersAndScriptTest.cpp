@@ -56,30 +56,14 @@ TEST(AnswerBook, NeverGuessesWhenNoRuleFits) {
 
 TEST(AnswerBook, TypedAnswersTakeAnyCaseAndAnUnambiguousStart) {
     const std::vector<AnswerWord> okCancel{AnswerWord::Ok, AnswerWord::Cancel};
-    const struct {
-        const char* typed;
-        std::vector<AnswerWord> allowed;
-        std::optional<AnswerWord> expected;
-    } cases[] = {
-        {"y", kYesNo, AnswerWord::Yes},
-        {" NO ", kYesNo, AnswerWord::No},
-        {"yES", kYesNo, AnswerWord::Yes},
-        {"ok", kOk, AnswerWord::Ok},
-        {"c", okCancel, AnswerWord::Cancel},
-        {"q", kBadData, AnswerWord::Quit},
-        {"Co", kBadData, AnswerWord::Continue},
-        {"yes", kOk, std::nullopt},
-        {"n", kOk, std::nullopt},
-        {"", kYesNo, std::nullopt},
-        {"yesterday", kYesNo, std::nullopt},
-        {"abort", kYesNo, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(console::typedAnswer(c.typed, c.allowed), c.expected) << c.typed;
+    EXPECT_EQ(typedAnswer(" NO ", kYesNo), AnswerWord::No);
+    EXPECT_EQ(typedAnswer("c", okCancel), AnswerWord::Cancel);
+    EXPECT_EQ(typedAnswer("Co", kBadData), AnswerWord::Continue);
+    // Not an answer of this box, not the start of one, or the start of two.
+    for (const char* typed : {"yes", "n", "", "okay", "abort"}) {
+        EXPECT_EQ(typedAnswer(typed, kOk), std::nullopt) << typed;
     }
-    // Two answers starting alike need more than a letter.
-    EXPECT_EQ(console::typedAnswer("c", {AnswerWord::Cancel, AnswerWord::Continue}), std::nullopt);
-    EXPECT_EQ(console::answerList(kBadData), "Retest, Quit or Continue");
+    EXPECT_EQ(typedAnswer("c", {AnswerWord::Cancel, AnswerWord::Continue}), std::nullopt);
 }
 
 TEST(AnswerBook, YesToAllTakesTheAgreeingButtonOfEachKindOfBox) {

@@ -32,8 +32,6 @@ class PtyProcess {
     int exitStatus(std::chrono::milliseconds timeout = std::chrono::seconds(20));
     // Every byte the program has written so far.
     const std::string& screen() const { return m_screen; }
-    // Where the last wait found its text (its end).
-    std::size_t mark() const { return m_mark; }
 
   private:
     // Reads what is there within timeout; false at the end of the output.
