@@ -160,7 +160,11 @@ void CTarvexDlg::onExport() {
         return;
     }
     try {
-        storage::exportCals(storageContext(), m_receivers, m_findings);
+        storage::exportCals(
+            storageContext(), m_receivers, m_findings, [this](const std::string& file) {
+                m_notices.postnotice("Exported " + m_services.paths.toLocal(file).string() +
+                                     "\r\n");
+            });
     } catch (...) {
         m_writeFailures.report(platform::currentErrorText());
     }

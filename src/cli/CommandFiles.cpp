@@ -12,12 +12,6 @@ namespace {
 
 constexpr const char* kDataFiles = "RcvrCharRef.dat, RcvrCharTest.dat or RcvrChar_<receiver>.dat";
 
-std::string localPath(const std::string& path) {
-    std::error_code ec;
-    const auto absolute = std::filesystem::absolute(path, ec);
-    return ec ? path : absolute.lexically_normal().string();
-}
-
 std::string readerAdvice(CharacterizationReader reader) {
     if (reader == CharacterizationReader::Decode) {
         return std::string("decode reads a characterization data file such as ") + kDataFiles;
@@ -28,6 +22,12 @@ std::string readerAdvice(CharacterizationReader reader) {
 }
 
 }  // namespace
+
+std::string localPath(const std::string& path) {
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(path, ec);
+    return ec ? path : absolute.lexically_normal().string();
+}
 
 void requireInputFile(const std::string& path, const std::string& label,
                       const std::string& advice) {

@@ -20,6 +20,9 @@ std::string readInputFile(const std::string& path, const std::string& label,
 void requireWritableFolder(const std::string& path, const std::string& label,
                            const std::string& advice);
 
+// The path as an absolute, normal local path (as given when that cannot be made).
+std::string localPath(const std::string& path);
+
 enum class CharacterizationReader { Decode, Plot };
 
 // The bytes of a file that the reader takes (decode: a data file; plot: a data, export or raw

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <iostream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 #include "cli/AnalyzerOptions.h"
 #include "cli/CommandFiles.h"
@@ -14,8 +15,10 @@
 #include "cli/GuiCommand.h"
 #include "cli/WorkFolderLock.h"
 #include "frontends/console/ConsoleFrontEnd.h"
+#include "frontends/console/TerminalInput.h"
 #include "platform/RunSignals.h"
 #include "sim/SimulatedAnalyzer.h"
+#include "storage/CatalogFindings.h"
 
 namespace {
 
@@ -23,7 +26,8 @@ constexpr const char* kDescription = R"(Receiver characterization dialog.
 
 On a terminal the dialog is interactive: the receiver list with selection marks, the
 log as it grows, the buttons as commands (run, abort, all, clear, toggle N, export,
-about, exit; Ctrl-C closes) and every message box as a prompt.
+about, exit; Ctrl-C closes, during a run it aborts and a second Ctrl-C quits) and every
+message box as a prompt (answers in any case, by their first letter).
 
 Without a terminal (or with --script) it is driven by an operator script, one action
 a line: selectall, clear, select NAME[,NAME...], run, wait, export, about, abort,
@@ -36,7 +40,7 @@ go to standard output.
 Exit status: 0 the dialog ended by Exit or Close and every run finished, 1 an error
 ended the dialog, 3 it ended normally but a run ended on an error ("Error in Cal") or was
 aborted, or a file could not be written (named in the log and an "Error" box), 4 a box had
-no answer (its caption and text on stderr).
+no answer (its caption and text on stderr), 64 a usage error, 130 Ctrl-C pressed twice.
 
 Before a stored characterization is erased or replaced it is saved under backups/ in the
 working directory (rcvrchar backups, rcvrchar restore); earlier attempts' raw files go to
@@ -46,10 +50,43 @@ Example:
   printf 'clear\nselect R1,A\nrun\nwait\n' |
     rcvrchar --workdir demo --analyzer sim:data/scenarios/default.json --yes)";
 
-std::atomic<bool> g_closeRequested{false};
+std::atomic<bool> g_interrupted{false};
 
 extern "C" void onInterrupt(int) {
-    g_closeRequested = true;
+    g_interrupted = true;
+}
+
+const char* catalogWord(int state) {
+    switch (state) {
+        case storage::kCatalogOld:
+            return "stored, older than 7 days";
+        case storage::kCatalogRecent:
+            return "stored";
+        case storage::kCatalogCharacterized:
+            return "characterized";
+        case storage::kCatalogErased:
+            return "erased";
+        default:
+            return "nothing stored";
+    }
+}
+
+// The dialog's end for scripts: what each receiver holds now and how the dialog ended.
+nlohmann::ordered_json summaryOf(const app::CTarvexDlg& dlg) {
+    nlohmann::ordered_json receivers = nlohmann::ordered_json::array();
+    const auto& findings = dlg.catalogFindings();
+    for (std::size_t i = 0; i < dlg.receivers().size(); ++i) {
+        const std::string& name = dlg.receivers()[i];
+        const auto found = findings.find(name);
+        receivers.push_back(
+            {{"name", name},
+             {"selected", static_cast<bool>(dlg.selection()[i])},
+             {"state",
+              catalogWord(found == findings.end() ? storage::kCatalogNothing : found->second)}});
+    }
+    return {{"receivers", receivers},
+            {"run_failed", dlg.anyRunFailed()},
+            {"write_failed", dlg.anyWriteFailed()}};
 }
 
 struct DialogOptions {
@@ -58,6 +95,8 @@ struct DialogOptions {
     std::string answers;
     bool yes = false;
     bool gui = false;
+    bool progress = false;
+    bool json = false;
     int maxRetries = 3;
 };
 
@@ -101,16 +140,37 @@ int runDialog(const DialogOptions& options) {
         std::filesystem::current_path(),
         [&session](platform::OperatorUi& frontEnd) { return session.wrapUi(frontEnd); },
         session.identification(),
+        options.progress,
+        {},
     };
+    nlohmann::ordered_json summary;
+    if (options.json) {
+        setup.onEnd = [&summary](const app::CTarvexDlg& dlg) { summary = summaryOf(dlg); };
+    }
     int status = 0;
     if (scripted) {
         status = console::runScripted(setup, script, std::move(*answers), std::cout, std::cerr,
                                       options.maxRetries);
     } else {
-        std::signal(SIGINT, onInterrupt);
-        console::FdLineSource input(STDIN_FILENO);
-        status = console::runInteractive(setup, input, std::cout, std::cerr, &g_closeRequested);
+        // The handler only sets the flag; poll(2) returns early on it, without SA_RESTART.
+        struct sigaction action {};
+        action.sa_handler = onInterrupt;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGINT, &action, nullptr);
+        if (::isatty(STDOUT_FILENO)) {
+            console::TerminalInput input;
+            status = console::runInteractive(setup, input, std::cout, std::cerr, &g_interrupted);
+        } else {
+            console::FdLineSource input(STDIN_FILENO);
+            status = console::runInteractive(setup, input, std::cout, std::cerr, &g_interrupted);
+        }
         std::signal(SIGINT, SIG_DFL);
+    }
+    if (options.json) {
+        summary["status"] = status;
+        summary["workdir"] = std::filesystem::current_path().string();
+        summary["analyzer"] = session.identification();
+        std::cout << summary.dump() << std::endl;
     }
     if (session.virtualClock()) {
         const auto waited = std::chrono::duration_cast<std::chrono::duration<double>>(
@@ -141,6 +201,12 @@ const cli::CommandRegistration registration{
                        "(Retry? answered Yes, bad data Retest) before No or Quit is answered")
             ->check(CLI::Range(0, 1000))
             ->capture_default_str();
+        app.add_flag("--progress", options->progress,
+                     "Scripted runs: print where the run is, as on a terminal (a line at each "
+                     "receiver and segment, at most one a second otherwise)");
+        app.add_flag("--json", options->json,
+                     "At the end print one JSON line: each receiver's state, whether a run or a "
+                     "file write failed, the exit status");
         app.add_flag("--gui", options->gui,
                      "Open the dialog in a desktop window instead of the terminal (needs a "
                      "display), e.g. rcvrchar --gui --workdir bench");

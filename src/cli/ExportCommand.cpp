@@ -1,9 +1,10 @@
 // `rcvrchar export`: reads the analyzer's catalog and writes every stored characterization
 // into "RcvrChar_<flash name>_Exported.txt" in the working directory, without asking (the
-// command is the consent). Prints the names of the files written; a receiver that cannot be
+// command is the consent). Prints the local paths of the files written; a receiver that cannot be
 // exported is named with the reason, and the others are still exported.
 
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "analyzer/NetworkAnalyzerClass.h"
 #include "cli/AnalyzerOptions.h"
@@ -29,7 +30,13 @@ std::vector<std::string> allReceivers(bool millimetreWave) {
     return names;
 }
 
-int exportStored(const cli::AnalyzerOptions& options) {
+struct ExportOptions {
+    cli::AnalyzerOptions analyzer;
+    bool json = false;
+};
+
+int exportStored(const ExportOptions& exportOptions) {
+    const cli::AnalyzerOptions& options = exportOptions.analyzer;
     const cli::WorkFolderLocks locks(options, "export");
     cli::AnalyzerSession session(options);
     // No operator: any box the analyzer raises ends the command with its text.
@@ -46,8 +53,31 @@ int exportStored(const cli::AnalyzerOptions& options) {
     storage::CatalogFindings findings;
     storage::catalogFlash(context, session.processes(), receivers, findings);
     const auto report = storage::exportEveryStoredCal(context, receivers, findings);
-    for (const auto& file : report.files) {
-        std::cout << file << "\n";
+    const int status = report.failures.empty() ? 0 : 1;
+    // "DIR/." as DIR.
+    auto folder = session.workingDirectory().lexically_normal();
+    if (!folder.has_filename()) {
+        folder = folder.parent_path();
+    }
+    if (exportOptions.json) {
+        nlohmann::ordered_json files = nlohmann::ordered_json::array();
+        for (const auto& file : report.files) {
+            files.push_back((folder / file).string());
+        }
+        nlohmann::ordered_json failures = nlohmann::ordered_json::array();
+        for (const auto& failure : report.failures) {
+            failures.push_back({{"receiver", failure.receiver}, {"reason", failure.reason}});
+        }
+        std::cout << nlohmann::ordered_json{{"workdir", folder.string()},
+                                            {"files", files},
+                                            {"failures", failures},
+                                            {"status", status}}
+                         .dump()
+                  << "\n";
+    } else {
+        for (const auto& file : report.files) {
+            std::cout << "Wrote " << (folder / file).string() << "\n";
+        }
     }
     if (report.failures.empty()) {
         if (report.files.empty()) {
@@ -72,9 +102,16 @@ int exportStored(const cli::AnalyzerOptions& options) {
 }
 
 const cli::CommandRegistration registration("export", [](CLI::App& app) {
-    app.description("Export every characterization the analyzer holds to text files");
-    auto options = std::make_shared<cli::AnalyzerOptions>();
-    cli::addAnalyzerOptions(app, *options);
+    app.description(
+        "Export every characterization the analyzer holds to text files in the working "
+        "directory; prints the path of each file written\n"
+        "Exit status: 0 every stored characterization exported (or none stored), 1 some could "
+        "not be (named on standard error) or an error, 64 a usage error.");
+    auto options = std::make_shared<ExportOptions>();
+    cli::addAnalyzerOptions(app, options->analyzer);
+    app.add_flag("--json", options->json,
+                 "print one JSON object: the working directory, the files written, the "
+                 "receivers that failed and why");
     return [options] { return exportStored(*options); };
 });
 

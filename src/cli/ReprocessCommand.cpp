@@ -2,7 +2,10 @@
 // rebuilding the band plan and ladder from the configuration as a run would, and writes the
 // raw result file and the image.
 
+#include <iomanip>
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "cli/CommandFiles.h"
 #include "cli/CommandRegistry.h"
@@ -30,9 +33,31 @@ struct ReprocessOptions {
     bool mmwave = false;
     std::string onBadData = "retest";
     std::string out;
+    bool json = false;
 };
 
 constexpr int kFailedCriteria = 2;
+
+// "A: 201 frequencies, passed; wrote DIR/rcvrCharRaw_A.txt, DIR/RcvrChar_A.dat", or where the
+// bad-connection criteria failed.
+std::string resultLine(const std::string& receiver, std::size_t frequencies,
+                       const storage::Judgement& judgement,
+                       const std::vector<std::filesystem::path>& written) {
+    std::ostringstream line;
+    line << std::setprecision(15) << receiver << ": " << frequencies << " frequencies, ";
+    if (judgement.passed) {
+        line << "passed";
+    } else {
+        line << "failed the bad-connection criteria at " << judgement.failedFrequencies
+             << (judgement.failedFrequencies == 1 ? " frequency" : " frequencies")
+             << ", the first at " << judgement.firstFailedFrequency << " Hz";
+    }
+    line << "; wrote ";
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        line << (i == 0 ? "" : ", ") << written[i].string();
+    }
+    return line.str();
+}
 
 int reprocess(const ReprocessOptions& options) {
     cli::requireInputFile(options.csv, "--csv",
@@ -85,15 +110,39 @@ int reprocess(const ReprocessOptions& options) {
     store.setNarrowbandAtten(options.nbAtten);
 
     const std::string shortName = storage::shortReceiverName(options.receiver);
-    const std::filesystem::path out(options.out);
+    const std::filesystem::path out = std::filesystem::absolute(options.out).lexically_normal();
     const auto judgement = storage::judgeResults(store, shortName, options.mmwave,
                                                  out / ("rcvrCharRaw_" + shortName + ".txt"), ui);
+    std::vector<std::filesystem::path> written;
     if (judgement.accepted) {
         const std::string name = "RcvrChar_" + shortName + ".dat";
         platform::writeWholeFile(out / name, judgement.image.bytes(), "the image " + name);
+        written.push_back(out / name);
     }
     if (!judgement.rawFileError.empty()) {
         throw judgement.rawFileError;
+    }
+    written.insert(written.begin(), out / ("rcvrCharRaw_" + shortName + ".txt"));
+    const std::size_t frequencies = store.getFrequencies().size();
+    const int status = judgement.passed ? 0 : kFailedCriteria;
+    if (options.json) {
+        nlohmann::ordered_json files = nlohmann::ordered_json::array();
+        for (const auto& file : written) {
+            files.push_back(file.string());
+        }
+        nlohmann::ordered_json result = {{"receiver", shortName},
+                                         {"frequencies", frequencies},
+                                         {"passed", judgement.passed},
+                                         {"failed_frequencies", judgement.failedFrequencies},
+                                         {"files", files},
+                                         {"status", status}};
+        if (!judgement.passed) {
+            result["criterion"] = "bad connection";
+            result["first_failed_frequency_hz"] = judgement.firstFailedFrequency;
+        }
+        std::cout << result.dump() << "\n";
+    } else {
+        std::cout << resultLine(shortName, frequencies, judgement, written) << "\n";
     }
     if (judgement.passed) {
         return 0;
@@ -111,7 +160,10 @@ cli::CommandRegistration registration("reprocess", [](CLI::App& app) -> std::fun
         "Judge a receiver's raw measured-data CSV again without the analyzer.\n"
         "Example: rcvrchar reprocess --csv RcvrChar_AllMeasuredData_A.csv --receiver A "
         "--model T3872A --options 010,080 --out results\n"
-        "Exit status: 0 the data passed, 2 it failed the criteria, 1 an error.");
+        "Prints one line: the receiver, its frequencies, passed or where the criteria failed, "
+        "the files written (--json: one JSON object).\n"
+        "Exit status: 0 the data passed, 2 it failed the criteria, 1 an error, 64 a usage "
+        "error.");
     app.add_option("--csv", options->csv, "raw CSV written by a run")->required();
     app.add_option("--receiver", options->receiver, "receiver name, e.g. A or R1")->required();
     app.add_option("--model", options->model, "analyzer model, e.g. T3872A")->required();
@@ -130,6 +182,7 @@ cli::CommandRegistration registration("reprocess", [](CLI::App& app) -> std::fun
         ->capture_default_str();
     app.add_option("--out", options->out, "directory for the raw result file and the image")
         ->required();
+    app.add_flag("--json", options->json, "print the result as one JSON object");
     return [options] { return reprocess(*options); };
 });
 

@@ -1,5 +1,9 @@
 #include "config/ConfigurationFile.h"
 
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+
 #include "platform/PathProblem.h"
 
 namespace {
@@ -15,6 +19,26 @@ std::string whereAndWhatToDo(const std::string& path) {
            "data/RcvrChar.dat)";
 }
 
+// The models whose tables the file holds: first cells made of one word that starts with a
+// code the file's first cell lists.
+std::string knownModels(const CCSVContainer& csv) {
+    std::istringstream listed(csv.GetCell(0, 0));
+    const std::vector<std::string> codes{std::istream_iterator<std::string>(listed), {}};
+    std::string models;
+    for (unsigned r = 1; r < csv.RowCount(); ++r) {
+        const std::string cell = csv.GetCell(r, 0);
+        const bool model = cell.find(' ') == std::string::npos &&
+                           std::any_of(codes.begin(), codes.end(), [&](const std::string& code) {
+                               return cell.rfind(code, 0) == 0;
+                           });
+        if (model && (" " + models + ",").find(" " + cell + ",") == std::string::npos) {
+            models += (models.empty() ? "" : ", ") + cell;
+        }
+    }
+    return models.empty() ? " The configuration lists no model tables."
+                          : " The configuration knows the models " + models + ".";
+}
+
 }  // namespace
 
 ConfigurationFile::ConfigurationFile(const std::string& path,
@@ -28,7 +52,7 @@ ConfigurationFile::ConfigurationFile(const std::string& path,
     m_csv.SetSelection(options, model);
     m_modelTable = m_csv.CreateTable(model, true);
     if (m_modelTable == nullptr) {
-        throw "Table not found: " + model + "in CSV." + whereAndWhatToDo(path);
+        throw "Table not found: " + model + "in CSV." + knownModels(m_csv) + whereAndWhatToDo(path);
     }
     m_token = ModelToken(m_csv.GetCell(0, 0), model);
 }

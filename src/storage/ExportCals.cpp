@@ -22,19 +22,21 @@ bool stored(const CatalogFindings& findings, const std::string& receiver) {
 }  // namespace
 
 void exportCals(const StorageContext& context, const std::vector<std::string>& receivers,
-                const CatalogFindings& findings) {
+                const CatalogFindings& findings,
+                const std::function<void(const std::string& file)>& written) {
     platform::Answer answer = context.ui.messageBox(
         {"Would you like to export your current receiver characterization to text files?",
          "Export calibration?", platform::Buttons::YesNo,
          platform::BoxSystemModal | platform::BoxOwnedByDialog});
     if (answer == platform::Answer::Yes) {
-        exportStoredCals(context, receivers, findings);
+        exportStoredCals(context, receivers, findings, written);
     }
 }
 
 ExportResult exportStoredCals(const StorageContext& context,
                               const std::vector<std::string>& receivers,
-                              const CatalogFindings& findings) {
+                              const CatalogFindings& findings,
+                              const std::function<void(const std::string& file)>& written) {
     ExportResult result;
     for (const auto& receiver : receivers) {
         if (!stored(findings, receiver)) {
@@ -52,6 +54,9 @@ ExportResult exportStoredCals(const StorageContext& context,
         platform::writeWholeFile(context.paths.toLocal(name), text.str(),
                                  "the export file " + name);
         result.files.push_back(name);
+        if (written) {
+            written(name);
+        }
         if (!complete) {
             result.endedAt = receiver;
             result.reason = image.defect();

@@ -3,6 +3,7 @@
 // Writing every stored characterization into a readable text file
 // "RcvrChar_" + flash name + "_Exported.txt" in the working directory.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,11 @@
 
 namespace storage {
 
-// Asks the operator first ("Export calibration?"); anything but Yes writes nothing.
+// Asks the operator first ("Export calibration?"); anything but Yes writes nothing. written,
+// when given, hears the name of each file as soon as it is in place.
 void exportCals(const StorageContext& context, const std::vector<std::string>& receivers,
-                const CatalogFindings& findings);
+                const CatalogFindings& findings,
+                const std::function<void(const std::string& file)>& written = {});
 
 struct ExportResult {
     std::vector<std::string> files;  // names of the files written, in order
@@ -27,7 +30,8 @@ struct ExportResult {
 // naming it.
 ExportResult exportStoredCals(const StorageContext& context,
                               const std::vector<std::string>& receivers,
-                              const CatalogFindings& findings);
+                              const CatalogFindings& findings,
+                              const std::function<void(const std::string& file)>& written = {});
 
 struct ExportFailure {
     std::string receiver;

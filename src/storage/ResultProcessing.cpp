@@ -206,6 +206,8 @@ struct JudgedBlock {
     std::vector<RecordPoints> points;
     std::string raw;
     bool passed = true;
+    std::size_t failed = 0;
+    double firstFailed = 0;
 };
 
 // A frequency above the measured range repeats the record before it; the first of a block
@@ -238,6 +240,9 @@ void judgeBlock(MeasuredResults& search, std::size_t first, std::size_t end, boo
                                  (search.readingsFinite(static_cast<int>(i)) ? 0 : 1);
             if (failures > 0) {
                 block.passed = false;
+                if (block.failed++ == 0) {
+                    block.firstFailed = frequency;
+                }
                 for (int n = 0; rawOn && n < failures; ++n) {
                     block.raw += "\nDATA AT ABOVE FREQUENCY FAILED BAD CONNECTION CRITERIA";
                 }
@@ -308,6 +313,10 @@ Judgement buildImage(MeasuredResults& store, const std::string& name, bool mmwav
         for (std::size_t i = starts[k]; i < starts[k + 1]; ++i) {
             result.image.appendRecord(frequencies[i], blocks[k].points[i - starts[k]]);
         }
+        if (blocks[k].failed > 0 && result.failedFrequencies == 0) {
+            result.firstFailedFrequency = blocks[k].firstFailed;
+        }
+        result.failedFrequencies += blocks[k].failed;
         result.passed = result.passed && blocks[k].passed;
         raw.block(blocks[k].raw);
         blocks[k] = {};

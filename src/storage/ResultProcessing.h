@@ -19,6 +19,9 @@ struct Judgement {
     RcvrCharImage image;
     // Every frequency met the criteria (before any operator choice).
     bool passed = true;
+    // The frequencies that did not, and the lowest of them.
+    std::size_t failedFrequencies = 0;
+    double firstFailedFrequency = 0;
     // False when the operator chose to retest: the image is not to be stored.
     bool accepted = true;
     // Why the raw result file could not be written; empty when it was, or none was asked for.

@@ -81,7 +81,9 @@ TEST(ConfigShow, ErrorsGoToStderrAlone) {
     CommandRun unknown = runConfigShow(dir, "--file " + quotedSample() + " --model T3999A");
     EXPECT_EQ(unknown.status, 1);
     EXPECT_EQ(unknown.out, "");
-    EXPECT_EQ(unknown.err, "Table not found: T3999Ain CSV.\n");
+    EXPECT_EQ(unknown.err,
+              "Table not found: T3999Ain CSV. The configuration knows the models T3872A, T3872B, "
+              "T3951A, T3871B, T3877A.\n");
 
     CommandRun noModel = runConfigShow(dir, "--file " + quotedSample());
     EXPECT_EQ(noModel.status, 1);

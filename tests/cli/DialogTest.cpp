@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "RunRcvrchar.h"
 
 namespace {
@@ -52,6 +54,32 @@ TEST_F(Dialog, ScriptFromStandardInputRunsAndLeavesTheRunFilesInTheWorkingDirect
     EXPECT_TRUE(std::filesystem::is_directory(m_dir / "analyzer-sim"));
 }
 
+// "* = Yes" also acknowledges the boxes that offer only OK; --progress shows where the run
+// is; --json ends with a summary for scripts.
+TEST_F(Dialog, YesRuleProgressAndTheJsonSummary) {
+    testsupport::writeFile(m_dir / "answers.txt", "* = Yes\n");
+    const CommandRun run = runRcvrchar(
+        m_dir,
+        "--analyzer " + scenario("default.json") + " --answers answers.txt --progress --json",
+        "clear\nselect R1\nrun\nwait\n");
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_NE(run.out.find("[Connections] Connect cable to PORT 1.\n"), std::string::npos);
+    EXPECT_NE(run.out.find("  -- receiver 1 of this run, "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  -- R1: segment 2 of 2, power level 1 of "), std::string::npos);
+    const std::string last = run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1);
+    const auto summary = nlohmann::json::parse(last);
+    EXPECT_EQ(summary["status"], 0);
+    EXPECT_EQ(summary["run_failed"], false);
+    EXPECT_EQ(summary["receivers"][0]["name"], "R1");
+    EXPECT_EQ(summary["receivers"][0]["state"], "characterized");
+    EXPECT_EQ(summary["receivers"][1]["state"], "nothing stored");
+
+    // Without --progress a scripted run's transcript has no progress lines.
+    const CommandRun quiet = runRcvrchar(m_dir, "--analyzer " + scenario("default.json") + " --yes",
+                                         "clear\nselect R1\nrun\nwait\n");
+    EXPECT_EQ(quiet.out.find("  -- "), std::string::npos) << quiet.out;
+}
+
 TEST_F(Dialog, StatusFourForAnUnansweredBoxAndOneForAnErrorBox) {
     testsupport::writeFile(m_dir / "script.txt", "clear\nselect R1\nrun\nwait\n");
     testsupport::writeFile(m_dir / "answers.txt", "Reload now? = Yes\n");
@@ -76,9 +104,25 @@ TEST_F(Dialog, StatusFourForAnUnansweredBoxAndOneForAnErrorBox) {
 }
 
 TEST_F(Dialog, BadCommandLinesAreRefusedWithTheReason) {
-    const CommandRun both = runRcvrchar(m_dir, "--yes --answers a.txt");
-    EXPECT_NE(both.status, 0);
-    EXPECT_NE(both.err.find("--answers excludes --yes"), std::string::npos) << both.err;
+    // Usage errors: CLI11's message, a hint to the command's --help, EX_USAGE.
+    const struct {
+        const char* arguments;
+        const char* message;
+        const char* hint;
+    } usage[] = {
+        {"--yes --answers a.txt", "--answers excludes --yes", "Run 'rcvrchar --help'"},
+        {"frob", "The following argument was not expected: frob", "Run 'rcvrchar --help'"},
+        {"--max-retries many", "--max-retries", "Run 'rcvrchar --help'"},
+        {"export --bogus", "--bogus", "Run 'rcvrchar export --help'"},
+        {"reprocess --csv x.csv", "required", "Run 'rcvrchar reprocess --help'"},
+    };
+    for (const auto& c : usage) {
+        const CommandRun run = runRcvrchar(m_dir, c.arguments);
+        EXPECT_EQ(run.status, 64) << c.arguments;
+        EXPECT_EQ(run.err.rfind("rcvrchar: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.hint), std::string::npos) << run.err;
+    }
 
     const CommandRun noFile = runRcvrchar(m_dir, "--script missing.txt --yes");
     EXPECT_EQ(noFile.status, 1);

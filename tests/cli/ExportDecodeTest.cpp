@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "RunRcvrchar.h"
 
 namespace {
@@ -26,7 +28,8 @@ TEST(ExportCommand, FlashAnalyzerExportsEveryStoredCharacterizationWithoutAsking
         {"receiver": "R1", "age_days": 1, "records": 2}]})");
     CommandRun run = runRcvrchar(dir, "export --analyzer sim:s.json --clock virtual");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "RcvrChar_R1_Exported.txt\nRcvrChar_B_Exported.txt\n");
+    EXPECT_EQ(run.out, "Wrote " + (dir / "RcvrChar_R1_Exported.txt").string() + "\nWrote " +
+                           (dir / "RcvrChar_B_Exported.txt").string() + "\n");
     EXPECT_EQ(run.err, "");
     std::string b = testsupport::readFile(dir / "RcvrChar_B_Exported.txt");
     EXPECT_EQ(b.rfind("1\nB\n25\n-3\n30\n10000000, (", 0), 0u) << b;
@@ -46,9 +49,15 @@ TEST(ExportCommand, FailedReceiversGetNoFileAndTheOthersAreStillExported) {
         {"receiver": "C", "age_days": 1, "records": 1}]})");
     testsupport::writeFile(dir / "RcvrChar_A_Exported.txt", "earlier export");
     std::filesystem::create_directory(dir / "RcvrChar_C_Exported.txt");
-    CommandRun run = runRcvrchar(dir, "export --analyzer sim:s.json --clock virtual");
+    CommandRun run = runRcvrchar(dir, "export --analyzer sim:s.json --clock virtual --json");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "RcvrChar_R1_Exported.txt\nRcvrChar_B_Exported.txt\n");
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["workdir"], dir.path().string());
+    EXPECT_EQ(json["files"], nlohmann::json::array({(dir / "RcvrChar_R1_Exported.txt").string(),
+                                                    (dir / "RcvrChar_B_Exported.txt").string()}));
+    EXPECT_EQ(json["failures"].size(), 3u);
+    EXPECT_EQ(json["failures"][0]["receiver"], "R2");
+    EXPECT_EQ(json["status"], 1);
     EXPECT_NE(run.err.find("Receiver R2 was not exported: the image holds 5 words, fewer than "
                            "the 11 of its header\n"),
               std::string::npos)
@@ -85,7 +94,8 @@ TEST(ExportCommand, ShortImageOnAPortFileAndDecodeRoundTripsTheDataFile) {
         {"receiver": "D", "age_days": 1, "records": 1}]})");
     CommandRun run = runRcvrchar(dir, "export --analyzer sim:m.json --clock virtual");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "RcvrChar_R2_Exported.txt\nRcvrChar_D_Exported.txt\n");
+    EXPECT_EQ(run.out, "Wrote " + (dir / "RcvrChar_R2_Exported.txt").string() + "\nWrote " +
+                           (dir / "RcvrChar_D_Exported.txt").string() + "\n");
     EXPECT_EQ(run.err,
               "Receiver C was not exported: the header announces 1 records but the image holds "
               "0 complete records (30 words)\n"
@@ -95,7 +105,21 @@ TEST(ExportCommand, ShortImageOnAPortFileAndDecodeRoundTripsTheDataFile) {
 
     CommandRun decoded = runRcvrchar(dir, "decode " + portFile(2, "RcvrCharRef.dat"));
     ASSERT_EQ(decoded.status, 0) << decoded.err;
-    EXPECT_EQ(decoded.out, testsupport::readFile(dir / "RcvrChar_R2_Exported.txt"));
+    const std::string exported = testsupport::readFile(dir / "RcvrChar_R2_Exported.txt");
+    EXPECT_EQ(decoded.out, exported);
+    // The same image for scripts: its header and each record's first point as exported.
+    CommandRun json = runRcvrchar(dir, "decode --json " + portFile(2, "RcvrCharRef.dat"));
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto image = nlohmann::json::parse(json.out);
+    EXPECT_EQ(image["receiver"], "R2");
+    EXPECT_EQ(image["file"].get<std::string>().rfind(dir.path().string() + "/analyzer-sim/", 0),
+              0u);
+    ASSERT_EQ(image["records"].size(), 2u);
+    // The first record's frequency as the export text gives it, and its four levels.
+    const auto& first = image["records"][0];
+    EXPECT_NE(exported.find("\n" + std::to_string(first["frequency_hz"].get<long long>()) + ", ("),
+              std::string::npos);
+    EXPECT_EQ(first["points"].size(), 4u);
 
     CommandRun shortFile = runRcvrchar(dir, "decode " + portFile(3, "RcvrCharTest.dat"));
     EXPECT_EQ(shortFile.status, 1);
@@ -162,7 +186,8 @@ TEST(DecodeCommand, MalformedFilesGiveAClearErrorAndStatusOne) {
         CommandRun run = runRcvrchar(dir, std::string("decode ") + c.file);
         EXPECT_EQ(run.status, 1) << c.file;
         EXPECT_EQ(run.out, "") << c.file;
-        EXPECT_EQ(run.err, c.error);
+        // The message names the file by its local path.
+        EXPECT_EQ(run.err, (dir / c.error).string());
     }
 }
 

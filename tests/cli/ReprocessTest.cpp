@@ -78,6 +78,11 @@ TEST(ReprocessCommand, HealthyDataWritesTheRawFileAndTheImage) {
     const std::string raw = testsupport::readFile(dir / "rcvrCharRaw_A.txt");
     EXPECT_EQ(raw.rfind("1\nA\n25\n-3\n30\n", 0), 0u) << raw.substr(0, 40);
     EXPECT_EQ(raw.find("FAILED"), std::string::npos);
+    const std::string wrote = " frequencies, passed; wrote " +
+                              (dir / "rcvrCharRaw_A.txt").string() + ", " +
+                              (dir / "RcvrChar_A.dat").string() + "\n";
+    EXPECT_EQ(result.out.rfind("A: ", 0), 0u) << result.out;
+    EXPECT_EQ(result.out.find(wrote), result.out.size() - wrote.size()) << result.out;
 }
 
 TEST(ReprocessCommand, BadDataFailsWithStatusTwoAndTheChosenImage) {
@@ -87,6 +92,10 @@ TEST(ReprocessCommand, BadDataFailsWithStatusTwoAndTheChosenImage) {
     CommandRun retest = runRcvrchar(dir, kArguments + quotedSample());
     EXPECT_EQ(retest.status, 2);
     EXPECT_EQ(retest.err, "The data of receiver A failed the bad-connection criteria\n");
+    EXPECT_NE(retest.out.find(" frequencies, failed the bad-connection criteria at "),
+              std::string::npos)
+        << retest.out;
+    EXPECT_EQ(std::count(retest.out.begin(), retest.out.end(), '\n'), 1) << retest.out;
     EXPECT_FALSE(std::filesystem::exists(dir / "RcvrChar_A.dat"));
 
     CommandRun quit = runRcvrchar(dir, kArguments + quotedSample() + " --on-bad-data quit");
@@ -152,8 +161,16 @@ TEST(ReprocessCommand, NonFiniteReadingsFailTheCriteriaAtTheirFrequency) {
             start = end + 1;
         }
         testsupport::writeFile(dir / "in.csv", csv);
-        const CommandRun result = runRcvrchar(dir, kArguments + quotedSample());
+        const CommandRun result = runRcvrchar(dir, kArguments + quotedSample() + " --json");
         EXPECT_EQ(result.status, 2) << result.err;
+        // Scripts learn where: that one frequency.
+        const auto json = nlohmann::json::parse(result.out);
+        EXPECT_EQ(json["passed"], false);
+        EXPECT_EQ(json["failed_frequencies"], 1);
+        const std::string fourth = csv.substr(
+            csv.find('\n', csv.find('\n', csv.find('\n', csv.find('\n') + 1) + 1) + 1) + 1);
+        EXPECT_EQ(json["first_failed_frequency_hz"], std::stod(fourth.substr(0, fourth.find(','))));
+        EXPECT_EQ(json["status"], 2);
         const std::string raw = testsupport::readFile(dir / "rcvrCharRaw_A.txt");
         std::size_t failed = 0;
         for (auto at = raw.find("FAILED"); at != std::string::npos;

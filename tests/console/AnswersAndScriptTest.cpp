@@ -47,9 +47,23 @@ TEST(AnswerBook, NeverGuessesWhenNoRuleFits) {
     EXPECT_FALSE(book.next("Abort now?", kYesNo, reason));
     EXPECT_EQ(reason, "the rule for \"Abort now?\" answers OK, but the box offers Yes, No");
 
-    AnswerBook defaults = AnswerBook::parse("* = Yes\n");
-    EXPECT_FALSE(defaults.next("Some Cals Deferred", kOk, reason));
-    EXPECT_EQ(reason, "the default rule \"*\" answers Yes, but the box offers OK");
+    // Yes acknowledges a box that offers only OK; No does not.
+    AnswerBook defaults = AnswerBook::parse("* = Yes\nError = No\n");
+    EXPECT_EQ(defaults.next("Some Cals Deferred", kOk, reason), AnswerWord::Ok);
+    EXPECT_FALSE(defaults.next("Error", kOk, reason));
+    EXPECT_EQ(reason, "the rule for \"Error\" answers No, but the box offers OK");
+}
+
+TEST(AnswerBook, TypedAnswersTakeAnyCaseAndAnUnambiguousStart) {
+    const std::vector<AnswerWord> okCancel{AnswerWord::Ok, AnswerWord::Cancel};
+    EXPECT_EQ(typedAnswer(" NO ", kYesNo), AnswerWord::No);
+    EXPECT_EQ(typedAnswer("c", okCancel), AnswerWord::Cancel);
+    EXPECT_EQ(typedAnswer("Co", kBadData), AnswerWord::Continue);
+    // Not an answer of this box, not the start of one, or the start of two.
+    for (const char* typed : {"yes", "n", "", "okay", "abort"}) {
+        EXPECT_EQ(typedAnswer(typed, kOk), std::nullopt) << typed;
+    }
+    EXPECT_EQ(typedAnswer("c", {AnswerWord::Cancel, AnswerWord::Continue}), std::nullopt);
 }
 
 TEST(AnswerBook, YesToAllTakesTheAgreeingButtonOfEachKindOfBox) {

@@ -76,6 +76,8 @@ console::ConsoleSetup ConsoleRun::makeSetup() {
             return std::make_shared<sim::SimulatedBench>(frontEnd, *m_simulator);
         },
         m_simulator->scenario().idn,
+        false,
+        {},
     };
 }
 

@@ -142,6 +142,7 @@ TEST(DialogWriteFailures, AnExportThatCannotBeWrittenIsReportedAndEndsWithStatus
               app::CTarvexApp::exitRunFailed)
         << run.err();
     EXPECT_TRUE(run.inOrder({"[Export calibration?] ",
+                             "Exported " + (run.dir() / "RcvrChar_R1_Exported.txt").string() + "\n",
                              "File not written: Cannot write the export "
                              "file RcvrChar_A_Exported.txt (",
                              "[Error] Cannot write the export file RcvrChar_A_Exported.txt ("}))

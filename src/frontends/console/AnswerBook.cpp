@@ -46,6 +46,36 @@ std::optional<AnswerWord> parseWord(const std::string& text) {
     return std::nullopt;
 }
 
+std::optional<AnswerWord> typedAnswer(const std::string& text,
+                                      const std::vector<AnswerWord>& allowed) {
+    const std::string typed = upperCase(trim(text));
+    if (typed.empty()) {
+        return std::nullopt;
+    }
+    std::optional<AnswerWord> found;
+    for (AnswerWord word : allowed) {
+        const std::string spelling = upperCase(wordText(word));
+        if (spelling == typed) {
+            return word;
+        }
+        if (spelling.rfind(typed, 0) == 0) {
+            if (found) {
+                return std::nullopt;
+            }
+            found = word;
+        }
+    }
+    return found;
+}
+
+std::string answerList(const std::vector<AnswerWord>& allowed) {
+    std::string text;
+    for (std::size_t i = 0; i < allowed.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == allowed.size() ? " or " : ", ") + wordText(allowed[i]);
+    }
+    return text;
+}
+
 AnswerBook AnswerBook::parse(const std::string& text) {
     AnswerBook book;
     int number = 0;
@@ -129,7 +159,10 @@ std::optional<AnswerWord> AnswerBook::next(const std::string& caption,
         reason = "no rule answers the caption \"" + caption + "\"";
         return std::nullopt;
     }
-    const AnswerWord word = take(*rule);
+    AnswerWord word = take(*rule);
+    if (word == AnswerWord::Yes && allowed == std::vector<AnswerWord>{AnswerWord::Ok}) {
+        word = AnswerWord::Ok;
+    }
     if (!allowedWord(word, allowed)) {
         std::string buttons;
         for (AnswerWord button : allowed) {

@@ -19,6 +19,12 @@ enum class AnswerWord { Yes, No, Ok, Cancel, Retest, Quit, Continue };
 std::string wordText(AnswerWord word);
 // Case-insensitive; nothing for any other word.
 std::optional<AnswerWord> parseWord(const std::string& text);
+// What an operator typed at a box offering `allowed`: a whole word or the start of exactly one
+// of them ("y", "ca"), any case; nothing when it is neither.
+std::optional<AnswerWord> typedAnswer(const std::string& text,
+                                      const std::vector<AnswerWord>& allowed);
+// "Yes or No", "Retest, Quit or Continue".
+std::string answerList(const std::vector<AnswerWord>& allowed);
 
 class AnswerBook {
   public:
@@ -27,7 +33,8 @@ class AnswerBook {
     static AnswerBook yesToAll();
 
     // The next answer for a box with this caption, when it is one of the allowed words.
-    // A rule whose answer is not allowed counts as no answer (reason says why).
+    // A rule whose answer is not allowed counts as no answer (reason says why), except that
+    // Yes acknowledges a box that offers only OK: there is no choice to make.
     std::optional<AnswerWord> next(const std::string& caption,
                                    const std::vector<AnswerWord>& allowed, std::string& reason);
 

@@ -7,7 +7,7 @@
 //
 // Both return the exit status (README, "Exit status"): 0, 1 when an error text ended the
 // dialog (or the script named a receiver that is not in the list), 3 when a run failed,
-// 4 when a box could not be answered.
+// 4 when a box could not be answered, 130 when Ctrl-C was pressed twice.
 
 #include <atomic>
 #include <filesystem>
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CTarvexDlg.h"
 #include "frontends/console/AnswerBook.h"
 #include "frontends/console/LineSource.h"
 #include "frontends/console/OperatorScript.h"
@@ -39,6 +40,10 @@ struct ConsoleSetup {
     std::function<std::shared_ptr<platform::OperatorUi>(platform::OperatorUi& console)> wrapUi;
     // The analyzer's *IDN? reply, the console's first line; nothing shown when empty.
     std::string instrument;
+    // Scripted runs: where the run is, as on a terminal.
+    bool progress = false;
+    // Called once the dialog has ended, before it is shut down (a summary for scripts).
+    std::function<void(const app::CTarvexDlg&)> onEnd;
 };
 
 // A retry question is answered Yes (bad data: Retest) at most maxRetries times for one
@@ -46,8 +51,9 @@ struct ConsoleSetup {
 int runScripted(ConsoleSetup& setup, const std::vector<ScriptLine>& script, AnswerBook answers,
                 std::ostream& out, std::ostream& err, int maxRetries = 3);
 
-// closeRequested (set by Ctrl-C) is read and cleared by the loop: it presses Close.
+// interrupted (set by Ctrl-C) is read and cleared by the loop: with no run going it closes
+// the dialog, during a run the first aborts it and the second ends the program (130).
 int runInteractive(ConsoleSetup& setup, LineSource& input, std::ostream& out, std::ostream& err,
-                   std::atomic<bool>* closeRequested = nullptr);
+                   std::atomic<bool>* interrupted = nullptr);
 
 }  // namespace console

@@ -3,6 +3,7 @@
 #include "app/DialogServices.h"
 #include "app/RcvrCharBadDlg.h"
 #include "frontends/console/TextLines.h"
+#include "platform/RunSignals.h"
 
 namespace console {
 
@@ -37,7 +38,10 @@ platform::Answer toAnswer(AnswerWord word) {
 
 AnswerWord ConsoleOperatorUi::ask(const BoxQuestion& question) {
     if (m_stopped) {
-        throw app::ProgramStop{kUnansweredStatus};
+        if (m_workerThread && m_workerThread()) {
+            throw platform::WorkerAborted{};
+        }
+        throw app::ProgramStop{m_stopStatus};
     }
     std::string reason;
     const auto word = m_answerer.answer(question, reason);
@@ -50,8 +54,10 @@ AnswerWord ConsoleOperatorUi::ask(const BoxQuestion& question) {
         if (m_onStop) {
             m_onStop();
         }
+    } else if (m_workerThread && m_workerThread()) {
+        throw platform::WorkerAborted{};
     }
-    throw app::ProgramStop{kUnansweredStatus};
+    throw app::ProgramStop{m_stopStatus};
 }
 
 platform::Answer ConsoleOperatorUi::messageBox(const platform::MessageBox& box) {

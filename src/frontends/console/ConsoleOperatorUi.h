@@ -16,6 +16,8 @@ namespace console {
 class ConsoleOperatorUi final : public platform::OperatorUi {
   public:
     static constexpr int kUnansweredStatus = 4;
+    // Ctrl-C pressed twice (128 + SIGINT, as a shell reports it).
+    static constexpr int kInterruptedStatus = 130;
 
     // onStop runs once, on the asking thread, when the first box goes unanswered (the front
     // end makes the worker stop and wakes its loop).
@@ -25,8 +27,16 @@ class ConsoleOperatorUi final : public platform::OperatorUi {
     platform::Answer messageBox(const platform::MessageBox& box) override;
     platform::BadDataChoice badDataChoice(const std::string& receiver) override;
 
-    // A box has gone unanswered: the program is ending with status 4.
+    // A box has gone unanswered, or stop() was called: the program is ending.
     bool stopped() const { return m_stopped.load(); }
+    int stopStatus() const { return m_stopStatus.load(); }
+    // Every box from now on ends the program with status, saying nothing; a box of the
+    // worker (workerThread() true) ends its run as an abort does.
+    void stop(int status, std::function<bool()> workerThread) {
+        m_workerThread = std::move(workerThread);
+        m_stopStatus = status;
+        m_stopped = true;
+    }
 
     // Asks question and returns the answer, or stops the program (used for the About box).
     AnswerWord ask(const BoxQuestion& question);
@@ -35,7 +45,9 @@ class ConsoleOperatorUi final : public platform::OperatorUi {
     BoxAnswerer& m_answerer;
     ConsoleOutput& m_output;
     std::function<void()> m_onStop;
+    std::function<bool()> m_workerThread;
     std::atomic<bool> m_stopped{false};
+    std::atomic<int> m_stopStatus{kUnansweredStatus};
 };
 
 }  // namespace console

@@ -30,8 +30,21 @@ ConsoleSession::ConsoleSession(ConsoleSetup& setup, ConsoleOutput& output, app::
 
 int ConsoleSession::run(const app::CTarvexApp::ModalLoop& loop) {
     app::CTarvexApp application(m_view, m_services, m_queue);
+    const auto ended = [this](const app::CTarvexDlg& dlg) {
+        if (m_setup.onEnd) {
+            m_setup.onEnd(dlg);
+        }
+    };
     try {
-        return application.run(loop);
+        return application.run([&](app::CTarvexDlg& dlg) {
+            try {
+                loop(dlg);
+            } catch (...) {
+                ended(dlg);
+                throw;
+            }
+            ended(dlg);
+        });
     } catch (const app::ProgramStop& stop) {
         return stop.status;
     }
@@ -39,7 +52,7 @@ int ConsoleSession::run(const app::CTarvexApp::ModalLoop& loop) {
 
 void ConsoleSession::stopIfUnanswered() const {
     if (m_ui.stopped()) {
-        throw app::ProgramStop{ConsoleOperatorUi::kUnansweredStatus};
+        throw app::ProgramStop{m_ui.stopStatus()};
     }
 }
 

@@ -1,7 +1,5 @@
 #include "frontends/console/InteractiveAnswerer.h"
 
-#include <algorithm>
-
 #include "frontends/console/TextLines.h"
 
 namespace console {
@@ -16,19 +14,28 @@ std::string choices(const std::vector<AnswerWord>& allowed) {
     return text;
 }
 
-std::optional<AnswerWord> fitting(const std::string& line, const std::vector<AnswerWord>& allowed) {
-    const auto word = parseWord(line);
-    if (word && std::find(allowed.begin(), allowed.end(), *word) != allowed.end()) {
-        return word;
-    }
-    return std::nullopt;
+std::string promptOf(const BoxQuestion& question) {
+    return "  answer " + choices(question.allowed) + " > ";
 }
 
 }  // namespace
 
-void InteractiveAnswerer::prompt(const BoxQuestion& question) {
-    m_output.write("\n[" + question.caption + "] " + terminalLineEnds(question.text) +
-                   "\n  answer " + choices(question.allowed) + " > ");
+void InteractiveAnswerer::showPrompt(bool written) {
+    const BoxQuestion* top = m_modal             ? m_modal
+                             : m_pending.empty() ? nullptr
+                                                 : m_pending.front()->question;
+    m_output.prompt(top ? promptOf(*top) : kCommandPrompt, written && top);
+}
+
+void InteractiveAnswerer::showBox(const BoxQuestion& question) {
+    m_output.write("\n[" + question.caption + "] " + terminalLineEnds(question.text) + "\n");
+    showPrompt(true);
+}
+
+void InteractiveAnswerer::notAnAnswer(const std::string& line, const BoxQuestion& question) {
+    m_output.write("  \"" + trim(line) + "\" is not an answer to [" + question.caption +
+                   "]: answer " + answerList(question.allowed) + " (the first letter is enough)\n");
+    showPrompt(true);
 }
 
 std::optional<AnswerWord> InteractiveAnswerer::answer(const BoxQuestion& question,
@@ -40,8 +47,8 @@ std::optional<AnswerWord> InteractiveAnswerer::answer(const BoxQuestion& questio
             reason = "the input has ended";
             return std::nullopt;
         }
-        prompt(question);
         m_pending.push_back(&pending);
+        showBox(question);
         m_queue.wake();
         m_settled.wait(lock, [&] { return pending.settled; });
         if (!pending.answer) {
@@ -49,16 +56,35 @@ std::optional<AnswerWord> InteractiveAnswerer::answer(const BoxQuestion& questio
         }
         return pending.answer;
     }
-    prompt(question);
+    const BoxQuestion* under = nullptr;
+    {
+        std::lock_guard lock(m_mutex);
+        under = m_modal;
+        m_modal = &question;
+        showBox(question);
+    }
+    struct Restore {
+        InteractiveAnswerer& self;
+        const BoxQuestion* under;
+        ~Restore() {
+            std::lock_guard lock(self.m_mutex);
+            self.m_modal = under;
+            self.showPrompt(false);
+        }
+    } restore{*this, under};
     for (;;) {
         // The worker's notices keep flowing while the operator thinks.
         m_queue.runPending(std::chrono::milliseconds(0));
+        if (m_whileWaiting) {
+            m_whileWaiting();
+        }
         if (auto line = m_input.poll(std::chrono::milliseconds(50))) {
-            if (auto word = fitting(*line, question.allowed)) {
+            if (auto word = typedAnswer(*line, question.allowed)) {
                 m_output.write("  => " + wordText(*word) + "\n");
                 return word;
             }
-            m_output.write("  answer " + choices(question.allowed) + " > ");
+            std::lock_guard lock(m_mutex);
+            notAnAnswer(*line, question);
         } else if (m_input.ended()) {
             reason = "the input has ended";
             return std::nullopt;
@@ -72,7 +98,7 @@ bool InteractiveAnswerer::offer(const std::string& line) {
         return false;
     }
     Pending* oldest = m_pending.front();
-    const auto word = fitting(line, oldest->question->allowed);
+    const auto word = typedAnswer(line, oldest->question->allowed);
     if (!word) {
         return false;
     }
@@ -81,6 +107,28 @@ bool InteractiveAnswerer::offer(const std::string& line) {
     oldest->settled = true;
     m_pending.pop_front();
     m_settled.notify_all();
+    showPrompt(!m_pending.empty());
+    return true;
+}
+
+bool InteractiveAnswerer::refuse(const std::string& line) {
+    std::lock_guard lock(m_mutex);
+    if (m_pending.empty()) {
+        return false;
+    }
+    notAnAnswer(line, *m_pending.front()->question);
+    return true;
+}
+
+bool InteractiveAnswerer::remind(const std::string& hint) {
+    std::lock_guard lock(m_mutex);
+    if (m_pending.empty()) {
+        return false;
+    }
+    const BoxQuestion& question = *m_pending.front()->question;
+    m_output.write("\n[" + question.caption + "] still waits: answer " +
+                   answerList(question.allowed) + "; " + hint + "\n");
+    showPrompt(true);
     return true;
 }
 

@@ -8,6 +8,8 @@
 
 namespace console {
 
+class ConsoleOutput;
+
 class LineSource {
   public:
     virtual ~LineSource() = default;
@@ -15,6 +17,10 @@ class LineSource {
     // true once the input has ended and every line has been taken.
     virtual std::optional<std::string> poll(std::chrono::milliseconds timeout) = 0;
     virtual bool ended() const = 0;
+    // A line editor draws its prompt through the output (nullptr: no more).
+    virtual void connect(ConsoleOutput* /*output*/) {}
+    // Ctrl-C: what was typed so far is dropped.
+    virtual void interrupted() {}
 };
 
 // Reads a file descriptor (the terminal) with poll(2).

@@ -5,6 +5,7 @@
 #include "frontends/console/ConsoleFrontEnd.h"
 #include "frontends/console/ConsoleSession.h"
 #include "frontends/console/DialogButtons.h"
+#include "frontends/console/RunProgress.h"
 #include "frontends/console/ScriptedAnswerer.h"
 
 namespace console {
@@ -15,8 +16,10 @@ using Kind = ScriptAction::Kind;
 
 class ScriptPlayer {
   public:
-    ScriptPlayer(ConsoleSession& session, const std::vector<ScriptLine>& script)
-        : m_session(session), m_script(script) {}
+    // progress, when given, hears every notice.
+    ScriptPlayer(ConsoleSession& session, const std::vector<ScriptLine>& script,
+                 RunProgress* progress)
+        : m_session(session), m_script(script), m_progress(progress) {}
 
     void play(app::CTarvexDlg& dlg) {
         // Triggers act only while the script plays, not while the dialog is shut down.
@@ -25,6 +28,9 @@ class ScriptPlayer {
             ~HookReset() { view.setNoticeHook(nullptr); }
         } reset{m_session.view()};
         m_session.view().setNoticeHook([this, &dlg](const std::string& text) {
+            if (m_progress) {
+                m_progress->noticed(text);
+            }
             for (auto& trigger : m_triggers) {
                 if (!trigger.fired && text.find(*trigger.line->trigger) != std::string::npos) {
                     trigger.fired = true;
@@ -99,6 +105,7 @@ class ScriptPlayer {
 
     ConsoleSession& m_session;
     const std::vector<ScriptLine>& m_script;
+    RunProgress* m_progress;
     std::vector<Trigger> m_triggers;
 };
 
@@ -113,7 +120,15 @@ int runScripted(ConsoleSetup& setup, const std::vector<ScriptLine>& script, Answ
     app::UiTaskQueue queue;
     ScriptedAnswerer answerer(std::move(answers), output, maxRetries);
     ConsoleSession session(setup, output, queue, answerer, false);
-    ScriptPlayer player(session, script);
+    RunProgress progress(output);
+    if (setup.progress) {
+        setup.signals.onStep = [&progress](const platform::RunStep& step) { progress.step(step); };
+    }
+    struct StepReset {
+        platform::RunSignals& signals;
+        ~StepReset() { signals.onStep = nullptr; }
+    } reset{setup.signals};
+    ScriptPlayer player(session, script, setup.progress ? &progress : nullptr);
     return session.run([&](app::CTarvexDlg& dlg) { player.play(dlg); });
 }
 

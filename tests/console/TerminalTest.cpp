@@ -1,0 +1,96 @@
+// The dialog on a real (pseudo-)terminal, as an operator types at it: readline's prompt,
+// answers by their first letter, output written above the line being typed, and Ctrl-C.
+
+#include <gtest/gtest.h>
+
+#include "PtyProcess.h"
+#include "TempDir.h"
+
+namespace {
+
+using testsupport::PtyProcess;
+
+struct Terminal {
+    testsupport::TempDir dir;
+    std::unique_ptr<PtyProcess> rcvrchar;
+
+    explicit Terminal(const std::string& clock) {
+        testsupport::writeFile(dir / "RcvrChar.dat",
+                               testsupport::readFile(testsupport::sampleConfiguration()));
+        rcvrchar = std::make_unique<PtyProcess>(
+            dir.path(), RCVRCHAR_BINARY_DIR "/bin/rcvrchar",
+            std::vector<std::string>{"--analyzer",
+                                     "sim:" RCVRCHAR_SOURCE_DIR "/data/scenarios/default.json",
+                                     "--clock", clock});
+    }
+
+    // Selects R1 alone and runs it up to its first box.
+    void runR1() {
+        PtyProcess& t = *rcvrchar;
+        ASSERT_TRUE(t.waitFor("rcvrchar> ")) << t.screen();
+        t.type("frob\r");
+        ASSERT_TRUE(t.waitFor("Unknown command \"frob\". Commands: run, abort, all")) << t.screen();
+        t.type("clear\rselect R1\rrun\r");
+        ASSERT_TRUE(t.waitFor("[Connections] ")) << t.screen();
+        ASSERT_TRUE(t.waitFor("  answer OK > ")) << t.screen();
+    }
+};
+
+}  // namespace
+
+TEST(Terminal, CtrlCAtABoxAbortsAndShowsItAgainThenASecondCtrlCQuitsWith130) {
+    Terminal session("virtual");
+    PtyProcess& t = *session.rcvrchar;
+    session.runR1();
+    t.type("maybe\r");
+    EXPECT_TRUE(t.waitFor("\"maybe\" is not an answer to [Connections]: answer OK")) << t.screen();
+    EXPECT_TRUE(t.waitFor("  answer OK > ")) << t.screen();
+
+    t.type("\x03");
+    EXPECT_TRUE(t.waitFor("(Ctrl-C) Aborting the run")) << t.screen();
+    EXPECT_TRUE(
+        t.waitFor("[Connections] still waits: answer OK; the abort goes on once it is "
+                  "answered; or press Ctrl-C again to quit now"))
+        << t.screen();
+    EXPECT_TRUE(t.waitFor("  answer OK > ")) << t.screen();
+
+    t.type("\x03");
+    EXPECT_TRUE(t.waitFor("(Ctrl-C) Quitting")) << t.screen();
+    EXPECT_EQ(t.exitStatus(), 130) << t.screen();
+    // Nothing was measured, so nothing was stored.
+    EXPECT_EQ(t.screen().find("  -- R1:"), std::string::npos) << t.screen();
+}
+
+TEST(Terminal, FirstLetterAnswersAndProgressAboveTheLineBeingTyped) {
+    // The real clock makes the run slow enough to type into while it goes.
+    Terminal session("real");
+    PtyProcess& t = *session.rcvrchar;
+    session.runR1();
+    t.type("o\r");
+    ASSERT_TRUE(t.waitFor("  => OK")) << t.screen();
+    t.type("lis");
+    ASSERT_TRUE(t.waitFor("lis")) << t.screen();
+    // The next progress line is written above the prompt, which is drawn again with what was
+    // typed so far.
+    ASSERT_TRUE(t.waitFor("  -- R1: segment 1 of 2, power level ")) << t.screen();
+    EXPECT_TRUE(t.waitFor("rcvrchar> lis")) << t.screen();
+    t.type("t\r");
+    EXPECT_TRUE(t.waitFor("  [x] 1  R1")) << t.screen();
+
+    // Ctrl-C with no box open aborts the run and closes the dialog once it has stopped.
+    t.type("\x03");
+    EXPECT_TRUE(t.waitFor("(Ctrl-C) Aborting the run")) << t.screen();
+    EXPECT_TRUE(t.waitFor("[Exit without finishing cal?] ")) << t.screen();
+    t.type("Y\r");
+    EXPECT_TRUE(t.waitFor("  => Yes")) << t.screen();
+    EXPECT_EQ(t.exitStatus(), 3) << t.screen();
+}
+
+TEST(Terminal, CtrlCAtTheIdlePromptCloses) {
+    Terminal session("virtual");
+    PtyProcess& t = *session.rcvrchar;
+    ASSERT_TRUE(t.waitFor("rcvrchar> ")) << t.screen();
+    t.type("\x03");
+    EXPECT_TRUE(t.waitFor("(Close)")) << t.screen();
+    EXPECT_EQ(t.exitStatus(), 0) << t.screen();
+}
