@@ -26,10 +26,6 @@ add_custom_command(OUTPUT ${_doc_gen}/changelog.gz
     DEPENDS ${_doc_gen}/changelog VERBATIM)
 add_custom_target(rc_docs ALL DEPENDS ${_doc_gen}/stamp ${_doc_gen}/changelog.gz)
 
-set(RCVRCHAR_FULL_BINDIR ${CMAKE_INSTALL_FULL_BINDIR})
-foreach(_unit rcvrchar-serve.service rcvrchar-serve@.service)
-    configure_file(${PROJECT_SOURCE_DIR}/packaging/systemd/${_unit}.in ${_doc_gen}/${_unit} @ONLY)
-endforeach()
 
 install(TARGETS rcvrchar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT rcvrchar)
 install(FILES ${PROJECT_SOURCE_DIR}/data/RcvrChar.dat DESTINATION ${_share} COMPONENT rcvrchar)
@@ -44,8 +40,16 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${_doc_gen}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT rcvrchar)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}
     COMPONENT rcvrchar PATTERN "man" EXCLUDE)
-install(FILES ${_doc_gen}/rcvrchar-serve.service ${_doc_gen}/rcvrchar-serve@.service
-    DESTINATION ${RCVRCHAR_SYSTEMD_UNIT_DIR} COMPONENT rcvrchar)
+# The units name the executable by its path, known only when installing (--prefix, packages).
+install(CODE "
+    set(RCVRCHAR_FULL_BINDIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    foreach(_unit rcvrchar-serve.service rcvrchar-serve@.service)
+        configure_file(${PROJECT_SOURCE_DIR}/packaging/systemd/\${_unit}.in
+            ${_doc_gen}/units/\${_unit} @ONLY)
+    endforeach()
+    file(INSTALL ${_doc_gen}/units/rcvrchar-serve.service ${_doc_gen}/units/rcvrchar-serve@.service
+        DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${RCVRCHAR_SYSTEMD_UNIT_DIR}\")
+    " COMPONENT rcvrchar)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/systemd/vxi11.conf
     ${PROJECT_SOURCE_DIR}/packaging/systemd/serve.conf
     DESTINATION ${_share}/systemd COMPONENT rcvrchar)
