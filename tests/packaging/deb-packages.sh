@@ -32,7 +32,7 @@ dpkg-deb -f "$cli" Depends | grep -qi qt && fail "rcvrchar depends on Qt"
 
 # Without rcvrchar-gui, --gui and plot say which package to install.
 dpkg-deb -x "$cli" "$tmp/headless"
-out=$(PATH=/usr/bin:/bin "$tmp/headless/usr/bin/rcvrchar" --gui --workdir "$tmp" 2>&1) &&
+out=$(PATH="$tmp/headless/usr/bin" "$tmp/headless/usr/bin/rcvrchar" --gui --workdir "$tmp" 2>&1) &&
     fail "--gui without rcvrchar-gui succeeded"
 [[ $out == *"install the package rcvrchar-gui"* ]] || fail "--gui without rcvrchar-gui: $out"
 
@@ -42,6 +42,11 @@ dpkg-deb -x "$gui" "$root"
 rcvrchar=$root/usr/bin/rcvrchar
 out=$("$rcvrchar" --version) || fail "--version"
 [[ $out == "rcvrchar $version"* && $out == *"CLI11"* ]] || fail "--version printed: $out"
+
+# With it, --gui runs the unpacked rcvrchar-gui, which finds no display here.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$root/usr/bin" "$rcvrchar" --gui \
+      --workdir "$tmp" 2>&1) && fail "--gui without a display succeeded"
+[[ $out == *"rcvrchar --gui: no display"* ]] || fail "--gui through rcvrchar-gui: $out"
 
 out=$("$rcvrchar" config show --file "$root/usr/share/rcvrchar/RcvrChar.dat" --model T3872A \
       --options 010,080) || fail "config show on the shipped sample"
