@@ -74,7 +74,7 @@ std::string optionsTroff(const CLI::App& app, std::set<std::string>& environment
         if (!text.empty() && text.back() != '.') {
             text += ".";
         }
-        if (!option->get_default_str().empty() && text.find("default") == std::string::npos) {
+        if (!option->get_default_str().empty() && text.find("(default") == std::string::npos) {
             const std::string value = option->get_default_str();
             text += " Default: " + value + (value.back() == '.' ? "" : ".");
         }
