@@ -146,32 +146,32 @@ std::string optionNames(const CLI::Option& option) {
     return names;
 }
 
-std::string manPage(const CLI::App& app, const PageSpec& spec, const ManSource& source) {
-    std::string out =
-        ".TH " + upper(spec.page) + " 1 \"\" \"rcvrchar " + spec.version + "\" \"User Commands\"\n";
+std::string manPage(const CLI::App& app, const PageOptions& options, const ManSource& source) {
+    std::string out = ".TH " + upper(options.page) + " 1 \"\" \"rcvrchar " + options.version +
+                      "\" \"User Commands\"\n";
     const ManSection* name = source.find("NAME");
-    out += ".SH NAME\n" + spec.page + " \\- " +
+    out += ".SH NAME\n" + options.page + " \\- " +
            troffText(name && !name->lines.empty() ? name->lines.front()
                                                   : summaryOf(app.get_description())) +
            "\n";
-    out += ".SH SYNOPSIS\n" + synopsisTroff(app, spec.command);
+    out += ".SH SYNOPSIS\n" + synopsisTroff(app, options.command);
     const auto subcommands = app.get_subcommands([](const CLI::App*) { return true; });
     if (!subcommands.empty()) {
-        out += ".br\n.B " + spec.command + "\n\\fICOMMAND\\fR [\\fIOPTIONS\\fR]\n";
+        out += ".br\n.B " + options.command + "\n\\fICOMMAND\\fR [\\fIOPTIONS\\fR]\n";
     }
     appendSource(out, source, "DESCRIPTION", descriptionTroff(app.get_description()));
 
     std::set<std::string> environment;
     std::string commands;
     for (const CLI::App* sub : subcommands) {
-        const std::string subCommand = spec.command + " " + sub->get_name();
-        if (spec.subcommandPages) {
-            const auto summary = spec.commandSummaries.find(sub->get_name());
-            commands +=
-                ".TP\n.B " + sub->get_name() + "\n" +
-                troffText(summary == spec.commandSummaries.end() ? summaryOf(sub->get_description())
-                                                                 : summary->second) +
-                "; see \\fB" + spec.page + "\\-" + sub->get_name() + "\\fR(1).\n";
+        const std::string subCommand = options.command + " " + sub->get_name();
+        if (options.subcommandPages) {
+            const auto summary = options.commandSummaries.find(sub->get_name());
+            commands += ".TP\n.B " + sub->get_name() + "\n" +
+                        troffText(summary == options.commandSummaries.end()
+                                      ? summaryOf(sub->get_description())
+                                      : summary->second) +
+                        "; see \\fB" + options.page + "\\-" + sub->get_name() + "\\fR(1).\n";
         } else {
             commands += ".SS " + subCommand + "\n" + synopsisTroff(*sub, subCommand) + ".PP\n" +
                         descriptionTroff(sub->get_description()) + optionsTroff(*sub, environment);
@@ -180,9 +180,9 @@ std::string manPage(const CLI::App& app, const PageSpec& spec, const ManSource& 
     if (!commands.empty()) {
         out += ".SH COMMANDS\n" + commands;
     }
-    const std::string options = optionsTroff(app, environment);
-    if (!options.empty()) {
-        out += ".SH OPTIONS\n" + options;
+    const std::string optionList = optionsTroff(app, environment);
+    if (!optionList.empty()) {
+        out += ".SH OPTIONS\n" + optionList;
     }
     std::string environmentText;
     for (const auto& item : environment) {
@@ -197,15 +197,15 @@ std::string manPage(const CLI::App& app, const PageSpec& spec, const ManSource& 
     appendSource(out, source, "FILES",
                  ".PP\nOnly the files named on the command line; see \\fBrcvrchar\\fR(1).\n");
     appendSource(out, source, "EXAMPLES",
-                 ".PP\n.RS 4\n.nf\n" + troffText(spec.command + " --help") + "\n.fi\n.RE\n");
+                 ".PP\n.RS 4\n.nf\n" + troffText(options.command + " --help") + "\n.fi\n.RE\n");
     appendSource(out, source, "NOTES", "");
     std::string seeAlso;
-    if (spec.page != "rcvrchar") {
+    if (options.page != "rcvrchar") {
         seeAlso += ".BR rcvrchar (1)";
     }
-    if (spec.subcommandPages) {
+    if (options.subcommandPages) {
         for (const CLI::App* sub : subcommands) {
-            seeAlso += std::string(seeAlso.empty() ? "" : ",\n") + ".BR " + spec.page + "\\-" +
+            seeAlso += std::string(seeAlso.empty() ? "" : ",\n") + ".BR " + options.page + "\\-" +
                        sub->get_name() + " (1)";
         }
     }

@@ -12,7 +12,7 @@
 
 namespace docgen {
 
-struct PageSpec {
+struct PageOptions {
     std::string page;     // "rcvrchar-serve"
     std::string command;  // "rcvrchar serve"
     std::string version;  // "13.55.06.0"
@@ -23,7 +23,7 @@ struct PageSpec {
     std::map<std::string, std::string> commandSummaries;
 };
 
-std::string manPage(const CLI::App& app, const PageSpec& spec, const ManSource& source);
+std::string manPage(const CLI::App& app, const PageOptions& options, const ManSource& source);
 
 // The name a value of the option is written as: PIXELS, TEXT, INT, virtual|real.
 std::string valueName(const CLI::Option& option);

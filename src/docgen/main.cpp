@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         for (auto& entry : cli::commandRegistry()) {
             entry.setup(entry.name.empty() ? app : *app.add_subcommand(entry.name));
         }
-        docgen::PageSpec main{"rcvrchar", "rcvrchar", RCVRCHAR_VERSION_TEXT, true, {}};
+        docgen::PageOptions main{"rcvrchar", "rcvrchar", RCVRCHAR_VERSION_TEXT, true, {}};
         for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
             const auto page = source("rcvrchar-" + sub->get_name());
             if (const auto* name = page.find("NAME"); name && !name->lines.empty()) {
