@@ -20,7 +20,11 @@ int execute(const std::string& program, const std::vector<std::string>& argument
     }
     argv.push_back(nullptr);
     std::cout.flush();
-    search ? ::execvp(program.c_str(), argv.data()) : ::execv(program.c_str(), argv.data());
+    if (search) {
+        ::execvp(program.c_str(), argv.data());
+    } else {
+        ::execv(program.c_str(), argv.data());
+    }
     return errno;
 }
 
