@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps test-deps build demo test test-default test-asan test-tsan test-fuzz fuzz format clean
+.PHONY: deps test-deps build demo package test test-default test-asan test-tsan test-fuzz fuzz format clean
 
 deps:
 	@scripts/install-deps
@@ -16,6 +16,11 @@ build: deps
 
 demo: build
 	@scripts/demo
+
+# The Debian packages rcvrchar and rcvrchar-gui, in build/.
+package: build
+	@scripts/install-deps package
+	cmake --build --preset default --target package
 
 test: test-default test-asan test-tsan test-fuzz
 

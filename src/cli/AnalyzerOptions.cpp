@@ -1,6 +1,7 @@
 #include "cli/AnalyzerOptions.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "analyzer/automation/BackendFactory.h"
 #include "analyzer/remote/LanTransport.h"
@@ -8,6 +9,7 @@
 #include "analyzer/remote/RemoteDrive.h"
 #include "analyzer/remote/RemoteProcessRunner.h"
 #include "analyzer/remote/ResourceString.h"
+#include "cli/InstalledData.h"
 #include "platform/PathProblem.h"
 #include "sim/BenchHands.h"
 #include "sim/Scenario.h"
@@ -33,7 +35,7 @@ sim::Scenario scenarioOf(const std::string& analyzer) {
         return sim::Scenario();
     }
     if (analyzer.rfind("sim:", 0) == 0 && analyzer.size() > 4) {
-        return sim::Scenario::fromFile(analyzer.substr(4));
+        return sim::Scenario::fromFile(scenarioFile(analyzer.substr(4)));
     }
     throw std::string("--analyzer must be sim, sim:SCENARIO.json or a LAN resource string (" +
                       std::string(remote::acceptedResourceForms) + "), not \"" + analyzer + "\"");
@@ -60,11 +62,14 @@ std::chrono::milliseconds timeoutOf(double seconds) {
 
 void addAnalyzerOptions(CLI::App& command, AnalyzerOptions& options) {
     command.add_option("--workdir", options.workdir, "Working directory of the run")
+        ->envname("RCVRCHAR_WORKDIR")
         ->capture_default_str();
     command
         .add_option("--analyzer", options.analyzer,
-                    "Analyzer: sim, sim:SCENARIO.json for a scenario file, or an analyzer on the "
-                    "LAN, TCPIP::HOST[::PORT]::SOCKET or TCPIP::HOST[::inst0]::INSTR")
+                    "Analyzer: sim, sim:SCENARIO.json for a scenario file, sim:NAME for a shipped "
+                    "scenario (e.g. sim:default), or an analyzer on the LAN, "
+                    "TCPIP::HOST[::PORT]::SOCKET or TCPIP::HOST[::inst0]::INSTR")
+        ->envname("RCVRCHAR_ANALYZER")
         ->capture_default_str();
     command
         .add_option("--timeout", options.timeout,
@@ -79,6 +84,21 @@ void addAnalyzerOptions(CLI::App& command, AnalyzerOptions& options) {
                     "simulator, refused for an analyzer on the LAN that is not one)")
         ->check(CLI::IsMember({"virtual", "real"}));
     command.add_option("--trace", options.trace, "Write every exchange with the analyzer here");
+}
+
+std::vector<std::string> analyzerArguments(const AnalyzerOptions& options) {
+    std::ostringstream timeout;
+    timeout << options.timeout;
+    std::vector<std::string> arguments{"--workdir",      options.workdir, "--analyzer",
+                                       options.analyzer, "--timeout",     timeout.str()};
+    for (const auto& [name, value] :
+         {std::pair{"--sim-state", &options.simState}, std::pair{"--clock", &options.clock},
+          std::pair{"--trace", &options.trace}}) {
+        if (!value->empty()) {
+            arguments.insert(arguments.end(), {name, *value});
+        }
+    }
+    return arguments;
 }
 
 AnalyzerSession::AnalyzerSession(const AnalyzerOptions& options)

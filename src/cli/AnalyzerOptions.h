@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/OperatorUi.h"
@@ -41,8 +42,12 @@ struct AnalyzerOptions {
 };
 
 // Adds --workdir, --analyzer, --timeout, --sim-state, --clock and --trace to the command;
-// the values already in `options` are the defaults.
+// the values already in `options` are the defaults. RCVRCHAR_WORKDIR and RCVRCHAR_ANALYZER
+// stand for --workdir and --analyzer when they are not given.
 void addAnalyzerOptions(CLI::App& command, AnalyzerOptions& options);
+
+// The command-line arguments that give another rcvrchar program the same options.
+std::vector<std::string> analyzerArguments(const AnalyzerOptions& options);
 
 // The analyzer and platform pieces the options describe. Creating it registers the simulator
 // as the process's default analyzer back end, so that a proxy built with the empty host name

@@ -40,6 +40,7 @@ const cli::CommandRegistration registration("backups", [](CLI::App& app) {
         "working directory's backups folder (restore one with rcvrchar restore FOLDER)");
     auto workdir = std::make_shared<std::string>(".");
     app.add_option("--workdir", *workdir, "Working directory holding the backups folder")
+        ->envname("RCVRCHAR_WORKDIR")
         ->capture_default_str();
     return [workdir] { return listStoredBackups(*workdir); };
 });

@@ -12,7 +12,7 @@
 #include "cli/AnalyzerOptions.h"
 #include "cli/CommandFiles.h"
 #include "cli/CommandRegistry.h"
-#include "cli/GuiCommand.h"
+#include "cli/GuiProgram.h"
 #include "cli/WorkFolderLock.h"
 #include "frontends/console/ConsoleFrontEnd.h"
 #include "frontends/console/TerminalInput.h"
@@ -101,10 +101,11 @@ struct DialogOptions {
 };
 
 int runDialog(const DialogOptions& options) {
-    const cli::WorkFolderLocks locks(options.analyzer, "the dialog");
     if (options.gui) {
-        return cli::runGuiDialog(options.analyzer);
+        // The window's program takes the working folder's locks itself.
+        return cli::runGuiProgram("--gui", cli::analyzerArguments(options.analyzer));
     }
+    const cli::WorkFolderLocks locks(options.analyzer, "the dialog");
     const bool scripted = !options.script.empty() || !::isatty(STDIN_FILENO);
     std::vector<console::ScriptLine> script;
     std::optional<console::AnswerBook> answers;
@@ -208,8 +209,8 @@ const cli::CommandRegistration registration{
                      "At the end print one JSON line: each receiver's state, whether a run or a "
                      "file write failed, the exit status");
         app.add_flag("--gui", options->gui,
-                     "Open the dialog in a desktop window instead of the terminal (needs a "
-                     "display), e.g. rcvrchar --gui --workdir bench");
+                     "Open the dialog in a desktop window instead of the terminal (runs "
+                     "rcvrchar-gui; needs a display), e.g. rcvrchar --gui --workdir bench");
         return [options] { return runDialog(*options); };
     }};
 

@@ -101,7 +101,9 @@ const cli::CommandRegistration registration("serve", [](CLI::App& app) {
         "Serve the simulated analyzer on the network as a LAN instrument (raw SCPI socket, "
         "and VXI-11 with --vxi11) until SIGINT or SIGTERM");
     auto options = std::make_shared<ServeOptions>();
-    app.add_option("--scenario", options->scenario, "Simulator scenario file (JSON)");
+    app.add_option("--scenario", options->scenario,
+                   "Simulator scenario: a shipped one by name (e.g. default) or a scenario "
+                   "file (JSON)");
     app.add_option("--sim-state", options->analyzer.simState,
                    "State directory of the simulated analyzer (default: analyzer-sim in the "
                    "working directory)");

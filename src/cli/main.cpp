@@ -1,24 +1,12 @@
 #include <iostream>
 
 #include "cli/CommandRegistry.h"
+#include "cli/VersionText.h"
 #include "platform/ErrorText.h"
-
-namespace cli {
-
-std::vector<CommandEntry>& commandRegistry() {
-    static std::vector<CommandEntry> entries;
-    return entries;
-}
-
-CommandRegistration::CommandRegistration(std::string name, CommandSetup setup) {
-    commandRegistry().push_back({std::move(name), std::move(setup)});
-}
-
-}  // namespace cli
 
 int main(int argc, char** argv) {
     CLI::App app{"rcvrchar: receiver characterization for TVA network analyzers"};
-    app.set_version_flag("--version", "rcvrchar 13.55.06.0");
+    app.set_version_flag("--version", cli::versionText("rcvrchar"));
     std::function<int()> mainAction;
     std::vector<std::pair<CLI::App*, std::function<int()>>> subcommands;
     for (auto& entry : cli::commandRegistry()) {

@@ -10,7 +10,9 @@ namespace {
 CommandRun runWith(const std::string& launcher, const testsupport::TempDir& dir,
                    const std::string& arguments, const std::string& input) {
     testsupport::writeFile(dir / "stdin.txt", input);
-    const std::string command = "cd '" + dir.path().string() + "' && " + launcher +
+    // Settings of the developer's own shell never reach the program under test.
+    const std::string command = "cd '" + dir.path().string() +
+                                "' && env -u RCVRCHAR_ANALYZER -u RCVRCHAR_WORKDIR " + launcher +
                                 "'" RCVRCHAR_BINARY_DIR "/bin/rcvrchar' " + arguments +
                                 " <stdin.txt >out.txt 2>err.txt";
     const int raw = std::system(command.c_str());
@@ -23,6 +25,12 @@ CommandRun runWith(const std::string& launcher, const testsupport::TempDir& dir,
 CommandRun runRcvrchar(const testsupport::TempDir& dir, const std::string& arguments,
                        const std::string& input) {
     return runWith("", dir, arguments, input);
+}
+
+CommandRun runRcvrcharWithEnvironment(const testsupport::TempDir& dir,
+                                      const std::string& assignments,
+                                      const std::string& arguments) {
+    return runWith(assignments + " ", dir, arguments, "");
 }
 
 CommandRun runRcvrcharUnprivileged(const testsupport::TempDir& dir, const std::string& arguments,
