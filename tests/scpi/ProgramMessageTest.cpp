@@ -47,8 +47,13 @@ TEST(ScpiSyntax, ReadsParametersInEverySciForm) {
     EXPECT_EQ(-224, code("maybe", [](auto& r) { r.boolean(); }));
 }
 
-TEST(ErrorQueue, ReportsOverflowInTheLastPlace) {
+TEST(ErrorQueue, DrainsOldestFirstAndReportsOverflowInTheLastPlace) {
     scpi::ErrorQueue q;
+    EXPECT_EQ("0,\"No error\"", q.popAll());
+    q.push(-113, "Undefined header");
+    q.pushText("-222,\"Data out of range\"");
+    EXPECT_EQ("-113,\"Undefined header\",-222,\"Data out of range\"", q.popAll());
+    EXPECT_TRUE(q.empty());
     for (int i = 0; i < 150; ++i) {
         q.push(-100, "Command error");
     }
