@@ -37,7 +37,9 @@ using Action = lan::LinkFaults::Action;
 class ThreadedVxi11Faults : public ::testing::Test {
   protected:
     ThreadedVxi11Faults()
-        : faults({{"*IDN?", Action::Stall}, {"ECHO? restart", Action::Restart}}),
+        : faults({{"*IDN?", Action::Stall},
+                  {"ECHO? restart", Action::Restart},
+                  {"BLOCK? 1000", Action::CutResponse}}),
           server(context, device, asio::ip::make_address("127.0.0.1"), options()) {}
 
     lan::Vxi11Server::Options options() {
@@ -92,4 +94,21 @@ TEST_F(ThreadedVxi11Faults, RestartClosesEveryLinkOnceTheResponseIsRead) {
     EXPECT_EQ(fresh.readAll(), "fresh\n");
     const auto executed = device.executed();
     EXPECT_EQ(std::count(executed.begin(), executed.end(), "ECHO? stale"), 0);
+}
+
+// A cut response is its first half, in pieces none of which ends the response; then the
+// connection goes.
+TEST_F(ThreadedVxi11Faults, CutResponseNeverSignalsItsEnd) {
+    Vxi11TestClient client = linked();
+    ASSERT_EQ(client.write("BLOCK? 1000\n"), 0u);
+    const std::string whole = FakeDevice::blockReply(1000);
+    std::string half;
+    while (half.size() < whole.size() / 2) {
+        const Vxi11Read piece = client.read(300);
+        ASSERT_EQ(piece.error, 0u);
+        EXPECT_EQ(piece.reason & vxi11::reasonEnd, 0u);
+        half += piece.data;
+    }
+    EXPECT_EQ(half, whole.substr(0, whole.size() / 2));
+    EXPECT_TRUE(client.rpc.socket().closedWithin(2s));
 }

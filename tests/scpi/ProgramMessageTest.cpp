@@ -40,6 +40,7 @@ TEST(ScpiSyntax, ReadsParametersInEverySciForm) {
     };
     EXPECT_EQ(-104, code("12", [](auto& r) { r.string(); }));
     EXPECT_EQ(-151, code("\"open", [](auto& r) { r.string(); }));
+    EXPECT_EQ(-151, code("'open''", [](auto& r) { r.string(); }));  // a doubled quote is data
     EXPECT_EQ(-109, code("", [](auto& r) { r.number(); }));
     EXPECT_EQ(-109, code("1,", [](auto& r) { r.number(), r.number(); }));
     EXPECT_EQ(-131, code("5 furlongs", [](auto& r) { r.number(); }));

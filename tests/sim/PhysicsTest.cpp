@@ -160,6 +160,16 @@ TEST_F(Physics, SegmentSweepWithoutPerSegmentPowerUsesThePortPower) {
     EXPECT_THROW(table->writeTable({{1, 5, 3e9, 2e9, 1000, 0, 0}}), std::string);
 }
 
+TEST_F(Physics, NarrowbandPathReadsThreeDbBelowWideband) {
+    start();
+    auto ch = cw({{"measmag", "R2,2"}}, 2, -10.0);
+    ch->singleSweep();
+    const float wide = read("measmag")[0];
+    scpi("SENS:PATH:CONF:ELEM \"IFSIGPATHALL\",\"NBF\"");
+    ch->singleSweep();
+    EXPECT_NEAR(-3.0, read("measmag")[0] - wide, 1e-5);
+}
+
 TEST_F(Physics, NoiseIsAveragedDownAndMeanStatisticReadsTheTrace) {
     start(R"({"receivers": {"*": {"noise_db": 0.2}}})");
     auto ch = cw({{"measratio", "A/R1,1"}}, 1, -40.0);
