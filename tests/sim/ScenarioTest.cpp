@@ -41,7 +41,7 @@ TEST(Scenario, ReadsPortCountAppDirAndReceiverDefaults) {
 TEST(Scenario, ErrorsNameTheKeyAndTheProblem) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"colour": 1})", "unknown key \"colour\""},
-        {R"({"port_count": 6})", "\"port_count\" must be 1 to 4, not 6"},
+        {R"({"port_count": 5})", "\"port_count\" must be 1 to 4, not 5"},
         {R"({"options": ["010"]})", "\"options\" must be a string, not an array"},
         {R"({"receivers": {"*": {"gain": 1}}})", "unknown key \"gain\" in receivers.*"},
         {R"({"port_count": 2, "receivers": {"R3": {}}})",
