@@ -43,6 +43,13 @@ TEST(RpcCodec, XdrRoundTripAndBoundsChecks) {
               "XDR handle of 1000 bytes exceeds its bound of 40");
     const std::string two = words({2});
     EXPECT_EQ(errorOf([&] { lan::XdrReader(two).boolean("enable"); }), "XDR boolean enable is 2");
+    // A reply to another call, late or not, is no answer to this one.
+    const std::string reply = words({8, 1, 0, 0, 0, 0});
+    EXPECT_EQ(errorOf([&] {
+                  lan::XdrReader r(reply);
+                  lan::rpc::readReply(r, 7);
+              }),
+              "RPC reply for transaction 8, expected 7");
 }
 
 TEST(RpcCodec, RecordsReassembleFromFragmentsAndAnyPieces) {
