@@ -43,6 +43,18 @@ decltype(auto) mustRead(std::string_view what, Work&& work) {
     }
 }
 
+// The system refuses bad input with a text for the operator: an empty one is a fault.
+template <typename Work>
+void refusedClearly(Work&& work) {
+    try {
+        work();
+    } catch (const std::string& error) {
+        if (error.empty()) {
+            mismatch("an empty error text", "", "");
+        }
+    }
+}
+
 // A file of this process (libFuzzer's -jobs runs several at once) in the temporary folder.
 inline std::filesystem::path scratchPath(const std::string& name) {
     // Never destroyed: the exit handler that removes the folder runs after static destructors.

@@ -126,7 +126,7 @@ void link(Replies& replies, unsigned choice) {
                                                      std::chrono::milliseconds(1000));
     remote::RemoteDrive drive(shared);
     for (int i = 0; i < 4 && !replies.empty(); ++i) {
-        try {
+        fuzzsupport::refusedClearly([&] {
             switch ((choice >> (2 * i)) % 4) {
                 case 0:
                     drive.find("C:\\Program Files (x86)\\Velquor\\RcvrCharRef.dat");
@@ -140,11 +140,7 @@ void link(Replies& replies, unsigned choice) {
                 default:
                     shared->queryFloats("CALC:DATA? FDATA", "reading the trace");
             }
-        } catch (const std::string& error) {
-            if (error.empty()) {
-                fuzzsupport::mismatch("an empty error text", "", "");
-            }
-        }
+        });
     }
 }
 
@@ -178,27 +174,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         replies.push_back(input.ConsumeRandomLengthString());
     }
     current = &replies;
-    try {
+    fuzzsupport::refusedClearly([&] {
         switch (choice % 5) {
             case 0:
-                identify(replies);
-                break;
+                return identify(replies);
             case 1:
-                drainErrors();
-                break;
+                return drainErrors();
             case 2:
-                catalog(replies);
-                break;
+                return catalog(replies);
             case 3:
-                link(replies, choice >> 3);
-                break;
+                return link(replies, choice >> 3);
             default:
-                options(replies);
+                return options(replies);
         }
-    } catch (const std::string& error) {
-        if (error.empty()) {
-            fuzzsupport::mismatch("an empty error text", "", "");
-        }
-    }
+    });
     return 0;
 }

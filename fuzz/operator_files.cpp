@@ -55,16 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    try {
-        if (data[0] & 1) {
-            script(text);
-        } else {
-            answers(text);
-        }
-    } catch (const std::string& error) {
-        if (error.empty()) {
-            fuzzsupport::mismatch("an empty error text", text, "");
-        }
-    }
+    fuzzsupport::refusedClearly([&] { (data[0] & 1) ? script(text) : answers(text); });
     return 0;
 }

@@ -59,41 +59,6 @@ std::string written(std::uint32_t procedure, const lan::vxi11::CoreRequest& requ
     return out;
 }
 
-bool same(const lan::vxi11::CoreRequest& a, const lan::vxi11::CoreRequest& b) {
-    using namespace lan::vxi11;
-    if (a.index() != b.index()) {
-        return false;
-    }
-    if (const auto* x = std::get_if<CreateLinkRequest>(&a)) {
-        const auto& y = std::get<CreateLinkRequest>(b);
-        return x->lock == y.lock && x->lockTimeout == y.lockTimeout && x->device == y.device;
-    }
-    if (const auto* x = std::get_if<WriteRequest>(&a)) {
-        const auto& y = std::get<WriteRequest>(b);
-        return x->link == y.link && x->ioTimeout == y.ioTimeout &&
-               x->lockTimeout == y.lockTimeout && x->flags == y.flags && x->data == y.data;
-    }
-    if (const auto* x = std::get_if<ReadRequest>(&a)) {
-        const auto& y = std::get<ReadRequest>(b);
-        return x->link == y.link && x->requestSize == y.requestSize &&
-               x->ioTimeout == y.ioTimeout && x->lockTimeout == y.lockTimeout &&
-               x->flags == y.flags && x->termChar == y.termChar;
-    }
-    if (const auto* x = std::get_if<GenericRequest>(&a)) {
-        const auto& y = std::get<GenericRequest>(b);
-        return x->procedure == y.procedure && x->link == y.link && x->flags == y.flags &&
-               x->lockTimeout == y.lockTimeout;
-    }
-    if (const auto* x = std::get_if<LinkRequest>(&a)) {
-        const auto& y = std::get<LinkRequest>(b);
-        return x->procedure == y.procedure && x->link == y.link;
-    }
-    if (const auto* x = std::get_if<UnsupportedRequest>(&a)) {
-        return x->zeros == std::get<UnsupportedRequest>(b).zeros;
-    }
-    return true;
-}
-
 void serve(std::string_view record) {
     lan::XdrReader reader(record);
     const lan::rpc::Call call = lan::rpc::readCall(reader);
@@ -110,8 +75,7 @@ void serve(std::string_view record) {
     const auto request = lan::vxi11::readCoreRequest(call.procedure, reader, maxMessageBytes);
     const std::string arguments = written(call.procedure, request);
     lan::XdrReader argumentReader(arguments);
-    if (!same(request,
-              lan::vxi11::readCoreRequest(call.procedure, argumentReader, maxMessageBytes))) {
+    if (request != lan::vxi11::readCoreRequest(call.procedure, argumentReader, maxMessageBytes)) {
         fuzzsupport::mismatch("core request written and read", "", "");
     }
 }

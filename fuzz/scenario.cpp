@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    try {
+    fuzzsupport::refusedClearly([&] {
         sim::Scenario scenario = sim::Scenario::fromJson(text);
         for (const auto& name : scenario.receiverNames()) {
             if (!scenario.hasReceiver(name)) {
@@ -22,10 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto state = fuzzsupport::scratchPath("state");
         std::filesystem::remove_all(state);
         sim::Instrument instrument(std::move(scenario), state, nullptr);
-    } catch (const std::string& error) {
-        if (error.empty()) {
-            fuzzsupport::mismatch("an empty error text", text, "");
-        }
-    }
+    });
     return 0;
 }

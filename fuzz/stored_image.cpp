@@ -78,21 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-    try {
+    fuzzsupport::refusedClearly([&] {
         switch (data[0] % 3) {
             case 0:
-                dataFile(input);
-                break;
+                return dataFile(input);
             case 1:
-                flashReply(input);
-                break;
+                return flashReply(input);
             default:
-                manifest(input);
+                return manifest(input);
         }
-    } catch (const std::string& error) {
-        if (error.empty()) {
-            fuzzsupport::mismatch("an empty error text", input, "");
-        }
-    }
+    });
     return 0;
 }

@@ -16,6 +16,7 @@ struct CreateLinkRequest {
     bool lock = false;
     std::uint32_t lockTimeout = 0;
     std::string device;
+    bool operator==(const CreateLinkRequest&) const = default;
 };
 
 struct WriteRequest {
@@ -24,6 +25,7 @@ struct WriteRequest {
     std::uint32_t lockTimeout = 0;
     std::uint32_t flags = 0;
     std::string data;
+    bool operator==(const WriteRequest&) const = default;
 };
 
 struct ReadRequest {
@@ -33,6 +35,7 @@ struct ReadRequest {
     std::uint32_t lockTimeout = 0;
     std::uint32_t flags = 0;
     std::uint32_t termChar = 0;
+    bool operator==(const ReadRequest&) const = default;
 };
 
 // Read status, trigger, clear, remote and local (told apart by the procedure), and lock.
@@ -41,20 +44,25 @@ struct GenericRequest {
     std::uint32_t link = 0;
     std::uint32_t flags = 0;
     std::uint32_t lockTimeout = 0;
+    bool operator==(const GenericRequest&) const = default;
 };
 
 // Unlock, enable SRQ and destroy link: the link is all they act on.
 struct LinkRequest {
     std::uint32_t procedure = 0;
     std::uint32_t link = 0;
+    bool operator==(const LinkRequest&) const = default;
 };
 
 // A procedure answered "operation not supported", with `zeros` words of empty results.
 struct UnsupportedRequest {
     int zeros = 0;
+    bool operator==(const UnsupportedRequest&) const = default;
 };
 
-struct UnknownProcedure {};
+struct UnknownProcedure {
+    bool operator==(const UnknownProcedure&) const = default;
+};
 
 using CoreRequest = std::variant<CreateLinkRequest, WriteRequest, ReadRequest, GenericRequest,
                                  LinkRequest, UnsupportedRequest, UnknownProcedure>;

@@ -41,12 +41,6 @@ TEST_F(ThreadedRawSocket, FramesMessagesHoweverTheyArrive) {
     EXPECT_EQ(client.line(), "\"x");  // the fake echoes the text with the NL in its string
     EXPECT_EQ(client.line(), "y\"");
 
-    // One message over many segments.
-    for (const char byte : std::string("ECHO? split\n")) {
-        client.send(std::string(1, byte));
-    }
-    EXPECT_EQ(client.line(), "split");
-
     // No terminator: the message runs after the idle gap, and not before.
     client.send("ECHO? unterminated");
     EXPECT_FALSE(client.anythingWithin(40ms));
@@ -56,15 +50,6 @@ TEST_F(ThreadedRawSocket, FramesMessagesHoweverTheyArrive) {
     client.send("DATA #15a\n\r;\"\n*IDN?\n");
     EXPECT_EQ(client.line(), "FAKE,LAN-TEST,0,1.0");
     EXPECT_TRUE(executed("DATA #15a\n\r;\""));
-}
-
-TEST_F(ThreadedRawSocket, BinaryBlockRepliesEndWithNewline) {
-    TestSocket client = connect();
-    client.send("BLOCK? 3000\nBLOCK? 10\n");
-    const std::string first = FakeDevice::blockReply(3000);
-    EXPECT_EQ(client.receive(first.size() + 1), first + "\n");
-    const std::string second = FakeDevice::blockReply(10);
-    EXPECT_EQ(client.receive(second.size() + 1), second + "\n");
 }
 
 TEST_F(ThreadedRawSocket, MessageCutOffByDisconnectNeverRuns) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "ErrorOf.h"
 #include "RpcTestClient.h"
 #include "lan/OncRpc.h"
@@ -45,6 +43,13 @@ TEST(RpcCodec, XdrRoundTripAndBoundsChecks) {
               "XDR handle of 1000 bytes exceeds its bound of 40");
     const std::string two = words({2});
     EXPECT_EQ(errorOf([&] { lan::XdrReader(two).boolean("enable"); }), "XDR boolean enable is 2");
+    // A reply to another call, late or not, is no answer to this one.
+    const std::string reply = words({8, 1, 0, 0, 0, 0});
+    EXPECT_EQ(errorOf([&] {
+                  lan::XdrReader r(reply);
+                  lan::rpc::readReply(r, 7);
+              }),
+              "RPC reply for transaction 8, expected 7");
 }
 
 TEST(RpcCodec, RecordsReassembleFromFragmentsAndAnyPieces) {
@@ -79,36 +84,4 @@ TEST(RpcCodec, RecordOverTheLimitFailsBeforeItsBytesArrive) {
     lan::RecordReader fresh(1000);
     EXPECT_EQ(errorOf([&] { fresh.feed(mark(0xFFFFFFFFu)); }),
               "RPC record of more than 2147483647 bytes exceeds the limit of 1000");
-}
-
-TEST(RpcCodec, RandomBytesRaiseOnlyProtocolErrors) {
-    std::mt19937 random(12);
-    for (int round = 0; round < 3000; ++round) {
-        std::string bytes(random() % 200, '\0');
-        for (auto& byte : bytes) {
-            byte = static_cast<char>(random());
-        }
-        // Half the rounds start like a call, so the parsers get past the first words.
-        if (round % 2 == 0 && bytes.size() > 12) {
-            bytes.replace(0, 12, words({static_cast<std::uint32_t>(round), 0, 2}));
-        }
-        lan::RecordReader records(1u << 16);
-        try {
-            const std::string framed =
-                mark(0x80000000u | static_cast<std::uint32_t>(bytes.size())) + bytes;
-            records.feed(framed);
-            ASSERT_TRUE(records.complete());
-            lan::XdrReader reader(records.record());
-            lan::rpc::readCall(reader);
-            while (reader.remaining() > 0) {
-                reader.opaque("data", 1u << 16);
-            }
-        } catch (const lan::ProtocolError&) {
-        }
-        lan::RecordReader raw(1u << 16);
-        try {
-            raw.feed(bytes);
-        } catch (const lan::ProtocolError&) {
-        }
-    }
 }

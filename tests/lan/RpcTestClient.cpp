@@ -108,13 +108,6 @@ std::string Vxi11TestClient::readAll(std::uint32_t requestSize) {
     }
 }
 
-std::pair<std::uint32_t, std::uint32_t> Vxi11TestClient::readStb() {
-    const std::string results = rpc.call(lan::vxi11::deviceReadStb, words({link, 0, 0, 1000}));
-    lan::XdrReader reader(results);
-    const std::uint32_t error = reader.u32("error");
-    return {error, reader.u32("status byte")};
-}
-
 std::uint32_t Vxi11TestClient::generic(std::uint32_t procedure, std::uint32_t flags,
                                        std::uint32_t lockTimeout) {
     const std::string results = rpc.call(procedure, words({link, flags, lockTimeout, 1000}), 20s);

@@ -56,7 +56,6 @@ class Vxi11TestClient {
                    std::uint32_t flags = 0, std::uint32_t lockTimeout = 0);
     // Reads pieces until END; throws on an error.
     std::string readAll(std::uint32_t requestSize = 1u << 20);
-    std::pair<std::uint32_t, std::uint32_t> readStb();
     // trigger, clear, remote, local: the error.
     std::uint32_t generic(std::uint32_t procedure, std::uint32_t flags = 0,
                           std::uint32_t lockTimeout = 0);

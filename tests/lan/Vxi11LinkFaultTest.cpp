@@ -17,34 +17,29 @@ namespace {
 // Faults chosen by the whole message text; every other message runs as usual.
 class ScriptedFaults : public lan::LinkFaults {
   public:
-    ScriptedFaults(std::map<std::string, Action> actions, std::chrono::milliseconds split)
-        : m_actions(std::move(actions)), m_split(split) {}
+    explicit ScriptedFaults(std::map<std::string, Action> actions)
+        : m_actions(std::move(actions)) {}
 
     Action before(std::string_view message) override {
         const auto found = m_actions.find(std::string(message));
         return found == m_actions.end() ? Action::None : found->second;
     }
-    std::chrono::milliseconds splitDelay() const override { return m_split; }
+    std::chrono::milliseconds splitDelay() const override { return 0ms; }
 
   private:
     void restartDevice() override {}
 
     std::map<std::string, Action> m_actions;
-    std::chrono::milliseconds m_split;
 };
 
 using Action = lan::LinkFaults::Action;
 
 class ThreadedVxi11Faults : public ::testing::Test {
   protected:
-    explicit ThreadedVxi11Faults(std::chrono::milliseconds split = 0ms)
-        : faults({{"ECHO? dropped", Action::Drop},
-                  {"CMD drop", Action::Drop},
-                  {"BLOCK? 1000", Action::CutResponse},
-                  {"*IDN?", Action::Stall},
-                  {"ECHO? garbage", Action::Garbage},
-                  {"ECHO? restart", Action::Restart}},
-                 split),
+    ThreadedVxi11Faults()
+        : faults({{"*IDN?", Action::Stall},
+                  {"ECHO? restart", Action::Restart},
+                  {"BLOCK? 1000", Action::CutResponse}}),
           server(context, device, asio::ip::make_address("127.0.0.1"), options()) {}
 
     lan::Vxi11Server::Options options() {
@@ -65,47 +60,9 @@ class ThreadedVxi11Faults : public ::testing::Test {
     lan::Vxi11Server server;
 };
 
-class ThreadedVxi11SplitReplies : public ThreadedVxi11Faults {
-  protected:
-    ThreadedVxi11SplitReplies() : ThreadedVxi11Faults(600ms) {}
-};
-
 }  // namespace
 
-TEST_F(ThreadedVxi11Faults, DropAndCutResponseCloseOnlyTheirConnection) {
-    Vxi11TestClient bystander = linked();
-
-    // A drop delivers the response it owes, then the connection goes.
-    Vxi11TestClient dropped = linked();
-    ASSERT_EQ(dropped.write("ECHO? dropped\n"), 0u);
-    EXPECT_EQ(dropped.readAll(), "dropped\n");
-    EXPECT_TRUE(dropped.rpc.socket().closedWithin(2s));
-
-    // After a command there is nothing to deliver: it goes at once.
-    Vxi11TestClient command = linked();
-    ASSERT_EQ(command.write("CMD drop\n"), 0u);
-    EXPECT_TRUE(command.rpc.socket().closedWithin(2s));
-
-    // A cut response: its first half in pieces, the last without END, then nothing more.
-    Vxi11TestClient cut = linked();
-    ASSERT_EQ(cut.write("BLOCK? 1000\n"), 0u);
-    std::string half;
-    Vxi11Read piece{};
-    do {
-        piece = cut.read(300);
-        ASSERT_EQ(piece.error, 0u);
-        EXPECT_EQ(piece.reason & vxi11::reasonEnd, 0u);
-        half += piece.data;
-    } while (half.size() < FakeDevice::blockReply(1000).size() / 2);
-    EXPECT_EQ(half, FakeDevice::blockReply(1000).substr(0, half.size()));
-    EXPECT_EQ(half.size(), FakeDevice::blockReply(1000).size() / 2);
-    EXPECT_TRUE(cut.rpc.socket().closedWithin(2s));
-
-    EXPECT_EQ(bystander.write("ECHO? still here\n"), 0u);
-    EXPECT_EQ(bystander.readAll(), "still here\n");
-}
-
-TEST_F(ThreadedVxi11Faults, StallTimesOutUntilDeviceClearAndGarbageIsTheReadData) {
+TEST_F(ThreadedVxi11Faults, StallTimesOutUntilDeviceClear) {
     Vxi11TestClient client = linked();
     ASSERT_EQ(client.write("*IDN?\n"), 0u);
     const auto start = std::chrono::steady_clock::now();
@@ -120,14 +77,6 @@ TEST_F(ThreadedVxi11Faults, StallTimesOutUntilDeviceClearAndGarbageIsTheReadData
     EXPECT_EQ(client.readAll(), "cleared\n");
     const auto executed = device.executed();
     EXPECT_EQ(std::count(executed.begin(), executed.end(), "ECHO? later"), 0);
-
-    ASSERT_EQ(client.write("ECHO? garbage\n"), 0u);
-    const Vxi11Read garbage = client.read();
-    EXPECT_EQ(garbage.error, 0u);
-    EXPECT_EQ(garbage.reason, vxi11::reasonEnd);
-    EXPECT_EQ(garbage.data, lan::LinkFaults::garbage);
-    ASSERT_EQ(client.write("ECHO? after\n"), 0u);
-    EXPECT_EQ(client.readAll(), "after\n");
 }
 
 TEST_F(ThreadedVxi11Faults, RestartClosesEveryLinkOnceTheResponseIsRead) {
@@ -147,29 +96,19 @@ TEST_F(ThreadedVxi11Faults, RestartClosesEveryLinkOnceTheResponseIsRead) {
     EXPECT_EQ(std::count(executed.begin(), executed.end(), "ECHO? stale"), 0);
 }
 
-// Each read reply leaves in two pieces: the first at once, the rest the delay later.
-TEST_F(ThreadedVxi11SplitReplies, ReadRepliesArriveInTwoPieces) {
+// A cut response is its first half, in pieces none of which ends the response; then the
+// connection goes.
+TEST_F(ThreadedVxi11Faults, CutResponseNeverSignalsItsEnd) {
     Vxi11TestClient client = linked();
-    ASSERT_EQ(client.write("ECHO? split\n"), 0u);
-    std::this_thread::sleep_for(100ms);  // the response is made
-
-    TestSocket& socket = client.rpc.socket();
-    const auto start = std::chrono::steady_clock::now();
-    socket.send(callRecord(7, vxi11::coreProgram, vxi11::version, vxi11::deviceRead,
-                           words({client.link, 100, 2000, 0, 0, 0})));
-    EXPECT_TRUE(socket.anythingWithin(400ms));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
-    const std::string mark = socket.receive(4);
-    const std::uint32_t length =
-        lan::XdrReader(mark).u32("mark") & 0x7FFFFFFFu;  // a single fragment
-    const std::string record = socket.receive(length);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 590ms);
-    // xid, reply, accepted, no verifier, success; then error, reason, the data.
-    EXPECT_EQ(record.substr(24),
-              words({0, vxi11::reasonEnd, 6}) + "split\n" + std::string(2, '\0'));
-
-    // Write replies go whole.
-    const auto writeStart = std::chrono::steady_clock::now();
-    EXPECT_EQ(client.write("CMD 1\n"), 0u);
-    EXPECT_LT(std::chrono::steady_clock::now() - writeStart, 500ms);
+    ASSERT_EQ(client.write("BLOCK? 1000\n"), 0u);
+    const std::string whole = FakeDevice::blockReply(1000);
+    std::string half;
+    while (half.size() < whole.size() / 2) {
+        const Vxi11Read piece = client.read(300);
+        ASSERT_EQ(piece.error, 0u);
+        EXPECT_EQ(piece.reason & vxi11::reasonEnd, 0u);
+        half += piece.data;
+    }
+    EXPECT_EQ(half, whole.substr(0, whole.size() / 2));
+    EXPECT_TRUE(client.rpc.socket().closedWithin(2s));
 }

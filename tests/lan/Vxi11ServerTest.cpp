@@ -93,21 +93,9 @@ TEST_F(ThreadedVxi11, NewQueryDiscardsUnreadResponseWithError) {
     EXPECT_EQ(query(client, "SYST:ERR?"), "-410,\"Query INTERRUPTED\"\n");
 }
 
-TEST_F(ThreadedVxi11, StatusByteClearTriggerAndUnsupportedCalls) {
+// Device clear and the status byte are the pyvisa client's checks.
+TEST_F(ThreadedVxi11, TriggerAndUnsupportedCalls) {
     Vxi11TestClient client = linked();
-    ASSERT_EQ(client.write("ECHO? unread\n"), 0u);
-    auto status = client.readStb();
-    for (int i = 0; i < 200 && status.second == 0; ++i) {
-        std::this_thread::sleep_for(10ms);
-        status = client.readStb();
-    }
-    EXPECT_EQ(status, std::make_pair(0u, 0x10u));  // MAV once the response is made
-
-    EXPECT_EQ(client.generic(vxi11::deviceClear), 0u);
-    EXPECT_EQ(device.clears(), 1);
-    EXPECT_EQ(client.read(100, 100).error, vxi11::ioTimeout);  // the response went with it
-    EXPECT_EQ(client.readStb(), std::make_pair(0u, 0u));
-
     EXPECT_EQ(client.generic(vxi11::deviceTrigger), 0u);
     EXPECT_EQ(client.generic(vxi11::deviceRemote), 0u);
     EXPECT_EQ(client.generic(vxi11::deviceLocal), 0u);
@@ -137,6 +125,9 @@ TEST_F(ThreadedVxi11, LockIsHonouredAcrossLinks) {
               vxi11::deviceLocked);
     EXPECT_GE(std::chrono::steady_clock::now() - start, 290ms);
     EXPECT_EQ(other.read(100, 100, vxi11::flagWaitLock, 100).error, vxi11::deviceLocked);
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(other.generic(vxi11::deviceTrigger, vxi11::flagWaitLock, 300), vxi11::deviceLocked);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 290ms);
     EXPECT_EQ(query(owner, "ECHO? mine"), "mine\n");
 
     // A waiting write goes through as soon as the lock is released.

@@ -4,13 +4,12 @@
 // the test makes, with only loopback in it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <map>
 #include <sstream>
 
+#include "FileTree.h"
 #include "RunRcvrchar.h"
 #include "TempDir.h"
 
@@ -47,17 +46,6 @@ const std::string runScript =
     "echo $(( ($(date +%s%N) - started) / 1000000 )) > $run-ms.txt\n"
     "kill -TERM $server; wait $server || status=92\n"
     "exit $status\n";
-
-std::map<std::string, std::string> filesUnder(const std::filesystem::path& root) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file()) {
-            files[std::filesystem::relative(entry.path(), root).string()] =
-                testsupport::readFile(entry.path());
-        }
-    }
-    return files;
-}
 
 // Names whose contents differ, or that only one side has.
 std::vector<std::string> differences(const std::map<std::string, std::string>& actual,
@@ -103,8 +91,7 @@ class DemoThroughServe : public ::testing::Test {
     static void SetUpTestSuite() {
         s_dir = new testsupport::TempDir;
         auto& dir = *s_dir;
-        for (const char* folder :
-             {"local", "local2", "local3", "SOCKET", "SOCKET2", "SOCKET3", "INSTR"}) {
+        for (const char* folder : {"local", "SOCKET", "INSTR"}) {
             std::filesystem::create_directories(dir / folder);
             std::filesystem::copy_file(testsupport::sampleConfiguration(),
                                        dir / folder / "RcvrChar.dat");
@@ -112,14 +99,10 @@ class DemoThroughServe : public ::testing::Test {
         testsupport::writeFile(dir / "operator.script", demoScript);
         testsupport::writeFile(dir / "answers.txt", demoAnswers);
         testsupport::writeFile(dir / "run.sh", runScript);
-        s_local = new clitest::CommandRun(runLocal("local"));
-    }
-    static clitest::CommandRun runLocal(const std::string& folder) {
-        clitest::CommandRun run = clitest::runRcvrchar(
-            *s_dir, "--workdir " + folder + " --analyzer 'sim:" + scenario + "' --sim-state " +
-                        folder + "-state --trace " + folder +
-                        "-trace.txt --script operator.script --answers answers.txt");
-        return run;
+        s_local = new clitest::CommandRun(clitest::runRcvrchar(
+            dir, "--workdir local --analyzer 'sim:" + scenario +
+                     "' --sim-state local-state --trace local-trace.txt --script operator.script "
+                     "--answers answers.txt"));
     }
     static void TearDownTestSuite() {
         delete s_local;
@@ -152,10 +135,11 @@ class DemoThroughServe : public ::testing::Test {
         EXPECT_EQ(out.find("[Restart] Restarting TVA Application"), std::string::npos);
         EXPECT_NE(s_local->out.find("[Restart] Restarting TVA Application"), std::string::npos);
 
-        EXPECT_EQ(differences(filesUnder(dir / (kind + "-state") / "flash"),
-                              filesUnder(dir / "local-state" / "flash")),
+        EXPECT_EQ(differences(testsupport::filesUnder(dir / (kind + "-state") / "flash"),
+                              testsupport::filesUnder(dir / "local-state" / "flash")),
                   std::vector<std::string>{});
-        EXPECT_EQ(differences(filesUnder(dir / kind), filesUnder(dir / "local")),
+        EXPECT_EQ(differences(testsupport::filesUnder(dir / kind),
+                              testsupport::filesUnder(dir / "local")),
                   std::vector<std::string>{});
 
         // Every message the system sends through its SCPI pass-through in-process goes out,
@@ -185,16 +169,11 @@ class DemoThroughServe : public ::testing::Test {
 testsupport::TempDir* DemoThroughServe::s_dir = nullptr;
 clitest::CommandRun* DemoThroughServe::s_local = nullptr;
 
-int shell(const testsupport::TempDir& dir, const std::string& command) {
-    const int status = std::system(("cd '" + dir.path().string() + "' && " + command).c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 }  // namespace
 
 TEST_F(DemoThroughServe, OverTheRawSocketItStoresAndSendsWhatTheInProcessRunDoes) {
     auto& dir = *s_dir;
-    ASSERT_EQ(shell(dir, "sh run.sh SOCKET SOCKET"), 0)
+    ASSERT_EQ(testsupport::shellIn(dir, "sh run.sh SOCKET SOCKET"), 0)
         << testsupport::readFile(dir / "SOCKET-err.txt")
         << testsupport::readFile(dir / "SOCKET-serve.txt");
     expectTheInProcessResults("SOCKET", "the raw socket");
@@ -202,11 +181,11 @@ TEST_F(DemoThroughServe, OverTheRawSocketItStoresAndSendsWhatTheInProcessRunDoes
 
 TEST_F(DemoThroughServe, OverVxi11ItStoresAndSendsWhatTheRawSocketRunDoes) {
     auto& dir = *s_dir;
-    if (shell(dir, "unshare -n true 2> /dev/null") != 0) {
+    if (testsupport::shellIn(dir, "unshare -n true 2> /dev/null") != 0) {
         GTEST_SKIP() << "unshare -n is not permitted here: the VXI-11 demo needs a network "
                         "namespace of its own for the portmapper's port 111";
     }
-    ASSERT_EQ(shell(dir, "unshare -n sh run.sh INSTR INSTR"), 0)
+    ASSERT_EQ(testsupport::shellIn(dir, "unshare -n sh run.sh INSTR INSTR"), 0)
         << testsupport::readFile(dir / "INSTR-err.txt")
         << testsupport::readFile(dir / "INSTR-serve.txt");
     expectTheInProcessResults("INSTR", "VXI-11");

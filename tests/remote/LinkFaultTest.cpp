@@ -6,12 +6,11 @@
 // before it opens (status 1).
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <asio.hpp>
-#include <cstdlib>
 #include <map>
 
+#include "FileTree.h"
 #include "RunRcvrchar.h"
 #include "TempDir.h"
 
@@ -86,19 +85,6 @@ const LinkFault faults[] = {
     {"RestartBetweenCommands", R"({"restart_after_commands": 300})", "1", 3, "", closed},
 };
 
-std::map<std::string, std::string> filesUnder(const fs::path& root) {
-    std::map<std::string, std::string> files;
-    if (!fs::exists(root)) {
-        return files;
-    }
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file()) {
-            files[fs::relative(entry.path(), root).string()] = testsupport::readFile(entry.path());
-        }
-    }
-    return files;
-}
-
 std::size_t occurrences(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
@@ -112,11 +98,6 @@ std::string withResource(std::string text, const std::string& resource) {
         text.replace(at, 1, resource);
     }
     return text;
-}
-
-int shell(const testsupport::TempDir& dir, const std::string& command) {
-    const int status = std::system(("cd '" + dir.path().string() + "' && " + command).c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // A loopback port nobody listens on: taken, then given back.
@@ -179,7 +160,7 @@ TEST_P(LinkFaults, OneClearErrorAndNothingLost) {
         served.insert(served.rfind('}'),
                       std::string(",\"faults\": {\"link\": ") + fault.link + "}");
         testsupport::writeFile(dir / (row + ".json"), served);
-        status = shell(dir, "sh run.sh " + row + " " + fault.timeout);
+        status = testsupport::shellIn(dir, "sh run.sh " + row + " " + fault.timeout);
         resource = testsupport::readFile(dir / (row + "-resource.txt"));
         resource.erase(resource.find_last_not_of('\n') + 1);
         out = testsupport::readFile(dir / (row + "-out.txt"));
@@ -210,9 +191,9 @@ TEST_P(LinkFaults, OneClearErrorAndNothingLost) {
 
     // Each flash entry is as before the run or as the undisturbed run stores it, and every
     // receiver the run counted as stored holds what the undisturbed run stores.
-    const auto before = filesUnder(dir / (row + "-before"));
-    const auto expected = filesUnder(dir / "undisturbed-state" / "flash");
-    const auto after = filesUnder(dir / (row + "-state") / "flash");
+    const auto before = testsupport::filesUnder(dir / (row + "-before"));
+    const auto expected = testsupport::filesUnder(dir / "undisturbed-state" / "flash");
+    const auto after = testsupport::filesUnder(dir / (row + "-state") / "flash");
     for (const auto& [name, bytes] : after) {
         const auto was = before.find(name);
         const auto stored = expected.find(name);
@@ -231,8 +212,8 @@ TEST_P(LinkFaults, OneClearErrorAndNothingLost) {
     }
 
     // Files the run wrote are whole: each as the undisturbed run writes it.
-    const auto written = filesUnder(dir / "undisturbed");
-    for (const auto& [name, bytes] : filesUnder(dir / row)) {
+    const auto written = testsupport::filesUnder(dir / "undisturbed");
+    for (const auto& [name, bytes] : testsupport::filesUnder(dir / row)) {
         if (name == "FlashCommands.txt") {
             continue;
         }

@@ -22,7 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Answers "SLOW?" after `delay` and "FAST?" at once; counts device clears.
+// Answers "SLOW?" after `delay`, "FAST?" and "GARBLED?" at once; counts device clears.
 class SlowDevice final : public scpi::Device {
   public:
     explicit SlowDevice(std::chrono::milliseconds delay) : m_delay(delay) {}
@@ -41,7 +41,10 @@ class SlowDevice final : public scpi::Device {
                 std::this_thread::sleep_for(m_device.m_delay);
                 return "\"late\"";
             }
-            return message == "FAST?" ? "\"fast\"" : message == "*OPC?" ? "1" : "";
+            return message == "FAST?"      ? "\"fast\""
+                   : message == "GARBLED?" ? "\x01"
+                   : message == "*OPC?"    ? "1"
+                                           : "";
         }
         std::uint8_t statusByte(bool) override { return 0; }
         void reportError(int, std::string_view) override {}
@@ -114,7 +117,7 @@ TEST(LinkRecovery, AfterNoReplyVxi11ClearsTheDeviceAndKeepsItsLink) {
     context.stop();
 }
 
-TEST(LinkRecovery, ASweepWaitGoesOnPastItsLimitButNotPastABrokenLink) {
+TEST(LinkRecovery, ASweepWaitGoesOnPastItsLimitButNotPastABrokenOrGarbledLink) {
     SlowDevice device(0ms);
     auto owned = std::make_unique<testsupport::DeviceTransport>(device);
     testsupport::DeviceTransport& transport = *owned;
@@ -139,4 +142,8 @@ TEST(LinkRecovery, ASweepWaitGoesOnPastItsLimitButNotPastABrokenLink) {
     transport.beforeReply = nullptr;
     EXPECT_EQ(link->queryString("FAST?", "reading the fast reply"), "fast");
     EXPECT_EQ(transport.connections(), 3u);
+    // A garbled reply leaves the link in doubt too: the next query goes on a new connection.
+    EXPECT_THROW(link->queryString("GARBLED?", "reading garbage"), std::string);
+    EXPECT_EQ(link->queryString("FAST?", "reading the fast reply"), "fast");
+    EXPECT_EQ(transport.connections(), 4u);
 }

@@ -21,6 +21,8 @@ TEST(ScpiBlock, RoundTripsAndWaitsForACompleteHeader) {
         }
     }
     std::string out;
+    scpi::appendBlockHeader(out, 999999999);
+    EXPECT_EQ("#9999999999", out);
     EXPECT_EQ("-223: Too much data; a block of 1000000000 bytes does not fit a 9-digit length",
               scpiErrorOf([&] { scpi::appendBlockHeader(out, 1000000000); }));
 }
@@ -37,7 +39,7 @@ TEST(ScpiBlock, RefusesBadHeadersAndLengthsOverTheLimit) {
         EXPECT_EQ("-161: Invalid block data; "s + error,
                   scpiErrorOf([&] { scpi::readBlockHeader(text); }));
     }
-    EXPECT_TRUE(scpi::readBlockHeader("#867108864"));
+    EXPECT_TRUE(scpi::readBlockHeader("#9067108864"));  // nine digits, at the limit
 }
 
 TEST(ScpiBlock, UnitsAndParametersSkipBlocksWhateverBytesTheyHold) {

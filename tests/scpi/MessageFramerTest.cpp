@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "scpi/MessageFramer.h"
 
 namespace {
-
-using namespace std::literals;
 
 // Feeds the pieces and collects every message handed out, an error as "!code".
 std::vector<std::string> framed(scpi::MessageFramer& framer,
@@ -109,67 +105,6 @@ TEST(ScpiFramer, ScansALargeStreamOnceAsItArrives) {
     }
     EXPECT_EQ(sent, messages);
     EXPECT_EQ(stream.size(), bytes);
-}
-
-// Random messages of units with strings and blocks of any bytes, framed with NL or CR LF and
-// cut into random pieces, come back whole, and so do their units and parameters.
-TEST(ScpiFramer, RandomMessagesInRandomPiecesComeBackIdentical) {
-    std::mt19937 random(7);
-    auto pick = [&](std::size_t n) { return random() % n; };
-    const std::string awkward = ";\"'#\n\r\0, 1aZ"s;
-    struct Unit {
-        std::string text;
-        std::vector<std::pair<bool, std::string>> parameters;  // block?, bytes
-    };
-    std::vector<std::vector<Unit>> messages(400);
-    std::string stream;
-    for (auto& message : messages) {
-        message.resize(1 + pick(4));
-        for (auto& unit : message) {
-            unit.text = pick(2) ? "TRAC:DATA" : "*OPC?";
-            for (auto n = pick(4); n > 0; --n) {
-                unit.text += unit.parameters.empty() ? " " : ",";
-                std::string bytes(pick(8) ? pick(40) : pick(3000), '\0');
-                for (char& b : bytes) {
-                    b = pick(3) ? awkward[pick(awkward.size())] : static_cast<char>(pick(256));
-                }
-                bool block = pick(2);
-                char quote = pick(2) ? '"' : '\'';
-                if (block) {
-                    scpi::appendBlock(unit.text, bytes);
-                } else {
-                    unit.text += quote;
-                    for (char b : bytes) {
-                        unit.text.append(b == quote ? 2 : 1, b);
-                    }
-                    unit.text += quote;
-                }
-                unit.parameters.emplace_back(block, bytes);
-            }
-            stream += (&unit == &message[0] ? "" : ";") + unit.text;
-        }
-        stream += pick(2) ? "\n" : "\r\n";
-    }
-    std::vector<std::string_view> pieces;
-    for (std::size_t at = 0, size = 0; at < stream.size(); at += size) {
-        size = pick(4) ? 1 + pick(16) : 1 + pick(8000);
-        pieces.push_back(std::string_view(stream).substr(at, size));
-    }
-    scpi::MessageFramer framer;
-    auto out = framed(framer, pieces);
-    ASSERT_EQ(messages.size(), out.size());
-    for (std::size_t m = 0; m < messages.size(); ++m) {
-        auto units = scpi::splitMessageUnits(out[m]);
-        ASSERT_EQ(messages[m].size(), units.size()) << m;
-        for (std::size_t u = 0; u < units.size(); ++u) {
-            ASSERT_EQ(messages[m][u].text, units[u]);
-            scpi::ParameterReader reader(scpi::parseHeader(units[u]).parameters);
-            for (const auto& [block, bytes] : messages[m][u].parameters) {
-                EXPECT_EQ(bytes, block ? reader.block() : reader.string());
-            }
-            EXPECT_TRUE(reader.atEnd());
-        }
-    }
 }
 
 }  // namespace

@@ -41,26 +41,16 @@ TEST(ScpiNumbers, Nr3IsPrintfByteForByte) {
     EXPECT_EQ(expected, joined);
 }
 
-TEST(ScpiNumbers, RealBlocksRoundTripInBothByteOrders) {
-    const std::vector<double> values = {1.0, -2.5e-12, 1e300, 6e9, HUGE_VAL};
-    const std::vector<float> floats(values.begin(), values.end());
-    for (auto order : {ByteOrder::Normal, ByteOrder::Swapped}) {
-        std::string real64;
-        scpi::appendValues(real64, values, DataFormat::Real64, order);
-        EXPECT_EQ(values, scpi::decodeValues(real64 + "\r\n", DataFormat::Real64, order));
-        std::string real32;
-        std::string narrowed;
-        scpi::appendValues(real32, floats, DataFormat::Real32, order);
-        scpi::appendValues(narrowed, values, DataFormat::Real32, order);
-        EXPECT_EQ(real32, narrowed);
-        EXPECT_EQ(std::vector<double>(floats.begin(), floats.end()),
-                  scpi::decodeValues(real32, DataFormat::Real32, order));
-    }
-    // NORM is big-endian.
+// The round trip in each order is the fuzz target's; here, which order is which.
+TEST(ScpiNumbers, RealBlocksAreBigEndianUnlessSwapped) {
     std::string one;
     scpi::appendValues(one, std::vector<double>{1.0}, DataFormat::Real64, ByteOrder::Normal);
-    scpi::appendValues(one, std::vector<float>{1.0f}, DataFormat::Real32, ByteOrder::Swapped);
+    scpi::appendValues(one, std::vector<double>{1.0}, DataFormat::Real32, ByteOrder::Swapped);
     EXPECT_EQ(std::string("#18\x3f\xf0\0\0\0\0\0\0#14\0\0\x80\x3f", 18), one);
+    EXPECT_EQ(std::vector<double>{1.0}, scpi::decodeValues(one.substr(0, 11) + "\r\n",
+                                                           DataFormat::Real64, ByteOrder::Normal));
+    EXPECT_EQ(std::vector<double>{1.0},
+              scpi::decodeValues(one.substr(11), DataFormat::Real32, ByteOrder::Swapped));
 }
 
 TEST(ScpiNumbers, DecodesAsciiInAnyNumericFormAndNamesWhatIsWrong) {

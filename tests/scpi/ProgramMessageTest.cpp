@@ -40,6 +40,7 @@ TEST(ScpiSyntax, ReadsParametersInEverySciForm) {
     };
     EXPECT_EQ(-104, code("12", [](auto& r) { r.string(); }));
     EXPECT_EQ(-151, code("\"open", [](auto& r) { r.string(); }));
+    EXPECT_EQ(-151, code("'open''", [](auto& r) { r.string(); }));  // a doubled quote is data
     EXPECT_EQ(-109, code("", [](auto& r) { r.number(); }));
     EXPECT_EQ(-109, code("1,", [](auto& r) { r.number(), r.number(); }));
     EXPECT_EQ(-131, code("5 furlongs", [](auto& r) { r.number(); }));
@@ -47,8 +48,13 @@ TEST(ScpiSyntax, ReadsParametersInEverySciForm) {
     EXPECT_EQ(-224, code("maybe", [](auto& r) { r.boolean(); }));
 }
 
-TEST(ErrorQueue, ReportsOverflowInTheLastPlace) {
+TEST(ErrorQueue, DrainsOldestFirstAndReportsOverflowInTheLastPlace) {
     scpi::ErrorQueue q;
+    EXPECT_EQ("0,\"No error\"", q.popAll());
+    q.push(-113, "Undefined header");
+    q.pushText("-222,\"Data out of range\"");
+    EXPECT_EQ("-113,\"Undefined header\",-222,\"Data out of range\"", q.popAll());
+    EXPECT_TRUE(q.empty());
     for (int i = 0; i < 150; ++i) {
         q.push(-100, "Command error");
     }

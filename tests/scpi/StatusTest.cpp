@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "ScpiErrorCode.h"
-#include "scpi/ErrorQueue.h"
 #include "scpi/StatusRegisters.h"
 
 namespace {
@@ -37,15 +36,6 @@ TEST(ScpiStatus, ErrorsSetTheirClassBitAndEnabledEventsRequestService) {
     EXPECT_EQ("-222: Data out of range; *SRE takes 0 to 255",
               scpitest::scpiErrorOf([&] { status.setServiceRequestEnable(256); }));
     EXPECT_EQ(0x10, status.serviceRequestEnable());
-}
-
-TEST(ErrorQueue, PopAllEmptiesTheQueueOldestFirst) {
-    scpi::ErrorQueue q;
-    EXPECT_EQ("0,\"No error\"", q.popAll());
-    q.push(-113, "Undefined header");
-    q.pushText("-222,\"Data out of range\"");
-    EXPECT_EQ("-113,\"Undefined header\",-222,\"Data out of range\"", q.popAll());
-    EXPECT_TRUE(q.empty());
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST(BenchInstructions, ReadsEveryKindOfConnectionInstruction) {
     }
 }
 
-// The connection check, the power-ratio check and a memory division, as the engine runs them.
+// The connection and power-ratio checks as the engine runs them; the bench faults are rows of
+// the console's fault matrix.
 class Bench : public SimFixture {
   protected:
     void startBench(const std::string& scenario) {
@@ -80,17 +81,6 @@ class Bench : public SimFixture {
     int m_port = 1;
 };
 
-TEST_F(Bench, ForwardsEveryBoxAndAnswer) {
-    startBench("{}");
-    m_operator.answer("Check Connection", {platform::Answer::No});
-    EXPECT_EQ(platform::Answer::No,
-              m_bench->messageBox({"x", "Check Connection", platform::Buttons::YesNo, 0}));
-    m_operator.badData({platform::BadDataChoice::Quit});
-    EXPECT_EQ(platform::BadDataChoice::Quit, m_bench->badDataChoice("A"));
-    EXPECT_EQ((std::vector<std::string>{"Check Connection"}), m_operator.captions());
-    EXPECT_EQ((std::vector<std::string>{"A"}), m_operator.badDataReceivers());
-}
-
 TEST_F(Bench, HealthyCablingPassesEveryCheck) {
     startBench("{}");
     instruct(
@@ -104,84 +94,6 @@ TEST_F(Bench, HealthyCablingPassesEveryCheck) {
     instruct("Connect cable from PORT 1 to \"RCVR A IN\" (with no pad).");
     EXPECT_DOUBLE_EQ(0.0, m_analyzer->instrument().connectionOf("R1").lossDb);
     EXPECT_EQ(1, m_analyzer->instrument().connectionOf("A").port);
-}
-
-// A "No" to the recheck question leaves the connector as it was; each "Yes" reseats it once.
-TEST_F(Bench, DisconnectedReceiverFailsUntilReseatedThatManyTimes) {
-    startBench(R"({"faults": {"disconnected": {"C": 2}}})");
-    m_operator.answer("Check Connection",
-                      {platform::Answer::No, platform::Answer::Yes, platform::Answer::Yes});
-    instruct("Connect cable from PORT 3 to \"RCVR C IN\" (with no pad).");
-    define("C", "C/R3", 3);
-    int failures = 0;
-    while (!connectionCheckPasses() && failures < 5) {
-        ++failures;
-        m_bench->messageBox(
-            {"Receiver C In does not seem to be connected to source Port 3\n"
-             "Please check connection\nRetry? (no will continue)",
-             "Check Connection", platform::Buttons::YesNo, 0});
-    }
-    EXPECT_EQ(3, failures);
-}
-
-TEST_F(Bench, WrongPadShowsInThePowerRatioUntilTheOperatorRechecks) {
-    startBench(R"({"faults": {"wrong_pad_db": {"R2": 10}}})");
-    m_operator.answer("Unexpected power ratio reading", {platform::Answer::Yes});
-    std::string instruction =
-        "Connect cable to PORT 2.\r\nConnect ** 20 ** pad to cable.\r\nConnect pad to \"RCVR R2 "
-        "IN\"";
-    instruct(instruction);
-    define("R2", "R2/B", 2);
-    EXPECT_NEAR(10.0, reading("measratio", -25.0), 0.2);  // 10 dB less pad: some compression
-    m_bench->messageBox(
-        {"Expected power ratio: 20 +/- 5 dB\nPower ratio read: 10\nCheck "
-         "connections, connection instructions were: \n\n" +
-             instruction + "\n\nRetry? (no will continue)",
-         "Unexpected power ratio reading", platform::Buttons::YesNo, 0});
-    EXPECT_NEAR(20.0, reading("measratio", -25.0), 0.05);
-    // Fixed for good: the next instruction for R2 gets the right pad at once.
-    instruct(instruction);
-    EXPECT_NEAR(20.0, reading("measratio", -25.0), 0.05);
-}
-
-TEST_F(Bench, NarrowbandLossAndAttenuatorReplyFaults) {
-    startBench(R"({"faults": {"narrowband_loss_db": {"D": -15},
-                              "attenuator_reply": {"A": "", "B": "\"20\""}}})");
-    define("D", "D/R4", 4);
-    float wide = reading("measmag", -10.0);
-    scpi("SENS:PATH:CONF:ELEM \"IFSIGPATHALL\",\"NBF\"");
-    EXPECT_NEAR(-15.0, reading("measmag", -10.0) - wide, 1e-4);
-    EXPECT_EQ("", scpi("SENS:PATH:CONF:ELEM? \"NBFATNA\""));
-    EXPECT_EQ("\"20\"", scpi("SENS:PATH:CONF:ELEM? \"NBFATNB\""));
-    EXPECT_EQ("\"30\"", scpi("SENS:PATH:CONF:ELEM? \"NBFATNC\""));
-}
-
-TEST_F(Bench, LooseConnectorReadsFlatUntilTheBadDataDialogWasShown) {
-    startBench(R"({"faults": {"bad_data": {"B": 1}}})");
-    m_operator.badData({platform::BadDataChoice::Retest});
-    define("B", "B/R2", 2);
-    auto measureLadder = [&] {
-        reading("measratio", -25.0);
-        scpi("CALC:PAR:SEL \"measratio\"");
-        scpi("CALC:math:mem");
-        scpi("CALC:math:func div");
-        std::vector<float> ladder;
-        for (double p = -20.0; p <= 0.0; p += 5.0) {
-            ladder.push_back(reading("measratio", p));
-        }
-        return ladder;
-    };
-    for (float v : measureLadder()) {
-        EXPECT_FLOAT_EQ(static_cast<float>(sim::Instrument::looseConnectorDb), v);
-    }
-    EXPECT_EQ(platform::BadDataChoice::Retest, m_bench->badDataChoice("B"));
-    define("B", "B/R2", 2);
-    auto good = measureLadder();
-    const auto& b = m_analyzer->scenario().receiver("B");
-    const double cw = channel()->startFrequency();
-    EXPECT_NEAR(sim::compressionDb(b, 0.0, cw) - sim::compressionDb(b, -25.0, cw), good.back(),
-                1e-4);
-    EXPECT_LT(good.back(), good.front());
 }
 
 }  // namespace

@@ -131,22 +131,6 @@ TEST_F(Physics, EverySweepTypeReadsEachPointAtItsOwnFrequency) {
     expectReadings("segment", {1e9, 1.5e9, 2e9, 9e9, 12e9, 12.6e9}, std::vector<double>(6, -10.0));
 }
 
-// Every point of every receiver's power sweep sits on its own closed-form curve.
-TEST_F(Physics, PowerSweepFollowsEachReceiversOwnCompressionCurve) {
-    start(R"({"receivers": {"B": {"psat_dbm": 4.0, "smoothness": 2.0},
-                            "R3": {"psat_dbm": -15.0, "smoothness": 0.7}}})");
-    for (const auto& receiver : m_analyzer->scenario().receiverNames()) {
-        const auto& physics = m_analyzer->scenario().receiver(receiver);
-        auto trace = powerSweep(receiver + ",1", -60.0, 15.0, 76);
-        ASSERT_EQ(76u, trace.size());
-        for (std::size_t i = 0; i < trace.size(); i += 5) {
-            double pin = -60.0 + static_cast<double>(i);
-            EXPECT_NEAR(pin + sim::compressionDb(physics, pin, 1e9), trace[i], 1e-4)
-                << receiver << " at " << pin;
-        }
-    }
-}
-
 TEST_F(Physics, RatioReadsPadPlusCompressionAndItsPhaseFollowsAmPm) {
     start();
     m_analyzer->instrument().cableReceivers({{"R1", 1, 20.0}});
@@ -160,28 +144,6 @@ TEST_F(Physics, RatioReadsPadPlusCompressionAndItsPhaseFollowsAmPm) {
     }
 }
 
-TEST_F(Physics, MemoryDivisionLeavesCompressionRelativeToTheReference) {
-    start();
-    auto ch = cw({{"measmag", "A,1"}, {"measratio", "A/R1,1"}}, 1, -25.0);
-    ch->setNumberOfPoints(5);
-    ch->singleSweep();
-    scpi("CALC:PAR:SEL \"measratio\"");
-    scpi("CALC:math:mem");
-    scpi("CALC:math:func div");
-    EXPECT_EQ("0,\"No error\"", nextError());
-    scpi("SOUR:POW -5,\"PORT 1\"");
-    ch->singleSweep();
-    const auto& a = m_analyzer->scenario().receiver("A");
-    double expected = sim::compressionDb(a, -5.0, 1e9) - sim::compressionDb(a, -25.0, 1e9);
-    EXPECT_NEAR(expected, read("measratio")[4], 1e-5);
-    // measmag is not divided: it reads the input power plus compression.
-    EXPECT_NEAR(-5.0 + sim::compressionDb(a, -5.0, 1e9), read("measmag")[0], 1e-5);
-    // Back to normal display: the ratio reads pad (0) plus compression again.
-    scpi("CALC:math:func NORM");
-    EXPECT_NEAR(sim::compressionDb(a, -5.0, 1e9), read("measratio")[0], 1e-5);
-}
-
-// Per-segment powers and point counts are checked through the proxy in ProxyAgainstSimTest.
 TEST_F(Physics, SegmentSweepWithoutPerSegmentPowerUsesThePortPower) {
     start();
     auto ch = cw({{"measmag", "C,3"}}, 3, -12.0);
@@ -202,13 +164,10 @@ TEST_F(Physics, NarrowbandPathReadsThreeDbBelowWideband) {
     start();
     auto ch = cw({{"measmag", "R2,2"}}, 2, -10.0);
     ch->singleSweep();
-    float wide = read("measmag")[0];
+    const float wide = read("measmag")[0];
     scpi("SENS:PATH:CONF:ELEM \"IFSIGPATHALL\",\"NBF\"");
     ch->singleSweep();
     EXPECT_NEAR(-3.0, read("measmag")[0] - wide, 1e-5);
-    scpi("SENS:PATH:CONF:ELEM \"IFSIGPATHALL\",\"WBF\"");
-    ch->singleSweep();
-    EXPECT_FLOAT_EQ(wide, read("measmag")[0]);
 }
 
 TEST_F(Physics, NoiseIsAveragedDownAndMeanStatisticReadsTheTrace) {

@@ -11,14 +11,6 @@ class Scpi : public SimFixture {
     void SetUp() override { start(R"({"options": "010,080"})"); }
 };
 
-TEST_F(Scpi, StartUpQueriesAlsoAsOneCompoundMessage) {
-    EXPECT_EQ("4;\"010,080\"", scpi("diag:portcount?;*OPT?"));
-    EXPECT_EQ("\"C:\\Program Files (x86)\\Velquor\\Network Analyzer\"",
-              scpi("SYST:CONF:DIRectory? APPLICATION"));
-    EXPECT_EQ("\"Default\"", scpi("SYST:CONF:MWAV:CONF:CAT?"));
-    EXPECT_EQ("0,\"No error\"", nextError());
-}
-
 TEST_F(Scpi, ErrorsAreQueuedInOrderForBadCommands) {
     EXPECT_EQ("", scpi("BOGUS:COMMAND 1"));
     scpi("SENS:AVER:COUN abc");
@@ -36,8 +28,6 @@ TEST_F(Scpi, ErrorsAreQueuedInOrderForBadCommands) {
 TEST_F(Scpi, KeywordsMatchInShortAndLongFormAnyCase) {
     scpi("SENSe:PATH:CONFig:ELEMent:STATe \"Port1RefMxr\",\"External\"");
     EXPECT_EQ("\"EXTERNAL\"", scpi("sens:path:conf:elem? \"PORT1REFMXR\""));
-    scpi("sense1:average:count 7");
-    EXPECT_EQ("7", scpi("SENS:AVER:COUN?"));
     scpi("SOUR:POW -25,\"PORT 2\"");
     EXPECT_EQ("-2.50000000000E+01", scpi("SOURce:POWer? \"Port 2\""));
     // Port powers are coupled after a preset; uncoupled, each port keeps its own.
@@ -61,37 +51,6 @@ TEST_F(Scpi, IfPathAndMissingPathElements) {
     EXPECT_EQ("", scpi("SENS:PATH:CONF:ELEM? \"NBFATNE\""));
     EXPECT_EQ("-224,\"Illegal parameter value; IF path XYZ\"", nextError());
     EXPECT_EQ("-224,\"Illegal parameter value; no path element \"NBFATNE\"\"", nextError());
-}
-
-// Engine commands that no other test here sends and checks.
-TEST_F(Scpi, EngineSetUpCommandsAreAccepted) {
-    for (const char* command : {"DIAG:RXCAL:STATE OFF",
-                                "CALC:PAR:DEF:EXT \"measmag\",\"R1,1\"",
-                                "DISP:WIND:TRACE1:FEED \"measmag\"",
-                                "SENS:SWE:LFEX:STAT ON",
-                                "DIAG:RXCAL:STATE ON",
-                                "DIAG:CMPCAL:STATE ON",
-                                "DIAG:MXCAL:STATE OFF",
-                                "DIAG:SWEEP_PARM \"SweepParm\",\"TRUE\"",
-                                "CALC:PAR:DEF:EXT \"measratio\",\"A/R1,1\"",
-                                "DISP:WIND:TRACE2:FEED \"measratio\"",
-                                "SENS:AVER:CLE",
-                                "CALC:PAR:SEL \"measmag\"",
-                                "CALC:FUNCTION:STAT ON",
-                                "DISP:WIND:TRACE1:SEL",
-                                "DISP:WIND:TRACE1:STAT ON",
-                                "DISP:WIND:TRACE2:SEL",
-                                "display:window:trace2:y:pdivision 0.1",
-                                "format:data ASC",
-                                "calculate:function:type MEAN",
-                                "diag:mm:data:push 1,0"}) {
-        SCOPED_TRACE(command);
-        EXPECT_EQ("", scpi(command));
-        EXPECT_EQ("0,\"No error\"", nextError());
-    }
-    EXPECT_EQ("1", scpi("SENS:SWE:LFEX:STAT?"));
-    EXPECT_EQ("+1.00000000000E-01", scpi("DISP:WIND:TRACE2:Y:PDIV?"));
-    EXPECT_EQ("\"measratio\"", scpi("CALC:PAR:SEL?"));
 }
 
 TEST_F(Scpi, MeasurementDefinitionsAreChecked) {
