@@ -101,6 +101,7 @@ int runDialog(const DialogOptions& options) {
         std::filesystem::current_path(),
         [&session](platform::OperatorUi& frontEnd) { return session.wrapUi(frontEnd); },
         session.identification(),
+        options.analyzer.analyzer,
     };
     int status = 0;
     if (scripted) {

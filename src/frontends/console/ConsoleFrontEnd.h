@@ -39,6 +39,8 @@ struct ConsoleSetup {
     std::function<std::shared_ptr<platform::OperatorUi>(platform::OperatorUi& console)> wrapUi;
     // The analyzer's *IDN? reply, the console's first line; nothing shown when empty.
     std::string instrument;
+    // --analyzer as given, for the run record.
+    std::string analyzer{};
 };
 
 // A retry question is answered Yes (bad data: Retest) at most maxRetries times for one

@@ -1,23 +1,27 @@
 #include "frontends/qt/CharacterizationWindow.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QtCharts/QChartView>
 
-#include "frontends/qt/CharacterizationChart.h"
 #include "frontends/qt/ProgramIcon.h"
+#include "platform/ErrorText.h"
 
 namespace qtui {
 
 namespace {
 
-// A chart view takes the new chart but only releases the previous one.
-void replaceChart(QChartView& view, std::unique_ptr<QChart> chart) {
-    std::unique_ptr<QChart> previous(view.chart());
-    view.setChart(chart.release());
+void showIn(ChartCanvas& canvas, const CharacterizationData& data, ChartView view) {
+    try {
+        canvas.showChart(makeCharacterizationChart(data, view));
+    } catch (...) {
+        canvas.showChart(nullptr, QString::fromStdString(platform::currentErrorText()));
+    }
 }
 
 }  // namespace
@@ -26,13 +30,13 @@ CharacterizationWindow::CharacterizationWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       m_receivers(new QComboBox(this)),
       m_tabs(new QTabWidget(this)),
-      m_power(new QChartView(m_tabs)),
-      m_phase(new QChartView(m_tabs)) {
+      m_power(new ChartCanvas(m_tabs)),
+      m_phase(new ChartCanvas(m_tabs)),
+      m_readout(new QLabel(this)),
+      m_save(new QPushButton("Save chart...", this)) {
     setWindowTitle("Receiver Characterization - Plots");
     setWindowIcon(programIcon());
-    resize(900, 560);
-    m_power->setRenderHint(QPainter::Antialiasing);
-    m_phase->setRenderHint(QPainter::Antialiasing);
+    resize(900, 600);
     m_tabs->addTab(m_power, "Compression power");
     m_tabs->addTab(m_phase, "Compression phase");
 
@@ -40,12 +44,23 @@ CharacterizationWindow::CharacterizationWindow(QWidget* parent)
     chooser->addWidget(new QLabel("Receiver:", this));
     chooser->addWidget(m_receivers);
     chooser->addStretch();
+    chooser->addWidget(m_save);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(chooser);
     layout->addWidget(m_tabs);
+    m_readout->setText("Drag to zoom, wheel to zoom, right button to pan, double click for all");
+    layout->addWidget(m_readout);
 
     connect(m_receivers, &QComboBox::currentTextChanged, this,
             [this](const QString& receiver) { select(receiver); });
+    for (ChartCanvas* canvas : {m_power, m_phase}) {
+        connect(canvas, &ChartCanvas::cursorReadout, this, [this](const QString& text) {
+            if (!text.isEmpty()) {
+                m_readout->setText(text);
+            }
+        });
+    }
+    connect(m_save, &QPushButton::clicked, this, [this] { saveShownChart(); });
 }
 
 void CharacterizationWindow::showCharacterization(const std::string& receiver,
@@ -76,13 +91,30 @@ QString CharacterizationWindow::currentReceiver() const {
     return m_receivers->currentText();
 }
 
+void CharacterizationWindow::saveShownChart() {
+    auto* canvas = static_cast<ChartCanvas*>(m_tabs->currentWidget());
+    const QString suggested =
+        "RcvrChar_" + currentReceiver() + "_" + (canvas == m_power ? "power" : "phase") + ".svg";
+    const QString file = QFileDialog::getSaveFileName(this, "Save chart", suggested,
+                                                      "SVG picture (*.svg);;PNG picture (*.png)");
+    if (file.isEmpty()) {
+        return;
+    }
+    try {
+        canvas->save(file.toStdString());
+    } catch (...) {
+        QMessageBox::warning(this, "Save chart",
+                             QString::fromStdString(platform::currentErrorText()));
+    }
+}
+
 void CharacterizationWindow::select(const QString& receiver) {
     auto it = m_data.find(receiver);
     if (it == m_data.end()) {
         return;
     }
-    replaceChart(*m_power, makeCharacterizationChart(it->second, ChartView::CompressionPower));
-    replaceChart(*m_phase, makeCharacterizationChart(it->second, ChartView::CompressionPhase));
+    showIn(*m_power, it->second, ChartView::CompressionPower);
+    showIn(*m_phase, it->second, ChartView::CompressionPhase);
 }
 
 }  // namespace qtui

@@ -1,17 +1,20 @@
 #pragma once
 
 // The plots beside the dialog: one entry per characterized receiver, with a view of the
-// compression power and one of the compression phase.
+// compression power and one of the compression phase, a readout of the value under the
+// cursor and a button that saves the chart shown.
 
 #include <QWidget>
 #include <map>
 #include <string>
 
-#include "frontends/qt/CharacterizationData.h"
+#include "frontends/qt/CharacterizationChart.h"
+#include "frontends/qt/ChartCanvas.h"
 
 class QComboBox;
+class QLabel;
+class QPushButton;
 class QTabWidget;
-class QChartView;
 
 namespace qtui {
 
@@ -25,17 +28,22 @@ class CharacterizationWindow : public QWidget {
 
     QStringList receivers() const;
     QString currentReceiver() const;
-    QChartView& powerView() const { return *m_power; }
-    QChartView& phaseView() const { return *m_phase; }
+    ChartCanvas& powerView() const { return *m_power; }
+    ChartCanvas& phaseView() const { return *m_phase; }
     QTabWidget& tabs() const { return *m_tabs; }
+    QLabel& readout() const { return *m_readout; }
+    // Asks for a file name and saves the chart of the tab shown.
+    void saveShownChart();
 
   private:
     void select(const QString& receiver);
 
     QComboBox* m_receivers;
     QTabWidget* m_tabs;
-    QChartView* m_power;
-    QChartView* m_phase;
+    ChartCanvas* m_power;
+    ChartCanvas* m_phase;
+    QLabel* m_readout;
+    QPushButton* m_save;
     std::map<QString, CharacterizationData> m_data;
 };
 
