@@ -1,5 +1,6 @@
 #include "charts/ChartBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -127,30 +128,32 @@ ChartModel comparisonChart(const CharacterizationData& now, const Characterizati
     ChartPanel difference;
     difference.yTitle =
         "Difference (" + std::string(view == ChartView::CompressionPower ? "dB" : "deg") + ")";
-    // Both lists are in ascending frequency: one merge walk pairs equal frequencies.
+    // The earlier characterization may have been measured on another grid: it is taken
+    // linearly between its frequencies. Both are in ascending frequency, so one walk does.
     for (std::size_t level = 0; level < kLevelCount; ++level) {
         const auto& a = model.main.series[level].points;
         const auto& b = earlier[level].points;
         ChartSeries series;
         series.name = levelSeriesName(kCompressionLevelsDb[level]) + " new - earlier";
         series.colour = static_cast<int>(level);
-        for (std::size_t i = 0, j = 0; i < a.size() && j < b.size();) {
-            const double tolerance = 1e-9 * std::max(std::fabs(a[i].x), 1.0);
-            if (std::fabs(a[i].x - b[j].x) <= tolerance) {
-                series.points.push_back({a[i].x, a[i].y - b[j].y});
-                ++i;
-                ++j;
-            } else if (a[i].x < b[j].x) {
-                ++i;
-            } else {
+        std::size_t j = 0;
+        for (const Point& p : a) {
+            while (j + 1 < b.size() && b[j + 1].x < p.x) {
                 ++j;
             }
+            if (b.empty() || p.x < b.front().x || p.x > b.back().x) {
+                continue;
+            }
+            const Point& lo = b[j];
+            const Point& hi = j + 1 < b.size() ? b[j + 1] : b[j];
+            const double t = hi.x > lo.x ? std::clamp((p.x - lo.x) / (hi.x - lo.x), 0.0, 1.0) : 0;
+            series.points.push_back({p.x, p.y - (lo.y + t * (hi.y - lo.y))});
         }
         difference.series.push_back(std::move(series));
     }
     if (!yRange(difference, 1, 0)) {
         throw std::string(dataName(now) + " and " + dataName(before) +
-                          " have no measured frequency in common to take a difference at");
+                          " share no frequency range to take a difference over");
     }
     for (auto& series : earlier) {
         model.main.series.push_back(std::move(series));

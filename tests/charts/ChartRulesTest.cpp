@@ -148,9 +148,11 @@ TEST(ChartRules, ChartsTellTheirSourceMarkFailuresAndRefuseNothingToDraw) {
     EXPECT_EQ(model.marks, (std::vector<double>{3.0}));
     EXPECT_EQ(model.edgeLabels, (std::vector<std::string>{"1 GHz", "3 GHz", "7 GHz"}));
 
-    // Over the earlier one, 0.25 dB lower everywhere but 7 GHz, which it did not measure.
+    // Over the earlier one, 0.25 dB lower, which did not measure 7 GHz, nor 3 GHz: there it is
+    // taken between 2 and 5 GHz.
     auto earlier = twoBands(-0.25f);
     earlier.records.pop_back();
+    earlier.records.erase(earlier.records.begin() + 2);
     const auto overlay =
         charts::comparisonChart(data, earlier, charts::ChartView::CompressionPower);
     ASSERT_TRUE(overlay.difference);
