@@ -96,9 +96,18 @@ ModelChart::ModelChart(charts::ChartModel model)
         m_edgeTexts.push_back(text);
     }
     legend()->setAlignment(Qt::AlignBottom);
-    // Room above the plot for two rows of band-edge labels.
+    // Room between the title and the plot for two rows of band-edge labels: an empty axis
+    // along the top whose blank title is as tall as the two rows.
     if (!m_model.edges.empty()) {
-        setMargins(QMargins(8, 2 * static_cast<int>(QFontMetricsF(font()).height()) + 8, 8, 8));
+        auto* room = new QValueAxis(this);
+        room->setLabelsVisible(false);
+        room->setLineVisible(false);
+        room->setGridLineVisible(false);
+        room->setTitleText(" ");
+        QFont tall = font();
+        tall.setPixelSize(static_cast<int>(2 * QFontMetricsF(font()).height()));
+        room->setTitleFont(tall);
+        addAxis(room, Qt::AlignTop);
     }
     showAll();
     connect(m_xAxis, &QValueAxis::rangeChanged, this, [this] { redraw(); });
