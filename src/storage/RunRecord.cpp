@@ -51,6 +51,10 @@ RunRecord readRunRecord(const std::filesystem::path& file) {
         const auto json = nlohmann::json::parse(in);
         RunRecord record;
         record.version = json.at("version").get<int>();
+        if (record.version != 1) {
+            throw std::string("The run record " + file.string() + " has version " +
+                              std::to_string(record.version) + "; this rcvrchar reads version 1");
+        }
         const auto& instrument = json.at("instrument");
         record.identity = instrument.at("identity").get<std::string>();
         record.model = instrument.at("model").get<std::string>();
