@@ -52,7 +52,8 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksAndRedrawsFromTheFullDataWhe
     qttest::qtApplication();
     qtui::CharacterizationWindow window;
     window.resize(1000, 640);
-    window.showCharacterization("A", manyFrequencies());
+    const auto data = manyFrequencies();
+    window.showCharacterization("A", data, data);
     auto& canvas = window.powerView();
     auto* chart = canvas.modelChart();
     ASSERT_NE(chart, nullptr);
@@ -99,6 +100,10 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksAndRedrawsFromTheFullDataWhe
     EXPECT_EQ(QImage(QString::fromStdString((dir / "power.png").string())).size(), canvas.size());
     EXPECT_NE(testsupport::readFile(dir / "power.svg").find("<svg"), std::string::npos);
     EXPECT_THROW(canvas.save(dir / "power.jpg"), std::string);
+
+    auto* overlay = window.overlayView().modelChart();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->model().difference.has_value());
 }
 
 TEST(CharacterizationChart, DataWithNothingToDrawShowsWhyInsteadOfAnEmptyChart) {
@@ -109,6 +114,7 @@ TEST(CharacterizationChart, DataWithNothingToDrawShowsWhyInsteadOfAnEmptyChart) 
     window.showCharacterization("A", data);
     EXPECT_EQ(window.powerView().modelChart(), nullptr);
     EXPECT_TRUE(window.powerView().chart()->title().contains("no compression data to plot"));
+    EXPECT_TRUE(window.overlayView().chart()->title().contains("No backup holds"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "frontends/qt/ProgramIcon.h"
 #include "platform/ErrorText.h"
@@ -16,9 +17,9 @@ namespace qtui {
 
 namespace {
 
-void showIn(ChartCanvas& canvas, const CharacterizationData& data, ChartView view) {
+void showIn(ChartCanvas& canvas, const std::function<charts::ChartModel()>& model) {
     try {
-        canvas.showChart(makeCharacterizationChart(data, view));
+        canvas.showChart(std::make_unique<ModelChart>(model()));
     } catch (...) {
         canvas.showChart(nullptr, QString::fromStdString(platform::currentErrorText()));
     }
@@ -32,6 +33,7 @@ CharacterizationWindow::CharacterizationWindow(QWidget* parent)
       m_tabs(new QTabWidget(this)),
       m_power(new ChartCanvas(m_tabs)),
       m_phase(new ChartCanvas(m_tabs)),
+      m_overlay(new ChartCanvas(m_tabs)),
       m_readout(new QLabel(this)),
       m_save(new QPushButton("Save chart...", this)) {
     setWindowTitle("Receiver Characterization - Plots");
@@ -39,6 +41,7 @@ CharacterizationWindow::CharacterizationWindow(QWidget* parent)
     resize(900, 600);
     m_tabs->addTab(m_power, "Compression power");
     m_tabs->addTab(m_phase, "Compression phase");
+    m_tabs->addTab(m_overlay, "Against the earlier");
 
     auto* chooser = new QHBoxLayout;
     chooser->addWidget(new QLabel("Receiver:", this));
@@ -53,7 +56,7 @@ CharacterizationWindow::CharacterizationWindow(QWidget* parent)
 
     connect(m_receivers, &QComboBox::currentTextChanged, this,
             [this](const QString& receiver) { select(receiver); });
-    for (ChartCanvas* canvas : {m_power, m_phase}) {
+    for (ChartCanvas* canvas : {m_power, m_phase, m_overlay}) {
         connect(canvas, &ChartCanvas::cursorReadout, this, [this](const QString& text) {
             if (!text.isEmpty()) {
                 m_readout->setText(text);
@@ -63,10 +66,11 @@ CharacterizationWindow::CharacterizationWindow(QWidget* parent)
     connect(m_save, &QPushButton::clicked, this, [this] { saveShownChart(); });
 }
 
-void CharacterizationWindow::showCharacterization(const std::string& receiver,
-                                                  const CharacterizationData& data) {
+void CharacterizationWindow::showCharacterization(
+    const std::string& receiver, const CharacterizationData& data,
+    const std::optional<CharacterizationData>& earlier) {
     const QString name = QString::fromStdString(receiver);
-    m_data[name] = data;
+    m_data[name] = {data, earlier};
     if (m_receivers->findText(name) < 0) {
         m_receivers->addItem(name);
     }
@@ -93,8 +97,10 @@ QString CharacterizationWindow::currentReceiver() const {
 
 void CharacterizationWindow::saveShownChart() {
     auto* canvas = static_cast<ChartCanvas*>(m_tabs->currentWidget());
-    const QString suggested =
-        "RcvrChar_" + currentReceiver() + "_" + (canvas == m_power ? "power" : "phase") + ".svg";
+    const QString view = canvas == m_power   ? "power"
+                         : canvas == m_phase ? "phase"
+                                             : "against-earlier";
+    const QString suggested = "RcvrChar_" + currentReceiver() + "_" + view + ".svg";
     const QString file = QFileDialog::getSaveFileName(this, "Save chart", suggested,
                                                       "SVG picture (*.svg);;PNG picture (*.png)");
     if (file.isEmpty()) {
@@ -113,8 +119,18 @@ void CharacterizationWindow::select(const QString& receiver) {
     if (it == m_data.end()) {
         return;
     }
-    showIn(*m_power, it->second, ChartView::CompressionPower);
-    showIn(*m_phase, it->second, ChartView::CompressionPhase);
+    const Shown& shown = it->second;
+    showIn(*m_power,
+           [&] { return charts::characterizationChart(shown.data, ChartView::CompressionPower); });
+    showIn(*m_phase,
+           [&] { return charts::characterizationChart(shown.data, ChartView::CompressionPhase); });
+    showIn(*m_overlay, [&] {
+        if (!shown.earlier) {
+            throw std::string("No backup holds an earlier characterization of receiver " +
+                              shown.data.receiver);
+        }
+        return charts::comparisonChart(shown.data, *shown.earlier, ChartView::CompressionPower);
+    });
 }
 
 }  // namespace qtui

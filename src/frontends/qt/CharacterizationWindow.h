@@ -1,11 +1,13 @@
 #pragma once
 
 // The plots beside the dialog: one entry per characterized receiver, with a view of the
-// compression power and one of the compression phase, a readout of the value under the
-// cursor and a button that saves the chart shown.
+// compression power, one of the compression phase and one of the power over the
+// characterization it replaced, a readout of the value under the cursor and a button that
+// saves the chart shown.
 
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "frontends/qt/CharacterizationChart.h"
@@ -23,13 +25,16 @@ class CharacterizationWindow : public QWidget {
   public:
     explicit CharacterizationWindow(QWidget* parent = nullptr);
 
-    // Adds (or replaces) the receiver's characterization and shows it.
-    void showCharacterization(const std::string& receiver, const CharacterizationData& data);
+    // Adds (or replaces) the receiver's characterization and shows it; earlier: the one it
+    // replaced, when a backup holds it.
+    void showCharacterization(const std::string& receiver, const CharacterizationData& data,
+                              const std::optional<CharacterizationData>& earlier = std::nullopt);
 
     QStringList receivers() const;
     QString currentReceiver() const;
     ChartCanvas& powerView() const { return *m_power; }
     ChartCanvas& phaseView() const { return *m_phase; }
+    ChartCanvas& overlayView() const { return *m_overlay; }
     QTabWidget& tabs() const { return *m_tabs; }
     QLabel& readout() const { return *m_readout; }
     // Asks for a file name and saves the chart of the tab shown.
@@ -42,9 +47,14 @@ class CharacterizationWindow : public QWidget {
     QTabWidget* m_tabs;
     ChartCanvas* m_power;
     ChartCanvas* m_phase;
+    ChartCanvas* m_overlay;
     QLabel* m_readout;
     QPushButton* m_save;
-    std::map<QString, CharacterizationData> m_data;
+    struct Shown {
+        CharacterizationData data;
+        std::optional<CharacterizationData> earlier;
+    };
+    std::map<QString, Shown> m_data;
 };
 
 }  // namespace qtui

@@ -57,19 +57,28 @@ ModelChart::ModelChart(charts::ChartModel model)
     m_yAxis->setTitleText(QString::fromStdString(m_model.main.yTitle));
     addAxis(m_xAxis, Qt::AlignBottom);
     addAxis(m_yAxis, Qt::AlignLeft);
-    for (const auto& series : m_model.main.series) {
-        auto* line = new QLineSeries(this);
-        line->setName(QString::fromStdString(series.name));
-        QPen pen(QColor(charts::paletteColour(series.colour)));
-        pen.setWidthF(1.5);
-        if (series.dashed) {
-            pen.setStyle(Qt::DashLine);
+    const auto addLines = [this](const charts::ChartPanel& panel, QValueAxis* yAxis,
+                                 Qt::PenStyle style) {
+        for (const auto& series : panel.series) {
+            auto* line = new QLineSeries(this);
+            line->setName(QString::fromStdString(series.name));
+            QPen pen(QColor(charts::paletteColour(series.colour)));
+            pen.setWidthF(1.5);
+            pen.setStyle(series.dashed ? Qt::DashLine : style);
+            line->setPen(pen);
+            addSeries(line);
+            line->attachAxis(m_xAxis);
+            line->attachAxis(yAxis);
+            m_lines.push_back({line, &series});
         }
-        line->setPen(pen);
-        addSeries(line);
-        line->attachAxis(m_xAxis);
-        line->attachAxis(m_yAxis);
-        m_lines.push_back(line);
+    };
+    addLines(m_model.main, m_yAxis, Qt::SolidLine);
+    // The difference shares the frequency axis; its own scale is on the right, its lines dotted.
+    if (m_model.difference) {
+        m_differenceAxis = new QValueAxis(this);
+        m_differenceAxis->setTitleText(QString::fromStdString(m_model.difference->yTitle));
+        addAxis(m_differenceAxis, Qt::AlignRight);
+        addLines(*m_model.difference, m_differenceAxis, Qt::DotLine);
     }
     if (!m_model.marks.empty()) {
         m_marks = new QScatterSeries(this);
@@ -112,6 +121,9 @@ ModelChart::ModelChart(charts::ChartModel model)
     showAll();
     connect(m_xAxis, &QValueAxis::rangeChanged, this, [this] { redraw(); });
     connect(m_yAxis, &QValueAxis::rangeChanged, this, [this] { redraw(); });
+    if (m_differenceAxis) {
+        connect(m_differenceAxis, &QValueAxis::rangeChanged, this, [this] { redraw(); });
+    }
     connect(this, &QChart::plotAreaChanged, this, [this] { redraw(); });
 }
 
@@ -130,6 +142,12 @@ void ModelChart::showAll() {
     m_yAxis->setTickType(QValueAxis::TicksFixed);
     m_xAxis->setRange(low, high);
     m_yAxis->setRange(yLow, yHigh);
+    if (m_differenceAxis) {
+        const auto difference = charts::yRange(*m_model.difference, 1, 0);
+        const auto [dLow, dHigh] = padded(difference ? *difference : std::make_pair(-1.0, 1.0));
+        m_differenceAxis->setTickType(QValueAxis::TicksFixed);
+        m_differenceAxis->setRange(dLow, dHigh);
+    }
     m_redrawing = false;
     redraw();
 }
@@ -143,15 +161,14 @@ void ModelChart::redraw() {
     const double width = std::max(1.0, area.width());
     const double low = m_xAxis->min();
     const double high = m_xAxis->max();
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        m_decimator.reduce(m_model.main.series[i].points, low, high, static_cast<int>(width),
-                           m_reduced);
+    for (const auto& [line, series] : m_lines) {
+        m_decimator.reduce(series->points, low, high, static_cast<int>(width), m_reduced);
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(m_reduced.size()));
         for (const auto& p : m_reduced) {
             points.append(QPointF(p.x, p.y));
         }
-        m_lines[i]->replace(points);
+        line->replace(points);
     }
     if (m_marks) {
         QList<QPointF> marks;
@@ -164,6 +181,9 @@ void ModelChart::redraw() {
     }
     roundTicksOn(*m_xAxis, width, kPixelsPerXTick);
     roundTicksOn(*m_yAxis, area.height(), kPixelsPerYTick);
+    if (m_differenceAxis) {
+        roundTicksOn(*m_differenceAxis, area.height(), kPixelsPerYTick);
+    }
 
     const QFontMetricsF metrics(m_edgeTexts.empty() ? font() : m_edgeTexts.front()->font());
     std::vector<charts::EdgeLabel> labels;

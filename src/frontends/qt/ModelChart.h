@@ -37,7 +37,9 @@ class ModelChart : public QChart {
     charts::ChartModel m_model;
     QValueAxis* m_xAxis;
     QValueAxis* m_yAxis;
-    std::vector<QLineSeries*> m_lines;
+    QValueAxis* m_differenceAxis = nullptr;
+    // Each line with the full data it is reduced from.
+    std::vector<std::pair<QLineSeries*, const charts::ChartSeries*>> m_lines;
     QScatterSeries* m_marks = nullptr;
     std::vector<QGraphicsLineItem*> m_edgeLines;
     std::vector<QGraphicsSimpleTextItem*> m_edgeTexts;

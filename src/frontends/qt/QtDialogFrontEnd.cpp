@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/CTarvexApp.h"
+#include "charts/BackedUpCharacterization.h"
 #include "frontends/qt/CharacterizationWindow.h"
 #include "frontends/qt/QtOperatorUi.h"
 #include "frontends/qt/TarvexWindow.h"
@@ -47,7 +48,15 @@ void plotCompleted(const std::filesystem::path& workingDirectory, const std::str
     try {
         auto data = loadCharacterization(raw);
         charts::nameInstrument(data.source, instrument);
-        plots.showCharacterization(name, data);
+        // The newest backup of the receiver is the one its store has just replaced; one that
+        // cannot be read only leaves the overlay out.
+        std::optional<charts::CharacterizationData> earlier;
+        try {
+            earlier = charts::latestBackupOf(workingDirectory / "backups", name);
+        } catch (...) {
+            earlier.reset();
+        }
+        plots.showCharacterization(name, data, earlier);
     } catch (...) {
         qWarning("No plot for receiver %s: %s", name.c_str(), platform::currentErrorText().c_str());
     }
