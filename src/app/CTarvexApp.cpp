@@ -1,12 +1,22 @@
 #include "app/CTarvexApp.h"
 
 #include "app/CRestartDlg.h"
+#include "app/RunRecorder.h"
 #include "platform/ErrorText.h"
 
 namespace app {
 
 int CTarvexApp::run(const ModalLoop& modalLoop) {
-    CTarvexDlg dlg(m_view, m_services, m_queue);
+    RunRecorder recorder(m_services.ui);
+    DialogServices recorded{recorder,
+                            m_services.clock,
+                            m_services.paths,
+                            m_services.processes,
+                            m_services.signals,
+                            m_services.workingDirectory,
+                            m_services.analyzer,
+                            m_services.instrument};
+    CTarvexDlg dlg(m_view, recorded, m_queue);
     int status = 0;
     try {
         try {
@@ -21,11 +31,12 @@ int CTarvexApp::run(const ModalLoop& modalLoop) {
             throw;
         } catch (...) {
             status = 1;
-            m_services.ui.messageBox({platform::currentErrorText(), "Error", platform::Buttons::Ok,
-                                      platform::BoxTopmost | platform::BoxSystemModal});
+            recorder.messageBox({platform::currentErrorText(), "Error", platform::Buttons::Ok,
+                                 platform::BoxTopmost | platform::BoxSystemModal});
         }
-    } catch (const ProgramStop&) {
+    } catch (const ProgramStop& stop) {
         dlg.shutdown();
+        keepRecord(recorder, dlg, recorded, stop.status);
         throw;
     }
     dlg.shutdown();
@@ -33,19 +44,32 @@ int CTarvexApp::run(const ModalLoop& modalLoop) {
         status = exitRunFailed;
     }
     if (m_services.signals.restartRequested) {
-        restartAnalyzerApplication(dlg.applicationDirectory());
+        restartAnalyzerApplication(dlg.applicationDirectory(), recorder);
     }
+    keepRecord(recorder, dlg, recorded, status);
     return status;
+}
+
+void CTarvexApp::keepRecord(const RunRecorder& recorder, const CTarvexDlg& dlg,
+                            const DialogServices& services, int status) {
+    try {
+        RunRecorder::write(recorder.finish(dlg, services, status), services.workingDirectory);
+    } catch (...) {
+        // The dialog has ended; the record is lost, but the operator must hear of it.
+        m_services.ui.messageBox({"The run record was not written: " + platform::currentErrorText(),
+                                  "Error", platform::Buttons::Ok, platform::BoxNone});
+    }
 }
 
 std::string CTarvexApp::restartCommandLine(const std::string& applicationDirectory) {
     return "\"" + applicationDirectory + "\\restartapp.exe\"";
 }
 
-void CTarvexApp::restartAnalyzerApplication(const std::string& applicationDirectory) {
+void CTarvexApp::restartAnalyzerApplication(const std::string& applicationDirectory,
+                                            platform::OperatorUi& ui) {
     if (!m_services.processes.runsPrograms()) {
-        m_services.ui.messageBox({CRestartDlg::kByHandText, CRestartDlg::kByHandTitle,
-                                  platform::Buttons::Ok, platform::BoxNone});
+        ui.messageBox({CRestartDlg::kByHandText, CRestartDlg::kByHandTitle, platform::Buttons::Ok,
+                       platform::BoxNone});
         return;
     }
     // The notice window goes away however the restart ends.
@@ -65,8 +89,8 @@ void CTarvexApp::restartAnalyzerApplication(const std::string& applicationDirect
         started = false;
     }
     if (!started) {
-        m_services.ui.messageBox({"Error creating process to run: " + commandLine,
-                                  CTarvexDlg::kTitle, platform::Buttons::Ok, platform::BoxNone});
+        ui.messageBox({"Error creating process to run: " + commandLine, CTarvexDlg::kTitle,
+                       platform::Buttons::Ok, platform::BoxNone});
     }
 }
 

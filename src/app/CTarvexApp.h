@@ -10,6 +10,8 @@
 
 namespace app {
 
+class RunRecorder;
+
 class CTarvexApp {
   public:
     static constexpr int exitRunFailed = 3;
@@ -32,7 +34,11 @@ class CTarvexApp {
     static std::string restartCommandLine(const std::string& applicationDirectory);
 
   private:
-    void restartAnalyzerApplication(const std::string& applicationDirectory);
+    // Writes run.json; a failure is shown in an "Error" box and leaves the status alone.
+    void keepRecord(const RunRecorder& recorder, const CTarvexDlg& dlg,
+                    const DialogServices& services, int status);
+    void restartAnalyzerApplication(const std::string& applicationDirectory,
+                                    platform::OperatorUi& ui);
 
     DialogView& m_view;
     DialogServices& m_services;

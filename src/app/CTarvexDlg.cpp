@@ -51,6 +51,8 @@ void CTarvexDlg::initialize() {
     const std::vector<std::string> options = m_proxy->readoptions(true);
     m_configuration.SetModel(model);
     m_configuration.SetOptions(options);
+    m_model = model;
+    m_options = options;
     // Bare name: the file is the one in the process's current directory.
     m_configuration.ReadSequence("RcvrChar.dat");
 
@@ -217,6 +219,12 @@ void CTarvexDlg::shutdown() {
 
 void CTarvexDlg::startWorker(const std::vector<std::string>& receivers) {
     joinWorker();
+    for (const auto& receiver : receivers) {
+        if (std::find(m_ranReceivers.begin(), m_ranReceivers.end(), receiver) ==
+            m_ranReceivers.end()) {
+            m_ranReceivers.push_back(receiver);
+        }
+    }
     m_runContext = std::make_unique<engine::RunContext>(engine::RunContext{
         .proxy = *m_proxy,
         .configuration = m_configuration,

@@ -100,6 +100,13 @@ class CTarvexDlg {
     // Some file the dialog or a run wrote whole could not be written (reported in the log
     // and an "Error" box).
     bool anyWriteFailed() const { return m_writeFailures.anyFailed(); }
+    // For the run record.
+    const std::string& model() const { return m_model; }
+    const std::vector<std::string>& options() const { return m_options; }
+    const std::filesystem::path& historyDirectory() const { return m_historyDirectory; }
+    const storage::StoredBackups& backups() const { return m_backups; }
+    // Every receiver a run was started for, once each, in the order first started.
+    const std::vector<std::string>& ranReceivers() const { return m_ranReceivers; }
 
   private:
     struct RunRequest;
@@ -168,6 +175,9 @@ class CTarvexDlg {
     std::string m_applicationDirectory = "C:\\Program Files (x86)\\Velquor\\Network Analyzer";
     std::vector<std::string> m_prerequisites;
     std::vector<std::string> m_deferred;
+    std::string m_model;
+    std::vector<std::string> m_options;
+    std::vector<std::string> m_ranReceivers;
 
     std::unique_ptr<engine::RunContext> m_runContext;
     std::thread m_worker;

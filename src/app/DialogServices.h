@@ -25,6 +25,9 @@ struct DialogServices {
     // The process's current directory: "RcvrChar.dat" is read from here, and the raw
     // exports, the result files and "FlashCommands.txt" are written here.
     std::filesystem::path workingDirectory;
+    // For the run record: the analyzer as --analyzer named it, and its *IDN? reply.
+    std::string analyzer{};
+    std::string instrument{};
 };
 
 // Thrown by a front end to end the program at once with an exit status (for example a

@@ -143,6 +143,7 @@ int runDialog(const DialogOptions& options) {
         session.identification(),
         options.progress,
         {},
+        options.analyzer.analyzer,
     };
     nlohmann::ordered_json summary;
     if (options.json) {

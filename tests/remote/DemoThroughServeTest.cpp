@@ -51,14 +51,21 @@ const std::string runScript =
 std::vector<std::string> differences(const std::map<std::string, std::string>& actual,
                                      const std::map<std::string, std::string>& expected) {
     std::vector<std::string> names;
+    // The run record names the analyzer and the times, which differ by design.
+    const auto isRecord = [](const std::string& name) {
+        return std::filesystem::path(name).filename() == "run.json";
+    };
     for (const auto& [name, bytes] : expected) {
+        if (isRecord(name)) {
+            continue;
+        }
         const auto found = actual.find(name);
         if (found == actual.end() || found->second != bytes) {
             names.push_back(name);
         }
     }
     for (const auto& [name, bytes] : actual) {
-        if (!expected.contains(name)) {
+        if (!expected.contains(name) && !isRecord(name)) {
             names.push_back(name + " (extra)");
         }
     }

@@ -214,7 +214,8 @@ TEST_P(LinkFaults, OneClearErrorAndNothingLost) {
     // Files the run wrote are whole: each as the undisturbed run writes it.
     const auto written = testsupport::filesUnder(dir / "undisturbed");
     for (const auto& [name, bytes] : testsupport::filesUnder(dir / row)) {
-        if (name == "FlashCommands.txt") {
+        // The log and the run record tell what happened, so they differ by design.
+        if (name == "FlashCommands.txt" || std::filesystem::path(name).filename() == "run.json") {
             continue;
         }
         const auto same = written.find(name);

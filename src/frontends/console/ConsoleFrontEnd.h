@@ -44,6 +44,8 @@ struct ConsoleSetup {
     bool progress = false;
     // Called once the dialog has ended, before it is shut down (a summary for scripts).
     std::function<void(const app::CTarvexDlg&)> onEnd;
+    // --analyzer as given, for the run record.
+    std::string analyzer{};
 };
 
 // A retry question is answered Yes (bad data: Retest) at most maxRetries times for one

@@ -24,9 +24,14 @@ ConsoleSession::ConsoleSession(ConsoleSetup& setup, ConsoleOutput& output, app::
            }),
       m_wrappedUi(setup.wrapUi ? setup.wrapUi(m_ui) : nullptr),
       m_view(output, m_ui, interactive),
-      m_services{
-          chosenUi(m_wrappedUi, m_ui), setup.clock, setup.paths, setup.processes, setup.signals,
-          setup.workingDirectory} {}
+      m_services{chosenUi(m_wrappedUi, m_ui),
+                 setup.clock,
+                 setup.paths,
+                 setup.processes,
+                 setup.signals,
+                 setup.workingDirectory,
+                 setup.analyzer,
+                 setup.instrument} {}
 
 int ConsoleSession::run(const app::CTarvexApp::ModalLoop& loop) {
     app::CTarvexApp application(m_view, m_services, m_queue);

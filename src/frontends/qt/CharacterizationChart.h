@@ -1,26 +1,26 @@
 #pragma once
 
 // Charts of one receiver's characterization: compression power or compression phase
-// against frequency, one line per compression level, band edges as grid lines of a
-// second frequency axis.
+// against frequency, one line per compression level, band edges, failing frequencies and a
+// header saying whose data it is. What a chart shows is decided in charts/; this draws it
+// with Qt.
 
 #include <QString>
 #include <QtCharts/QChart>
 #include <memory>
 
-#include "frontends/qt/CharacterizationData.h"
+#include "charts/ChartBuilder.h"
+#include "frontends/qt/ModelChart.h"
 
 namespace qtui {
 
-enum class ChartView { CompressionPower, CompressionPhase };
+using charts::CharacterizationData;
+using charts::ChartView;
+using charts::chartViewFromName;
+using charts::loadCharacterization;
 
-// Parses "power" or "phase"; raises an error text for anything else.
-ChartView chartViewFromName(const std::string& name);
-
-// Series are named after their level ("0.05 dB", ...), in level order. The x axis is in
-// GHz; the y axis spans the plotted values with a small margin.
-std::unique_ptr<QChart> makeCharacterizationChart(const CharacterizationData& data, ChartView view);
-
-QString levelSeriesName(double levelDb);
+// Raises an error text when the data has nothing finite to draw.
+std::unique_ptr<ModelChart> makeCharacterizationChart(const CharacterizationData& data,
+                                                      ChartView view);
 
 }  // namespace qtui

@@ -1,17 +1,22 @@
 #pragma once
 
 // The plots beside the dialog: one entry per characterized receiver, with a view of the
-// compression power and one of the compression phase.
+// compression power, one of the compression phase and one of the power over the
+// characterization it replaced, a readout of the value under the cursor and a button that
+// saves the chart shown.
 
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <string>
 
-#include "frontends/qt/CharacterizationData.h"
+#include "frontends/qt/CharacterizationChart.h"
+#include "frontends/qt/ChartCanvas.h"
 
 class QComboBox;
+class QLabel;
+class QPushButton;
 class QTabWidget;
-class QChartView;
 
 namespace qtui {
 
@@ -20,23 +25,36 @@ class CharacterizationWindow : public QWidget {
   public:
     explicit CharacterizationWindow(QWidget* parent = nullptr);
 
-    // Adds (or replaces) the receiver's characterization and shows it.
-    void showCharacterization(const std::string& receiver, const CharacterizationData& data);
+    // Adds (or replaces) the receiver's characterization and shows it; earlier: the one it
+    // replaced, when a backup holds it.
+    void showCharacterization(const std::string& receiver, const CharacterizationData& data,
+                              const std::optional<CharacterizationData>& earlier = std::nullopt);
 
     QStringList receivers() const;
     QString currentReceiver() const;
-    QChartView& powerView() const { return *m_power; }
-    QChartView& phaseView() const { return *m_phase; }
+    ChartCanvas& powerView() const { return *m_power; }
+    ChartCanvas& phaseView() const { return *m_phase; }
+    ChartCanvas& overlayView() const { return *m_overlay; }
     QTabWidget& tabs() const { return *m_tabs; }
+    QLabel& readout() const { return *m_readout; }
+    // Asks for a file name and saves the chart of the tab shown.
+    void saveShownChart();
 
   private:
     void select(const QString& receiver);
 
     QComboBox* m_receivers;
     QTabWidget* m_tabs;
-    QChartView* m_power;
-    QChartView* m_phase;
-    std::map<QString, CharacterizationData> m_data;
+    ChartCanvas* m_power;
+    ChartCanvas* m_phase;
+    ChartCanvas* m_overlay;
+    QLabel* m_readout;
+    QPushButton* m_save;
+    struct Shown {
+        CharacterizationData data;
+        std::optional<CharacterizationData> earlier;
+    };
+    std::map<QString, Shown> m_data;
 };
 
 }  // namespace qtui

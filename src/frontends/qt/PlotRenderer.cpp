@@ -1,15 +1,14 @@
 #include "frontends/qt/PlotRenderer.h"
 
 #include <QApplication>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
-#include <algorithm>
-#include <cctype>
+#include <QSvgRenderer>
+#include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
+#include "charts/SvgChart.h"
 #include "platform/WholeFile.h"
 
 namespace qtui {
@@ -20,67 +19,44 @@ int g_argc = 1;
 char g_programName[] = "rcvrchar";
 char* g_argv[] = {g_programName, nullptr};
 
-std::string lowerExtension(const std::filesystem::path& path) {
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext;
-}
-
-void paintChart(QGraphicsScene& scene, QPainter& painter, QSize size) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
+// Qt's notes are about its platform, not about the chart; a fatal one still ends the process.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        std::abort();
+    }
 }
 
 }  // namespace
 
 OffscreenApplicationScope::OffscreenApplicationScope() {
     if (QCoreApplication::instance() == nullptr) {
+        qInstallMessageHandler(quietMessages);
         qputenv("QT_QPA_PLATFORM", "offscreen");
         m_app = std::make_unique<QApplication>(g_argc, g_argv);
     }
 }
 
-OffscreenApplicationScope::~OffscreenApplicationScope() = default;
+OffscreenApplicationScope::~OffscreenApplicationScope() {
+    if (m_app) {
+        m_app.reset();
+        qInstallMessageHandler(nullptr);
+    }
+}
 
-void renderChartToFile(QChart& chart, const std::filesystem::path& output, QSize size) {
-    const std::string ext = lowerExtension(output);
-    if (ext != ".svg" && ext != ".png") {
-        throw std::string("Plot output " + output.string() +
-                          " must end in .svg or .png to choose the format");
-    }
-    if (size.width() <= 0 || size.height() <= 0) {
-        throw std::string("Plot size must be positive");
-    }
-    QGraphicsScene scene;
-    scene.addItem(&chart);
-    chart.setGeometry(QRectF(QPointF(0, 0), size));
-    chart.layout()->activate();
+void writeChartPng(const charts::ChartModel& model, const std::filesystem::path& output,
+                   QSize size) {
+    const std::string svg = charts::chartSvg(model, size.width(), size.height());
+    QSvgRenderer renderer(QByteArray::fromRawData(svg.data(), static_cast<qsizetype>(svg.size())));
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
     // Drawn beside the output and renamed over it, so that a failed plot leaves an earlier one.
     const auto partial = platform::WholeFile::partialPath(output);
-    const QString fileName = QString::fromStdString(partial.string());
-    bool written = false;
-    if (ext == ".svg") {
-        QSvgGenerator generator;
-        generator.setFileName(fileName);
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(0, 0), size));
-        generator.setTitle(chart.title());
-        QPainter painter;
-        if (painter.begin(&generator)) {
-            paintChart(scene, painter, size);
-            written = painter.end();
-        }
-    } else {
-        QImage image(size, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        paintChart(scene, painter, size);
-        painter.end();
-        written = image.save(fileName, "PNG");
-    }
-    // The scene must not delete the chart, which belongs to the caller.
-    scene.removeItem(&chart);
+    const bool written = image.save(QString::fromStdString(partial.string()), "PNG");
     std::error_code ec;
     if (written) {
         std::filesystem::rename(partial, output, ec);
@@ -91,13 +67,6 @@ void renderChartToFile(QChart& chart, const std::filesystem::path& output, QSize
         throw std::string("Cannot write plot file " + output.string() +
                           (ec ? ": " + ec.message() : std::string()));
     }
-}
-
-void plotCharacterizationFile(const std::filesystem::path& input,
-                              const std::filesystem::path& output, ChartView view, QSize size) {
-    const CharacterizationData data = loadCharacterization(input);
-    auto chart = makeCharacterizationChart(data, view);
-    renderChartToFile(*chart, output, size);
 }
 
 }  // namespace qtui

@@ -1,12 +1,12 @@
 #pragma once
 
-// Draws a characterization chart into an SVG or PNG file without a display.
+// Draws a chart's SVG into a PNG without a display, so that both formats show the same chart.
 
 #include <QSize>
-#include <QtCharts/QChart>
 #include <filesystem>
 #include <memory>
 
+#include "charts/ChartModel.h"
 #include "frontends/qt/CharacterizationChart.h"
 
 class QApplication;
@@ -14,7 +14,8 @@ class QApplication;
 namespace qtui {
 
 // Makes sure a QApplication exists for the lifetime of the scope. When none exists it
-// creates one on the offscreen platform, so charts render on machines without a display.
+// creates one on the offscreen platform, so charts render on machines without a display, and
+// keeps Qt's own warnings (a missing XDG_RUNTIME_DIR, fonts) from the user's terminal.
 class OffscreenApplicationScope {
   public:
     OffscreenApplicationScope();
@@ -28,12 +29,9 @@ class OffscreenApplicationScope {
 
 inline constexpr QSize kDefaultPlotSize{1000, 600};
 
-// The file name's extension (.svg or .png, any case) chooses the format; raises an error
-// text for any other extension or when the file cannot be written.
-void renderChartToFile(QChart& chart, const std::filesystem::path& output, QSize size);
-
-// Loads the characterization file and renders the chosen view into output.
-void plotCharacterizationFile(const std::filesystem::path& input,
-                              const std::filesystem::path& output, ChartView view, QSize size);
+// Needs a QApplication (OffscreenApplicationScope). Raises an error text naming the file when
+// it cannot be written; an earlier file of that name is then left as it was.
+void writeChartPng(const charts::ChartModel& model, const std::filesystem::path& output,
+                   QSize size);
 
 }  // namespace qtui

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/CTarvexApp.h"
+#include "charts/BackedUpCharacterization.h"
 #include "frontends/qt/CharacterizationWindow.h"
 #include "frontends/qt/QtOperatorUi.h"
 #include "frontends/qt/TarvexWindow.h"
@@ -39,13 +40,23 @@ void waitForWorker(app::CTarvexDlg& dlg, platform::RunSignals& signals) {
     }
 }
 
-void plotCompleted(const std::filesystem::path& workingDirectory, const QString& receiver,
-                   CharacterizationWindow& plots) {
+void plotCompleted(const std::filesystem::path& workingDirectory, const std::string& instrument,
+                   const QString& receiver, CharacterizationWindow& plots) {
     const std::string name = receiver.toStdString();
     const auto raw =
         workingDirectory / ("rcvrCharRaw_" + storage::shortReceiverName(name) + ".txt");
     try {
-        plots.showCharacterization(name, loadCharacterization(raw));
+        auto data = loadCharacterization(raw);
+        charts::nameInstrument(data.source, instrument);
+        // The newest backup of the receiver is the one its store has just replaced; one that
+        // cannot be read only leaves the overlay out.
+        std::optional<charts::CharacterizationData> earlier;
+        try {
+            earlier = charts::latestBackupOf(workingDirectory / "backups", name);
+        } catch (...) {
+            earlier.reset();
+        }
+        plots.showCharacterization(name, data, earlier);
     } catch (...) {
         qWarning("No plot for receiver %s: %s", name.c_str(), platform::currentErrorText().c_str());
     }
@@ -104,13 +115,13 @@ int runQtDialog(QtSetup& setup, std::ostream& err) {
     }
     qtUi.setOwner(&window);
     CharacterizationWindow plots;
-    QObject::connect(&window, &TarvexWindow::receiverCompleted, &plots,
-                     [&](const QString& receiver) {
-                         // Later, so the worker is not held while the file is read.
-                         QTimer::singleShot(0, &plots, [&, receiver] {
-                             plotCompleted(setup.workingDirectory, receiver, plots);
-                         });
-                     });
+    QObject::connect(
+        &window, &TarvexWindow::receiverCompleted, &plots, [&](const QString& receiver) {
+            // Later, so the worker is not held while the file is read.
+            QTimer::singleShot(0, &plots, [&, receiver] {
+                plotCompleted(setup.workingDirectory, setup.instrument, receiver, plots);
+            });
+        });
     // Lives as long as the windows: the callback may keep it.
     QtFrontEndParts parts{window, qtUi, plots};
     if (setup.onWindow) {
@@ -122,7 +133,9 @@ int runQtDialog(QtSetup& setup, std::ostream& err) {
                                  .paths = setup.paths,
                                  .processes = setup.processes,
                                  .signals = setup.signals,
-                                 .workingDirectory = setup.workingDirectory};
+                                 .workingDirectory = setup.workingDirectory,
+                                 .analyzer = setup.analyzer,
+                                 .instrument = setup.instrument};
     app::CTarvexApp application(window, services, queue);
     int status = 1;
     try {

@@ -44,6 +44,8 @@ struct QtSetup {
     std::function<void(QtFrontEndParts& parts)> onWindow;
     // The analyzer's *IDN? reply, shown in the window's title; the plain title when empty.
     std::string instrument;
+    // --analyzer as given, for the run record.
+    std::string analyzer{};
 };
 
 // Why no window can be opened here, or nothing when a display is available. Looks at

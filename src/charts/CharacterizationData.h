@@ -1,7 +1,8 @@
 #pragma once
 
-// A stored receiver characterization as the plots read it: from the binary image of a
-// per-port data file (11-word header, 28-word records) or from an export text file.
+// A stored receiver characterization as the charts read it: from the binary image of a
+// per-port data file (11-word header, 28-word records), from an export text file, or from a
+// raw result file, whose failing frequencies are marked.
 
 #include <array>
 #include <filesystem>
@@ -10,7 +11,7 @@
 
 #include "storage/RcvrCharImage.h"
 
-namespace qtui {
+namespace charts {
 
 inline constexpr std::size_t kLevelCount = storage::kCompressionLevels;
 // Compression levels of a record, in record order.
@@ -19,8 +20,18 @@ inline constexpr std::array<double, kLevelCount> kCompressionLevelsDb{0.05, 0.1,
 struct CharacterizationRecord {
     double frequency = 0;  // Hz
     storage::RecordPoints levels{};
+    // The raw result file says this frequency failed the bad-connection criteria.
+    bool failed = false;
     // True when every value is zero: a low-frequency record or a defaulted one.
     bool empty() const;
+};
+
+// Where the data came from, for the chart's header; empty fields are not known.
+struct DataSource {
+    std::string model;
+    std::string serial;
+    std::string date;  // "YYYY-MM-DD HH:MM" of the file
+    std::string file;
 };
 
 struct CharacterizationData {
@@ -28,6 +39,7 @@ struct CharacterizationData {
     double narrowbandLoss = 0;
     double attenuator = 0;
     std::vector<CharacterizationRecord> records;
+    DataSource source;
 
     // Records that carry compression data, in frequency order of the file.
     std::vector<const CharacterizationRecord*> measuredRecords() const;
@@ -39,9 +51,16 @@ struct CharacterizationData {
 // Takes the records of a stored image. Raises an error text naming the defect when the
 // image is not complete.
 CharacterizationData fromImage(const storage::RcvrCharImage& image);
-// Parses the text of an export (or raw result) file.
+// Parses the text of an export or raw result file.
 CharacterizationData parseExportText(const std::string& text);
-// Reads either kind of file; the first byte tells them apart.
+// Reads any of the three kinds of file; the first byte tells the image from text. The source
+// names the file and its modification time.
 CharacterizationData loadCharacterization(const std::filesystem::path& path);
 
-}  // namespace qtui
+// Model and serial from an *IDN? reply (maker,model,serial,firmware).
+void nameInstrument(DataSource& source, const std::string& identity);
+
+// "YYYY-MM-DD HH:MM" local time of the file's last change; empty when it cannot be read.
+std::string fileDate(const std::filesystem::path& path);
+
+}  // namespace charts

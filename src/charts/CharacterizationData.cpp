@@ -1,16 +1,23 @@
-#include "frontends/qt/CharacterizationData.h"
+#include "charts/CharacterizationData.h"
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 
-namespace qtui {
+#include "storage/BackupManifest.h"
+
+namespace charts {
 
 namespace {
+
+constexpr std::string_view kFailedLine = "DATA AT ABOVE FREQUENCY FAILED";
 
 // Reads one number at text[pos], skipping blanks; raises when there is none.
 double numberAt(const std::string& line, std::size_t& pos, std::size_t lineNumber) {
@@ -157,6 +164,15 @@ CharacterizationData parseExportText(const std::string& text) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) {
             continue;
         }
+        // The raw result file follows a failing frequency with one such line per failure.
+        if (line.rfind(kFailedLine, 0) == 0) {
+            if (data.records.empty()) {
+                throw std::string("Export text line " + std::to_string(lineNumber) +
+                                  ": a failure line before any frequency");
+            }
+            data.records.back().failed = true;
+            continue;
+        }
         data.records.push_back(parseRecordLine(line, lineNumber));
     }
     return data;
@@ -172,10 +188,35 @@ CharacterizationData loadCharacterization(const std::filesystem::path& path) {
         throw std::string("Characterization file " + path.string() + " is empty");
     }
     // A binary image starts with the word 1 (bytes 01 00); a text file with the digit '1'.
-    if (bytes[0] == '\x01') {
-        return fromImage(storage::RcvrCharImage::fromBytes(bytes));
-    }
-    return parseExportText(bytes);
+    CharacterizationData data = bytes[0] == '\x01'
+                                    ? fromImage(storage::RcvrCharImage::fromBytes(bytes))
+                                    : parseExportText(bytes);
+    data.source.file = path.string();
+    data.source.date = fileDate(path);
+    return data;
 }
 
-}  // namespace qtui
+void nameInstrument(DataSource& source, const std::string& identity) {
+    const std::size_t first = identity.find(',');
+    if (first != std::string::npos) {
+        source.model = identity.substr(first + 1, identity.find(',', first + 1) - first - 1);
+    }
+    source.serial = storage::serialOf(identity);
+}
+
+std::string fileDate(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(path, ec);
+    if (ec) {
+        return {};
+    }
+    const auto system = std::chrono::file_clock::to_sys(written);
+    const std::time_t time = std::chrono::system_clock::to_time_t(system);
+    std::tm local{};
+    localtime_r(&time, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
+}  // namespace charts

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+#include <cmath>
+
+#include "QtTestApplication.h"
+#include "TempDir.h"
+#include "frontends/qt/CharacterizationWindow.h"
+
+namespace {
+
+// 100,000 frequencies: 1 GHz to 12.8 GHz in 0.2 MHz steps, 12.8 GHz to 13 GHz in 0.5 MHz
+// steps and on from 13 GHz in 0.3375 MHz steps, so that two band-edge labels nearly meet;
+// failing at 2 GHz.
+charts::CharacterizationData manyFrequencies() {
+    charts::CharacterizationData data;
+    data.receiver = "A";
+    data.source = {"T3872A", "MY7", "2026-12-07 10:00", "rcvrCharRaw_A.txt"};
+    const auto add = [&data](double f) {
+        charts::CharacterizationRecord record{.frequency = f};
+        const auto i = static_cast<double>(data.records.size());
+        for (std::size_t k = 0; k < charts::kLevelCount; ++k) {
+            record.levels[k].power = static_cast<float>(-20 + 2.0 * k + std::sin(i * 0.01));
+            record.levels[k].phase = static_cast<float>(k);
+        }
+        record.failed = f == 2e9;
+        data.records.push_back(record);
+    };
+    for (int i = 0; i < 59000; ++i) {
+        add(1e9 + i * 0.2e6);
+    }
+    for (int i = 0; i < 400; ++i) {
+        add(12.8e9 + i * 0.5e6);
+    }
+    for (int i = 0; i < 40600; ++i) {
+        add(13e9 + i * 0.3375e6);
+    }
+    return data;
+}
+
+bool isRoundStep(double step) {
+    const double mantissa = step / std::pow(10, std::floor(std::log10(step)));
+    return std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 ||
+           std::fabs(mantissa - 5) < 1e-9;
+}
+
+TEST(CharacterizationChart, TheWindowDrawsRoundTicksAndRedrawsFromTheFullDataWhenZoomed) {
+    qttest::qtApplication();
+    qtui::CharacterizationWindow window;
+    window.resize(1000, 640);
+    const auto data = manyFrequencies();
+    window.showCharacterization("A", data, data);
+    auto& canvas = window.powerView();
+    auto* chart = canvas.modelChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->title().contains("Model T3872A, serial MY7"));
+    const double plotWidth = chart->plotArea().width();
+    ASSERT_GT(plotWidth, 100);
+
+    const auto lines = chart->series();
+    ASSERT_EQ(lines.size(), 5);  // four levels and the failure marks
+    EXPECT_EQ(lines[0]->name(), "0.05 dB");
+    auto* marks = qobject_cast<QScatterSeries*>(lines[4]);
+    ASSERT_NE(marks, nullptr);
+    EXPECT_EQ(marks->count(), 1);
+    auto* first = qobject_cast<QLineSeries*>(lines[0]);
+    EXPECT_LE(first->count(), 2 * plotWidth + 2);
+
+    auto& x = chart->xAxis();
+    EXPECT_EQ(x.tickType(), QValueAxis::TicksDynamic);
+    EXPECT_TRUE(isRoundStep(x.tickInterval())) << x.tickInterval();
+    EXPECT_TRUE(isRoundStep(chart->yAxis().tickInterval())) << chart->yAxis().tickInterval();
+    // The edge labels at 12.8 and 13 GHz both show, one above the other.
+    EXPECT_TRUE(chart->visibleEdgeLabels().contains("12.8 GHz"));
+    EXPECT_TRUE(chart->visibleEdgeLabels().contains("13 GHz"));
+
+    // Zoomed to 100 MHz: every 0.2 MHz point there is drawn again, not the reduced overview.
+    x.setRange(5.0, 5.1);
+    int inside = 0;
+    for (const QPointF& p : first->points()) {
+        inside += p.x() >= 5.0 && p.x() <= 5.1;
+    }
+    EXPECT_EQ(inside, 501);
+    EXPECT_TRUE(isRoundStep(x.tickInterval()) && x.tickInterval() <= 0.02) << x.tickInterval();
+    chart->showAll();
+    EXPECT_NEAR(x.min(), 1.0, 1e-9);
+
+    const QPointF centre = canvas.mapFromScene(chart->mapToScene(chart->plotArea().center()));
+    EXPECT_TRUE(canvas.readoutAt(centre).contains(" GHz, y = "))
+        << canvas.readoutAt(centre).toStdString();
+    EXPECT_TRUE(canvas.readoutAt(QPointF(1, 1)).isEmpty());
+
+    testsupport::TempDir dir;
+    canvas.save(dir / "power.png");
+    canvas.save(dir / "power.svg");
+    EXPECT_EQ(QImage(QString::fromStdString((dir / "power.png").string())).size(), canvas.size());
+    EXPECT_NE(testsupport::readFile(dir / "power.svg").find("<svg"), std::string::npos);
+    EXPECT_THROW(canvas.save(dir / "power.jpg"), std::string);
+
+    auto* overlay = window.overlayView().modelChart();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->model().difference.has_value());
+}
+
+TEST(CharacterizationChart, DataWithNothingToDrawShowsWhyInsteadOfAnEmptyChart) {
+    qttest::qtApplication();
+    qtui::CharacterizationWindow window;
+    charts::CharacterizationData data;
+    data.records.resize(3);
+    window.showCharacterization("A", data);
+    EXPECT_EQ(window.powerView().modelChart(), nullptr);
+    EXPECT_TRUE(window.powerView().chart()->title().contains("no compression data to plot"));
+    EXPECT_TRUE(window.overlayView().chart()->title().contains("No backup holds"));
+}
+
+}  // namespace
