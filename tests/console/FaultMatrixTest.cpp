@@ -328,7 +328,9 @@ const std::vector<Fault>& faults() {
              "the reply (9 bytes) is neither text nor a block => OK\n", "Error in Cal\n",
              "[Restart the analyzer application] "}}}},
          true},
-        // The 3000th message falls in R4's sweep; the instrument restarts after it.
+        // The 3000th message falls in R4's sweep; the instrument restarts after it. Whether
+        // the client meets the closed link reading a reply or sending the next message depends
+        // on how the machine schedules the two, so the step named is not fixed.
         {"instrument restarted",
          R"({"link": {"restart_after_commands": 3000}})",
          "R4",
@@ -336,8 +338,8 @@ const std::vector<Fault>& faults() {
            {Outcome::NotCharacterized,
             "R4",
             kFailed,
-            {"Started Cal R4\n", "[Error] reading the trace of measurement 'measmag' from TCPIP::",
-             "the instrument closed the connection => OK\n", "Error in Cal\n",
+            {"Started Cal R4\n", "[Error] ", "TCPIP::127.0.0.1::",
+             "::SOCKET: the instrument closed the connection => OK\n", "Error in Cal\n",
              "First set of cals complete", "Started Cal A\n", "Cal Complete\n"}}}},
          true},
     };
