@@ -33,7 +33,8 @@ int runGuiDialog(const AnalyzerOptions& options) {
         .workingDirectory = std::filesystem::current_path(),
         .wrapUi = [&session](platform::OperatorUi& frontEnd) { return session.wrapUi(frontEnd); },
         .onWindow = nullptr,
-        .instrument = session.identification()};
+        .instrument = session.identification(),
+        .analyzer = options.analyzer};
     return qtui::runQtDialog(setup, std::cerr);
 #else
     (void)options;

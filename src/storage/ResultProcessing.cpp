@@ -154,8 +154,9 @@ void appendRawLine(std::string& raw, double frequency, const RecordPoints& point
     }
 }
 
-// Counts the pairs of consecutive reached levels that fail the bad-connection criteria.
-int failingPairs(const RecordPoints& points, int last, float minCompStepRatio) {
+// Counts the pairs of consecutive reached levels that fail the bad-connection criteria and
+// adds the criteria they failed to `failed`.
+int failingPairs(const RecordPoints& points, int last, float minCompStepRatio, unsigned& failed) {
     int failures = 0;
     for (int m = 0; m < last; ++m) {
         const CompressionPoint& lower = points[m];
@@ -166,9 +167,21 @@ int failingPairs(const RecordPoints& points, int last, float minCompStepRatio) {
             std::fabs(lower.value) < kLevels[m] + minCompStepRatio * (kLevels[m + 1] - kLevels[m]);
         if (!(compressionGrows && powerRises && notTooDeep)) {
             ++failures;
+            failed |= (compressionGrows ? 0u : platform::CompressionNotGrowing) |
+                      (powerRises ? 0u : platform::PowerNotRising) |
+                      (notTooDeep ? 0u : platform::CompressionTooDeep);
         }
     }
     return failures;
+}
+
+platform::BadDataFrequency failedFrequency(double frequency, const RecordPoints& points, int last,
+                                           unsigned failed) {
+    platform::BadDataFrequency entry{.frequency = frequency, .failed = failed, .reached = last + 1};
+    for (std::size_t k = 0; k < kCompressionLevels; ++k) {
+        entry.points[k] = {points[k].power, points[k].value};
+    }
+    return entry;
 }
 
 std::string defaultedWarning(const std::string& name) {
@@ -193,6 +206,7 @@ namespace {
 struct JudgedBlock {
     std::vector<RecordPoints> points;
     std::string raw;
+    std::vector<platform::BadDataFrequency> failed;
     bool passed = true;
 };
 
@@ -222,10 +236,13 @@ void judgeBlock(MeasuredResults& search, std::size_t first, std::size_t end, boo
                 appendRawLine(block.raw, frequency, points);
             }
             // A reading that is not a number (a failed trace read) can never pass.
-            const int failures = failingPairs(points, last, ratio) +
-                                 (search.readingsFinite(static_cast<int>(i)) ? 0 : 1);
+            unsigned failed = 0;
+            const bool finite = search.readingsFinite(static_cast<int>(i));
+            const int failures = failingPairs(points, last, ratio, failed) + (finite ? 0 : 1);
             if (failures > 0) {
                 block.passed = false;
+                block.failed.push_back(failedFrequency(
+                    frequency, points, last, failed | (finite ? 0u : platform::UnreadableReading)));
                 for (int n = 0; rawOn && n < failures; ++n) {
                     block.raw += "\nDATA AT ABOVE FREQUENCY FAILED BAD CONNECTION CRITERIA";
                 }
@@ -297,6 +314,7 @@ Judgement buildImage(MeasuredResults& store, const std::string& name, bool mmwav
             result.image.appendRecord(frequencies[i], blocks[k].points[i - starts[k]]);
         }
         result.passed = result.passed && blocks[k].passed;
+        result.failed.insert(result.failed.end(), blocks[k].failed.begin(), blocks[k].failed.end());
         raw.block(blocks[k].raw);
         blocks[k] = {};
     }
@@ -355,7 +373,7 @@ Judgement judgeResults(MeasuredResults& store, const std::string& receiver, bool
     if (result.passed) {
         return result;
     }
-    switch (ui.badDataChoice(name)) {
+    switch (ui.badDataChoice(platform::BadDataReport{name, std::move(result.failed)})) {
         case platform::BadDataChoice::Quit:
             throw std::string("User aborted characterization due to bad data on receiver " + name);
         case platform::BadDataChoice::Retest:

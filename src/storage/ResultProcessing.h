@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/OperatorUi.h"
 #include "storage/MeasuredResults.h"
@@ -19,6 +20,8 @@ struct Judgement {
     RcvrCharImage image;
     // Every frequency met the criteria (before any operator choice).
     bool passed = true;
+    // The frequencies that did not, in order; handed to the operator's choice.
+    std::vector<platform::BadDataFrequency> failed;
     // False when the operator chose to retest: the image is not to be stored.
     bool accepted = true;
     // Why the raw result file could not be written; empty when it was, or none was asked for.

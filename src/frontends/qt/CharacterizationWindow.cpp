@@ -23,7 +23,7 @@ void replaceChart(QChartView& view, std::unique_ptr<QChart> chart) {
 }  // namespace
 
 CharacterizationWindow::CharacterizationWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QWidget(parent, parent == nullptr ? Qt::Window : Qt::Widget),
       m_receivers(new QComboBox(this)),
       m_tabs(new QTabWidget(this)),
       m_power(new QChartView(m_tabs)),
@@ -60,8 +60,11 @@ void CharacterizationWindow::showCharacterization(const std::string& receiver,
     } else {
         m_receivers->setCurrentText(name);
     }
-    show();
-    raise();
+    if (isWindow()) {
+        show();
+        raise();
+    }
+    Q_EMIT characterizationShown(name);
 }
 
 QStringList CharacterizationWindow::receivers() const {

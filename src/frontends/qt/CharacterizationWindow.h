@@ -1,7 +1,8 @@
 #pragma once
 
-// The plots beside the dialog: one entry per characterized receiver, with a view of the
-// compression power and one of the compression phase.
+// The plots of the characterized receivers: one entry per receiver, with a view of the
+// compression power and one of the compression phase. A window of its own without a
+// parent, a page of the main window with one.
 
 #include <QWidget>
 #include <map>
@@ -28,6 +29,10 @@ class CharacterizationWindow : public QWidget {
     QChartView& powerView() const { return *m_power; }
     QChartView& phaseView() const { return *m_phase; }
     QTabWidget& tabs() const { return *m_tabs; }
+
+  Q_SIGNALS:
+    // A receiver's characterization has just been added: a host shows the page.
+    void characterizationShown(const QString& receiver);
 
   private:
     void select(const QString& receiver);
