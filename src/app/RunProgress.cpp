@@ -115,7 +115,7 @@ std::optional<std::string> RunProgress::onNotice(const std::string& text) {
     std::optional<std::string> done;
     if (line == "Cal Complete") {
         setCurrent(m_defaulted ? ReceiverState::Defaulted : ReceiverState::Stored,
-                   m_defaulted ? "bad data kept as the default characterization" : "");
+                   m_defaulted ? "bad data: the default characterization was stored" : "");
         m_erased.erase(m_current);
         ++m_receiversDone;
         m_levelsDone += currentStep() ? m_step->levels * m_step->segments : 0;

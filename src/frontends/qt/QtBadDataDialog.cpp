@@ -101,7 +101,7 @@ QtBadDataDialog::QtBadDataDialog(app::RcvrCharBadDlg& model, platform::OperatorU
         m_plot = new QChartView(this);
         m_plot->setChart(failingDataChart(m_model.report()).release());
         m_plot->setRenderHint(QPainter::Antialiasing);
-        m_plot->setMinimumSize(420, 260);
+        m_plot->setMinimumSize(480, 300);
         side->addWidget(m_reason);
         side->addWidget(m_plot, 1);
         layout->addLayout(side, 1);
