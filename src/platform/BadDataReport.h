@@ -23,6 +23,7 @@ enum BadDataCriterion : unsigned {
 struct BadDataPoint {
     float power = 0;
     float compression = 0;
+    bool operator==(const BadDataPoint&) const = default;
 };
 
 struct BadDataFrequency {
@@ -31,6 +32,7 @@ struct BadDataFrequency {
     // At 0.05, 0.1, 0.2 and 0.5 dB; only the first `reached` were found.
     std::array<BadDataPoint, 4> points{};
     int reached = 0;
+    bool operator==(const BadDataFrequency&) const = default;
 };
 
 struct BadDataReport {

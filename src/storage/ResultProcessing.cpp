@@ -373,7 +373,10 @@ Judgement judgeResults(MeasuredResults& store, const std::string& receiver, bool
     if (result.passed) {
         return result;
     }
-    switch (ui.badDataChoice(platform::BadDataReport{name, std::move(result.failed)})) {
+    platform::BadDataReport report{name, std::move(result.failed)};
+    const platform::BadDataChoice choice = ui.badDataChoice(report);
+    result.failed = std::move(report.frequencies);
+    switch (choice) {
         case platform::BadDataChoice::Quit:
             throw std::string("User aborted characterization due to bad data on receiver " + name);
         case platform::BadDataChoice::Retest:
