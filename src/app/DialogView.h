@@ -42,6 +42,16 @@ class DialogView {
     // The modal run of the dialog has ended (Exit, Close); the front end leaves its loop.
     virtual void endDialog() = 0;
 
+    // Where a run stands, for a view that shows more than the log: a run starts with these
+    // receivers (`later` wait for the second part after the reload); these receivers'
+    // characterizations were erased after a backup into folder; the run has ended
+    // (completed: it ended without an error or an abort).
+    virtual void showRunStarted(const std::vector<std::string>& /*receivers*/,
+                                const std::vector<std::string>& /*later*/) {}
+    virtual void showErased(const std::vector<std::string>& /*receivers*/,
+                            const std::string& /*folder*/) {}
+    virtual void showRunEnded(bool /*completed*/) {}
+
     // After the dialog has ended: the "Restart" notice window while the analyzer
     // application restarts, shown without blocking and hidden when the restart is done.
     virtual void showRestartNotice(const std::string& title, const std::string& text) = 0;

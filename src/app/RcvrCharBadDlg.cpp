@@ -1,6 +1,59 @@
 #include "app/RcvrCharBadDlg.h"
 
+#include <array>
+#include <cstdio>
+
 namespace app {
+
+namespace {
+
+std::string gigahertz(double hz) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.6g GHz", hz / 1e9);
+    return text.data();
+}
+
+}  // namespace
+
+std::string RcvrCharBadDlg::reasonText() const {
+    struct Criterion {
+        platform::BadDataCriterion bit;
+        const char* what;
+    };
+    static constexpr std::array<Criterion, 4> kCriteria{{
+        {platform::CompressionNotGrowing, "compression does not grow from one level to the next"},
+        {platform::PowerNotRising, "compression power does not rise from one level to the next"},
+        {platform::CompressionTooDeep, "compression overshoots the next level"},
+        {platform::UnreadableReading, "a reading is not a number"},
+    }};
+    const auto& failed = m_report.frequencies;
+    if (failed.empty()) {
+        return "";
+    }
+    std::string text = std::to_string(failed.size()) +
+                       (failed.size() == 1 ? " frequency fails" : " frequencies fail") +
+                       " the bad-connection criteria:";
+    for (const auto& criterion : kCriteria) {
+        std::size_t count = 0;
+        std::string listed;
+        for (const auto& entry : failed) {
+            if ((entry.failed & criterion.bit) == 0) {
+                continue;
+            }
+            if (++count <= kListedFrequencies) {
+                listed += (count == 1 ? "" : ", ") + gigahertz(entry.frequency);
+            }
+        }
+        if (count == 0) {
+            continue;
+        }
+        text += "\n- " + std::string(criterion.what) + ": " + listed;
+        if (count > kListedFrequencies) {
+            text += " and " + std::to_string(count - kListedFrequencies) + " more";
+        }
+    }
+    return text;
+}
 
 std::string RcvrCharBadDlg::promptText() const {
     return "The characterization data just taken for receiver " + m_receiver +

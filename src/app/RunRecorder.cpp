@@ -90,7 +90,16 @@ platform::Answer RunRecorder::messageBox(const platform::MessageBox& box) {
 }
 
 platform::BadDataChoice RunRecorder::badDataChoice(const std::string& receiver) {
-    const platform::BadDataChoice choice = m_ui.badDataChoice(receiver);
+    return recordBadData(receiver, m_ui.badDataChoice(receiver));
+}
+
+// The operator needs the reasons to choose, so they are passed on, not just the receiver.
+platform::BadDataChoice RunRecorder::badDataChoice(const platform::BadDataReport& report) {
+    return recordBadData(report.receiver, m_ui.badDataChoice(report));
+}
+
+platform::BadDataChoice RunRecorder::recordBadData(const std::string& receiver,
+                                                   platform::BadDataChoice choice) {
     std::lock_guard lock(m_mutex);
     m_boxes.push_back(
         {"Characterization data issue!", "Bad data on receiver " + receiver, choiceName(choice)});

@@ -24,6 +24,7 @@ class RunRecorder : public platform::OperatorUi {
 
     platform::Answer messageBox(const platform::MessageBox& box) override;
     platform::BadDataChoice badDataChoice(const std::string& receiver) override;
+    platform::BadDataChoice badDataChoice(const platform::BadDataReport& report) override;
 
     // The record of the dialog as it ended with `status`.
     storage::RunRecord finish(const CTarvexDlg& dlg, const DialogServices& services,
@@ -33,6 +34,9 @@ class RunRecorder : public platform::OperatorUi {
     static void write(const storage::RunRecord& record, const std::filesystem::path& workingFolder);
 
   private:
+    platform::BadDataChoice recordBadData(const std::string& receiver,
+                                          platform::BadDataChoice choice);
+
     platform::OperatorUi& m_ui;
     std::chrono::system_clock::time_point m_started;
     mutable std::mutex m_mutex;

@@ -109,8 +109,10 @@ void CTarvexDlg::onTimer() {
         return;
     }
     setRunEnabled(true);
+    setAbortEnabled(false);
     stopTimer();
     joinWorker();
+    m_view.showRunEnded(lastWorkerExitCode() == 0 && !m_services.signals.abortRequested);
 
     // A request is acted on once: a declined exit question must not come back by itself
     // at the end of a later run.

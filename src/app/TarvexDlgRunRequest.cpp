@@ -219,9 +219,9 @@ bool CTarvexDlg::askErase(RunRequest& request) {
         return false;
     }
     // Nothing is erased unless all of it is saved first.
+    std::filesystem::path folder;
     try {
-        const auto folder =
-            m_backups.save(storageContext(), request.eraseList, storage::BackupReason::Erase);
+        folder = m_backups.save(storageContext(), request.eraseList, storage::BackupReason::Erase);
         if (!folder.empty()) {
             m_notices.postnotice("Backup of the characterizations to be erased saved in " +
                                  folder.string() + "\r\n");
@@ -237,6 +237,7 @@ bool CTarvexDlg::askErase(RunRequest& request) {
     for (const auto& receiver : request.eraseList) {
         eraseCal(receiver);
     }
+    m_view.showErased(request.eraseList, folder.string());
     request.erased = true;
     m_services.signals.restartRequested = true;
     return request.oldCalsFound;
@@ -259,6 +260,7 @@ void CTarvexDlg::startRun(const std::vector<std::string>& receivers) {
     m_services.signals.restartRequested = true;
     m_services.signals.abortRequested = false;
     setAbortEnabled(true);
+    m_view.showRunStarted(receivers, m_deferred);
     startWorker(receivers);
     startTimer();
 }

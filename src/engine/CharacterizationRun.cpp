@@ -1,5 +1,7 @@
 #include "engine/CharacterizationRun.h"
 
+#include <algorithm>
+
 #include "analyzer/NetworkAnalyzerClass.h"
 #include "config/NAData.h"
 #include "engine/AttemptHistory.h"
@@ -46,6 +48,21 @@ void writeRawFiles(RunContext& context, const CCompressionData& store,
     }
 }
 
+// Hands the level's readings of this segment to whoever watches the run.
+void reportLevel(platform::RunSignals& signals, const platform::RunStep& step, double power,
+                 const CCompressionData& store, std::size_t segmentStart) {
+    const auto level = static_cast<std::size_t>(step.level - 1);
+    if (level >= store.ratioMag().size()) {
+        return;
+    }
+    const std::vector<float>& row = store.ratioMag()[level];
+    const std::vector<double>& frequencies = store.getFrequencies();
+    const std::size_t end = std::min(row.size(), frequencies.size());
+    const std::size_t first = std::min(segmentStart, end);
+    signals.onLevel({step, power, std::span<const double>(frequencies.data() + first, end - first),
+                     std::span<const float>(row.data() + first, end - first)});
+}
+
 struct Segment {
     int first;
     int last;
@@ -86,13 +103,19 @@ bool characterizeReceiver(RunContext& context, SweepContext& sweep,
         const Segment& segment = segments[s];
         prepareSegment(sweep, refPower, name, portText, setup.searchMode, segment.first,
                        segment.last, static_cast<int>(s));
+        // Each level's row grows by this segment's readings from here on.
+        const std::size_t segmentStart = store.ratioMag().empty() ? 0 : store.ratioMag()[0].size();
         for (int k = 0; k < count; ++k) {
             sweep.checkabort();
+            const platform::RunStep step{name, static_cast<int>(s) + 1,
+                                         static_cast<int>(segments.size()), k + 1, count};
             if (context.signals.onStep) {
-                context.signals.onStep({name, static_cast<int>(s) + 1,
-                                        static_cast<int>(segments.size()), k + 1, count});
+                context.signals.onStep(step);
             }
             measurePowerLevel(sweep, ladder[k], k, segment.first, segment.last);
+            if (context.signals.onLevel) {
+                reportLevel(context.signals, step, ladder[k], store, segmentStart);
+            }
             if (s + 1 == segments.size() && count - k - 1 == 5) {
                 context.notices.postnotice("Almost Done with Cal\r\n");
             }

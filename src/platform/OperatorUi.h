@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/BadDataReport.h"
+
 namespace platform {
 
 enum class Buttons { Ok, OkCancel, YesNo };
@@ -50,6 +52,10 @@ class OperatorUi {
     // Shows the bad-data dialog for one receiver and returns the button pressed
     // (the dialog's own follow-up box, "Please Note", is the caller's to show).
     virtual BadDataChoice badDataChoice(const std::string& receiver) = 0;
+    // The same with the reasons; a front end that cannot show them asks as above.
+    virtual BadDataChoice badDataChoice(const BadDataReport& report) {
+        return badDataChoice(report.receiver);
+    }
 };
 
 std::string answerName(Answer answer);

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -25,6 +26,15 @@ struct RunStep {
     int levels = 0;
 };
 
+// One power level's divided ratio (dB against the reference sweep) over the segment's
+// frequencies (GHz), as read. The spans live only during the call.
+struct LevelReadings {
+    const RunStep& step;
+    double power = 0;
+    std::span<const double> frequencies;
+    std::span<const float> ratio;
+};
+
 struct RunSignals {
     std::atomic<bool> abortRequested{false};
     std::atomic<bool> workerRunning{false};
@@ -32,6 +42,8 @@ struct RunSignals {
     // Called on the worker thread before each power level, for a front end that shows
     // progress. Set it before the worker starts; it must not block for long.
     std::function<void(const RunStep&)> onStep;
+    // Called on the worker thread after each power level is read; same rules as onStep.
+    std::function<void(const LevelReadings&)> onLevel;
 };
 
 // Thrown by checkabort to unwind the worker; only the worker's top level catches it.

@@ -39,4 +39,10 @@ platform::BadDataChoice SimulatedBench::badDataChoice(const std::string& receive
     return choice;
 }
 
+platform::BadDataChoice SimulatedBench::badDataChoice(const platform::BadDataReport& report) {
+    platform::BadDataChoice choice = m_frontEnd.badDataChoice(report);
+    m_hands->reseatConnector(instrumentReceiver(report.receiver));
+    return choice;
+}
+
 }  // namespace sim

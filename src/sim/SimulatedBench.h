@@ -25,6 +25,7 @@ class SimulatedBench final : public platform::OperatorUi {
 
     platform::Answer messageBox(const platform::MessageBox& box) override;
     platform::BadDataChoice badDataChoice(const std::string& receiver) override;
+    platform::BadDataChoice badDataChoice(const platform::BadDataReport& report) override;
 
   private:
     platform::OperatorUi& m_frontEnd;

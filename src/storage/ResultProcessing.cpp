@@ -166,8 +166,9 @@ void appendRawLine(std::string& raw, double frequency, const RecordPoints& point
     raw.append(line, writeRawLine(line, frequency, points));
 }
 
-// Counts the pairs of consecutive reached levels that fail the bad-connection criteria.
-int failingPairs(const RecordPoints& points, int last, float minCompStepRatio) {
+// Counts the pairs of consecutive reached levels that fail the bad-connection criteria and
+// adds the criteria they failed to `failed`.
+int failingPairs(const RecordPoints& points, int last, float minCompStepRatio, unsigned& failed) {
     int failures = 0;
     for (int m = 0; m < last; ++m) {
         const CompressionPoint& lower = points[m];
@@ -178,9 +179,21 @@ int failingPairs(const RecordPoints& points, int last, float minCompStepRatio) {
             std::fabs(lower.value) < kLevels[m] + minCompStepRatio * (kLevels[m + 1] - kLevels[m]);
         if (!(compressionGrows && powerRises && notTooDeep)) {
             ++failures;
+            failed |= (compressionGrows ? 0u : platform::CompressionNotGrowing) |
+                      (powerRises ? 0u : platform::PowerNotRising) |
+                      (notTooDeep ? 0u : platform::CompressionTooDeep);
         }
     }
     return failures;
+}
+
+platform::BadDataFrequency failedFrequency(double frequency, const RecordPoints& points, int last,
+                                           unsigned failed) {
+    platform::BadDataFrequency entry{.frequency = frequency, .failed = failed, .reached = last + 1};
+    for (std::size_t k = 0; k < kCompressionLevels; ++k) {
+        entry.points[k] = {points[k].power, points[k].value};
+    }
+    return entry;
 }
 
 std::string defaultedWarning(const std::string& name) {
@@ -205,9 +218,8 @@ namespace {
 struct JudgedBlock {
     std::vector<RecordPoints> points;
     std::string raw;
+    std::vector<platform::BadDataFrequency> failed;
     bool passed = true;
-    std::size_t failed = 0;
-    double firstFailed = 0;
 };
 
 // A frequency above the measured range repeats the record before it; the first of a block
@@ -236,13 +248,13 @@ void judgeBlock(MeasuredResults& search, std::size_t first, std::size_t end, boo
                 appendRawLine(block.raw, frequency, points);
             }
             // A reading that is not a number (a failed trace read) can never pass.
-            const int failures = failingPairs(points, last, ratio) +
-                                 (search.readingsFinite(static_cast<int>(i)) ? 0 : 1);
+            unsigned failed = 0;
+            const bool finite = search.readingsFinite(static_cast<int>(i));
+            const int failures = failingPairs(points, last, ratio, failed) + (finite ? 0 : 1);
             if (failures > 0) {
                 block.passed = false;
-                if (block.failed++ == 0) {
-                    block.firstFailed = frequency;
-                }
+                block.failed.push_back(failedFrequency(
+                    frequency, points, last, failed | (finite ? 0u : platform::UnreadableReading)));
                 for (int n = 0; rawOn && n < failures; ++n) {
                     block.raw += "\nDATA AT ABOVE FREQUENCY FAILED BAD CONNECTION CRITERIA";
                 }
@@ -313,17 +325,18 @@ Judgement buildImage(MeasuredResults& store, const std::string& name, bool mmwav
         for (std::size_t i = starts[k]; i < starts[k + 1]; ++i) {
             result.image.appendRecord(frequencies[i], blocks[k].points[i - starts[k]]);
         }
-        if (blocks[k].failed > 0 && result.failedFrequencies == 0) {
-            result.firstFailedFrequency = blocks[k].firstFailed;
-        }
-        result.failedFrequencies += blocks[k].failed;
         result.passed = result.passed && blocks[k].passed;
+        result.failed.insert(result.failed.end(), blocks[k].failed.begin(), blocks[k].failed.end());
         raw.block(blocks[k].raw);
         blocks[k] = {};
     }
     if (end < frequencies.size()) {
         // The header must not announce records the image lacks.
         result.image.setAnnouncedRecords(static_cast<std::uint32_t>(result.image.recordsPresent()));
+    }
+    result.failedFrequencies = result.failed.size();
+    if (!result.failed.empty()) {
+        result.firstFailedFrequency = result.failed.front().frequency;
     }
     result.rawFileError = raw.finish();
     return result;
@@ -376,7 +389,10 @@ Judgement judgeResults(MeasuredResults& store, const std::string& receiver, bool
     if (result.passed) {
         return result;
     }
-    switch (ui.badDataChoice(name)) {
+    platform::BadDataReport report{name, std::move(result.failed)};
+    const platform::BadDataChoice choice = ui.badDataChoice(report);
+    result.failed = std::move(report.frequencies);
+    switch (choice) {
         case platform::BadDataChoice::Quit:
             throw std::string("User aborted characterization due to bad data on receiver " + name);
         case platform::BadDataChoice::Retest:

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/OperatorUi.h"
 #include "storage/MeasuredResults.h"
@@ -19,7 +20,9 @@ struct Judgement {
     RcvrCharImage image;
     // Every frequency met the criteria (before any operator choice).
     bool passed = true;
-    // The frequencies that did not, and the lowest of them.
+    // The frequencies that did not, in order; handed to the operator's choice.
+    std::vector<platform::BadDataFrequency> failed;
+    // How many frequencies failed, and the lowest of them (0 when none did).
     std::size_t failedFrequencies = 0;
     double firstFailedFrequency = 0;
     // False when the operator chose to retest: the image is not to be stored.

@@ -104,6 +104,8 @@ TEST(ThreadedJudging, SeparateSearchesJudgeAsOneSearchDoes) {
         EXPECT_FALSE(expected.passed);
         EXPECT_EQ(judged.passed, expected.passed);
         EXPECT_EQ(judged.image, expected.image);
+        EXPECT_FALSE(expected.failed.empty());
+        EXPECT_TRUE(judged.failed == expected.failed);
         const std::string raw = testsupport::readFile(dir / "split.txt");
         EXPECT_EQ(raw, testsupport::readFile(dir / "one.txt"));
         EXPECT_NE(raw.find("FAILED"), std::string::npos);

@@ -29,8 +29,18 @@ std::vector<Reading> compressing(std::vector<float> compression) {
 
 const std::vector<float> kHealthy = {0, -0.02f, -0.05f, -0.1f, -0.2f, -0.5f, -1.0f};
 
+// Keeps the reasons each bad-data question came with.
+struct ReasonRecorder : platform::ScriptedOperatorUi {
+    using ScriptedOperatorUi::badDataChoice;
+    platform::BadDataChoice badDataChoice(const platform::BadDataReport& report) override {
+        reports.push_back(report);
+        return ScriptedOperatorUi::badDataChoice(report.receiver);
+    }
+    std::vector<platform::BadDataReport> reports;
+};
+
 struct Measured {
-    platform::ScriptedOperatorUi ui;
+    ReasonRecorder ui;
     CCompressionData store{ui};
     testsupport::TempDir dir;
 
@@ -154,6 +164,15 @@ TEST(JudgeResults, CriteriaMarkEveryFailingPairAndAskOnce) {
     EXPECT_FALSE(result.passed);
     EXPECT_FALSE(result.accepted);
     EXPECT_EQ(data.ui.badDataReceivers(), std::vector<std::string>{"B"});
+    // The question names each failing frequency with the criteria it failed.
+    ASSERT_EQ(data.ui.reports.size(), 1u);
+    const auto& failed = data.ui.reports[0].frequencies;
+    ASSERT_EQ(failed.size(), 2u);
+    EXPECT_EQ(failed[0].frequency, 1e9);
+    EXPECT_EQ(failed[0].failed, unsigned{platform::CompressionNotGrowing});
+    EXPECT_EQ(failed[1].frequency, 2e9);
+    EXPECT_EQ(failed[1].failed, platform::CompressionTooDeep | platform::PowerNotRising);
+    EXPECT_NEAR(failed[1].points[1].power, -15.25f, 0.3f);
     const std::string raw = data.raw();
     EXPECT_EQ(count(raw, "\nDATA AT ABOVE FREQUENCY FAILED BAD CONNECTION CRITERIA"), 3);
     // The first frequency's single line follows its own raw line.

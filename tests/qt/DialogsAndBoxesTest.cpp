@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QtCharts/QChartView>
+#include <QtCharts/QXYSeries>
 #include <array>
 #include <cstdlib>
 #include <future>
@@ -13,13 +15,13 @@
 
 #include "QtTestApplication.h"
 #include "TempDir.h"
+#include "app/RunProgress.h"
 #include "frontends/qt/ControlIds.h"
 #include "frontends/qt/DialogUnits.h"
 #include "frontends/qt/QtBadDataDialog.h"
 #include "frontends/qt/QtDialogFrontEnd.h"
 #include "frontends/qt/QtOperatorUi.h"
 #include "frontends/qt/QtRestartDialog.h"
-#include "frontends/qt/RunProgressWatcher.h"
 #include "platform/ScriptedOperatorUi.h"
 
 namespace {
@@ -69,13 +71,23 @@ class QtDialogs : public ::testing::Test {
     void SetUp() override { qttest::qtApplication(); }
 };
 
-TEST_F(QtDialogs, BadDataDialogIsRelabelledForTheReceiver) {
-    app::RcvrCharBadDlg model("B");
+TEST_F(QtDialogs, BadDataDialogShowsWholeButtonsAndWhyTheDataFailed) {
+    platform::BadDataReport report{"B", {}};
+    for (int i = 0; i < 9; ++i) {
+        report.frequencies.push_back(
+            {.frequency = 1e9 * (i + 1),
+             .failed = platform::CompressionNotGrowing | (i == 0 ? platform::PowerNotRising : 0u),
+             .points = {{{-10, 0.05f}, {-9, 0.3f}, {-8, 0.3f}, {}}},
+             .reached = 3});
+    }
+    report.frequencies.push_back(
+        {.frequency = 12.5e9, .failed = platform::UnreadableReading, .reached = 0});
+    app::RcvrCharBadDlg model(report);
     platform::ScriptedOperatorUi ui;
     qtui::QtBadDataDialog dialog(model, ui);
+    dialog.show();
     const qtui::DialogUnits du(dialog.font());
     EXPECT_EQ(dialog.windowTitle(), "Characterization data issue!");
-    EXPECT_EQ(dialog.size(), du.size(188, 116));
     EXPECT_EQ(qobject_cast<QLabel*>(qtui::controlById(dialog, 1019))->text(),
               "The characterization data just taken for receiver B appears to be bad.  Please "
               "select an action:");
@@ -84,10 +96,36 @@ TEST_F(QtDialogs, BadDataDialogIsRelabelledForTheReceiver) {
         {1011, "Retest Receiver B", du.rect(33, 44, 113, 14)},
         {1010, "Don't retest, continue with remaining receivers.", du.rect(15, 62, 158, 14)},
         {1016, "Quit", du.rect(63, 82, 50, 14)}};
-    for (const auto& [id, text, geometry] : buttons) {
-        EXPECT_EQ(button(dialog, id)->text(), text) << id;
-        EXPECT_EQ(button(dialog, id)->geometry(), geometry) << id;
+    for (const auto& [id, text, place] : buttons) {
+        QAbstractButton* b = button(dialog, id);
+        EXPECT_EQ(b->text(), text) << id;
+        // The template's row and at least its width; the whole text inside the dialog.
+        EXPECT_EQ(b->y(), place.y()) << id;
+        EXPECT_GE(b->width(), std::max(place.width(), b->sizeHint().width())) << id;
+        EXPECT_TRUE(dialog.rect().contains(QRect(b->mapTo(&dialog, QPoint(0, 0)), b->size())))
+            << id;
     }
+    ASSERT_NE(dialog.reason(), nullptr);
+    EXPECT_EQ(dialog.reason()->text(),
+              "10 frequencies fail the bad-connection criteria:\n"
+              "- compression does not grow from one level to the next: 1 GHz, 2 GHz, 3 GHz, "
+              "4 GHz, 5 GHz, 6 GHz and 3 more\n"
+              "- compression power does not rise from one level to the next: 1 GHz\n"
+              "- a reading is not a number: 12.5 GHz");
+    ASSERT_NE(dialog.plot(), nullptr);
+    // Three reached levels at nine frequencies; the unreadable one has no point.
+    qsizetype plotted = 0;
+    for (auto* series : dialog.plot()->chart()->series()) {
+        plotted += qobject_cast<QXYSeries*>(series)->count();
+    }
+    EXPECT_EQ(plotted, 27);
+    EXPECT_TRUE(dialog.plot()->isVisible());
+
+    // Without reasons only the template is shown.
+    app::RcvrCharBadDlg bare("B");
+    qtui::QtBadDataDialog plain(bare, ui);
+    EXPECT_EQ(plain.reason(), nullptr);
+    EXPECT_EQ(bare.reasonText(), "");
 }
 
 TEST_F(QtDialogs, BadDataDialogButtonsGiveTheirChoices) {
@@ -232,16 +270,16 @@ TEST_F(QtDialogs, WorkerBadDataDialogShowsPleaseNoteOwnedByTheDialog) {
 }
 
 TEST(QtRunProgress, CompletionIsReportedForTheReceiverUnderWay) {
-    qtui::RunProgressWatcher watcher;
-    EXPECT_EQ(watcher.onNotice("Cal Started\r\n"), std::nullopt);
-    EXPECT_EQ(watcher.onNotice("Started Cal R1 LOW FREQUENCY EXTENSION\r\n"), std::nullopt);
-    EXPECT_EQ(watcher.onNotice("Cal will be repeated\r\n"), std::nullopt);
-    EXPECT_EQ(watcher.onNotice("Cal Complete\r\n"), "R1 LOW FREQUENCY EXTENSION");
+    app::RunProgress progress;
+    EXPECT_EQ(progress.onNotice("Cal Started\r\n"), std::nullopt);
+    EXPECT_EQ(progress.onNotice("Started Cal R1 LOW FREQUENCY EXTENSION\r\n"), std::nullopt);
+    EXPECT_EQ(progress.onNotice("Cal will be repeated\r\n"), std::nullopt);
+    EXPECT_EQ(progress.onNotice("Cal Complete\r\n"), "R1 LOW FREQUENCY EXTENSION");
     // A second completion without a new start names nobody.
-    EXPECT_EQ(watcher.onNotice("Cal Complete\r\n"), std::nullopt);
-    watcher.onNotice("Started Cal A\r\n");
-    watcher.onNotice("Characterization Aborted\r\n");
-    EXPECT_EQ(watcher.onNotice("Cal Complete\r\n"), std::nullopt);
+    EXPECT_EQ(progress.onNotice("Cal Complete\r\n"), std::nullopt);
+    progress.onNotice("Started Cal A\r\n");
+    progress.onNotice("Characterization Aborted\r\n");
+    EXPECT_EQ(progress.onNotice("Cal Complete\r\n"), std::nullopt);
 }
 
 TEST(QtDisplay, MissingDisplayIsExplained) {

@@ -7,9 +7,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "QtTestApplication.h"
 #include "WindowBench.h"
@@ -19,7 +24,9 @@
 #include "frontends/qt/ControlIds.h"
 #include "frontends/qt/DialogUnits.h"
 #include "frontends/qt/QtAboutDialog.h"
+#include "frontends/qt/QtBadDataDialog.h"
 #include "frontends/qt/QtOperatorUi.h"
+#include "frontends/qt/RunStatusArea.h"
 #include "frontends/qt/TarvexWindow.h"
 
 namespace {
@@ -89,6 +96,17 @@ void runWindow(qttest::WindowBench& bench, qttest::WindowOperator& op,
     EXPECT_TRUE(op.allStepsDone());
 }
 
+// The status table's receivers and states, top to bottom.
+std::vector<std::pair<std::string, std::string>> tableStates(const TarvexWindow& w) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    const QTableWidget& table = w.status().table();
+    for (int r = 0; r < table.rowCount(); ++r) {
+        rows.emplace_back(table.item(r, 0)->text().toStdString(),
+                          table.item(r, 1)->text().toStdString());
+    }
+    return rows;
+}
+
 // Indexes of wanted in seen, in order; fails when one is missing.
 void expectInOrder(const std::vector<QString>& seen, const std::vector<QString>& wanted) {
     std::size_t at = 0;
@@ -111,7 +129,7 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllClearAllAndAboutWork) {
             EXPECT_EQ(w.windowTitle().toStdString(),
                       "Receiver Characterization - " + bench.simulator->scenario().idn);
             const qtui::DialogUnits du(w.font());
-            EXPECT_EQ(w.size(), du.size(319, 202));
+            EXPECT_EQ(w.templatePanel().size(), du.size(319, 144));
             EXPECT_EQ(w.palette().color(QPalette::Window), QColor(232, 232, 232));
             struct Expected {
                 int id;
@@ -132,12 +150,16 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllClearAllAndAboutWork) {
                     << e.id;
             }
             EXPECT_TRUE(control<QPushButton>(w, 1)->isDefault());
+            EXPECT_EQ(control<QPushButton>(w, 1022)->toolTip(),
+                      "Export the stored characterizations to text files");
+            EXPECT_EQ(w.identity().text(),
+                      "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware "
+                      "A.13.55.06    Analyzer: sim");
             EXPECT_FALSE(control<QPushButton>(w, 1001)->isEnabled());
             EXPECT_TRUE(control<QPushButton>(w, 1000)->isEnabled());
 
             auto* log = control<QPlainTextEdit>(w, 1004);
             EXPECT_TRUE(log->isReadOnly());
-            EXPECT_EQ(log->geometry(), du.rect(7, 147, 305, 48));
             EXPECT_EQ(log->lineWrapMode(), QPlainTextEdit::NoWrap);
             EXPECT_EQ(log->toPlainText(),
                       "This Characterization will run in two parts: first R channels, then port "
@@ -170,6 +192,15 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllClearAllAndAboutWork) {
             EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
             EXPECT_EQ(actions.back()->text(), "&About Receiver Characterization...");
             EXPECT_FALSE(w.windowIcon().isNull());
+            const auto help = w.menus().actions();
+            ASSERT_EQ(help.size(), 1);
+            EXPECT_EQ(help[0]->text(), "&Help");
+            EXPECT_TRUE(help[0]->menu()->actions().contains(&w.aboutAction()));
+            w.guideAction().trigger();
+            ASSERT_NE(w.guide(), nullptr);
+            EXPECT_EQ(w.pages().currentWidget(), w.guide());
+            EXPECT_TRUE(w.guide()->toPlainText().contains("Operator guide"))
+                << w.guide()->toPlainText().left(300).toStdString();
             EXPECT_FALSE(w.runTimer().isActive());
 
             click(w, 1003);
@@ -254,6 +285,7 @@ TEST(QtMainWindow, AbortStaysUsableWhileAWorkerBoxIsOpen) {
     op.answerBoxesByDefault();  // "Abort now?" is confirmed by its default Yes
     op.hold("Connections");
     QString logAfterAbort;
+    std::vector<std::pair<std::string, std::string>> states;
     runWindow(
         bench, op,
         [&](qtui::QtFrontEndParts& parts, TarvexWindow& w) {
@@ -262,7 +294,10 @@ TEST(QtMainWindow, AbortStaysUsableWhileAWorkerBoxIsOpen) {
                 "the worker's Connections box", [&] { return op.heldBox() != nullptr; },
                 [&] {
                     EXPECT_EQ(parts.ui.openWorkerBoxes(), 1u);
-                    EXPECT_TRUE(control<QPushButton>(w, 1001)->isEnabled());
+                    auto* abort = control<QPushButton>(w, 1001);
+                    EXPECT_TRUE(abort->isEnabled());
+                    EXPECT_FALSE(op.heldBox()->frameGeometry().intersects(
+                        QRect(abort->mapToGlobal(QPoint(0, 0)), abort->size())));
                     // The dialog is not blocked by the worker's box.
                     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
                     click(w, 1001);
@@ -276,11 +311,16 @@ TEST(QtMainWindow, AbortStaysUsableWhileAWorkerBoxIsOpen) {
                     op.release();
                 });
             op.then(
-                "the aborted run", [&] { return idle(w); }, [&] { click(w, 1); });
+                "the aborted run", [&] { return idle(w); },
+                [&] {
+                    states = tableStates(w);
+                    click(w, 1);
+                });
         },
         app::CTarvexApp::exitRunFailed);
     expectInOrder(op.captions(), {"Connections", "Abort now?"});
     EXPECT_FALSE(logAfterAbort.contains("Characterization Aborted"));
+    EXPECT_EQ(states, (std::vector<std::pair<std::string, std::string>>{{"R1", "failed"}}));
 }
 
 TEST(QtMainWindow, CloseDuringARunEndsOnlyAfterTheWorkerHasStopped) {
@@ -343,6 +383,97 @@ TEST(QtMainWindow, BadDataDialogRetestShowsPleaseNoteAndMeasuresAgain) {
     EXPECT_EQ(log.count("Cal Complete\n"), 1);
 }
 
+TEST(QtMainWindow, StatusFollowsARunWithBadDataAndTheLayoutGrowsAroundAbort) {
+    qttest::WindowBench bench(R"("faults": {"bad_data": {"R2": 1}})");
+    qttest::WindowOperator op;
+    op.answerBoxesByDefault();
+    using States = std::vector<std::pair<std::string, std::string>>;
+    States during;
+    States atEnd;
+    bool abortBefore = true;
+    bool abortDuring = false;
+    bool abortAfter = true;
+    QString where;
+    int barAtEnd = -1;
+    int barMaximum = 0;
+    int livePoints = 0;
+    QStringList plotted;
+    const auto stateOf = [](const TarvexWindow& w, const std::string& receiver) {
+        for (const auto& [name, state] : tableStates(w)) {
+            if (name == receiver) {
+                return state;
+            }
+        }
+        return std::string();
+    };
+    runWindow(bench, op, [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
+        whenIdle(op, w, [&] {
+            abortBefore = control<QPushButton>(w, 1001)->isEnabled();
+            runOnly(w, {"R1", "R2"});
+        });
+        op.then(
+            "R1 measuring", [&] { return stateOf(w, "R1") == "measuring"; },
+            [&] {
+                during = tableStates(w);
+                abortDuring = control<QPushButton>(w, 1001)->isEnabled();
+            });
+        op.then(
+            "a power level of R1", [&] { return !w.status().where().text().isEmpty(); },
+            [&] { where = w.status().where().text(); });
+        op.then(
+            "the end of the run",
+            [&] { return idle(w) && logOf(w).contains("All requested cals complete"); },
+            [&] {
+                atEnd = tableStates(w);
+                abortAfter = control<QPushButton>(w, 1001)->isEnabled();
+                barAtEnd = w.status().bar().value();
+                barMaximum = w.status().bar().maximum();
+                livePoints = w.liveChart().pointsPerLine();
+                plotted = w.plots().receivers();
+                EXPECT_EQ(w.pages().currentWidget(), &w.plots());
+
+                // Two sizes: the template keeps its size, the log takes the growth, and
+                // nothing covers Abort.
+                auto* log = control<QPlainTextEdit>(w, 1004);
+                auto* abort = control<QPushButton>(w, 1001);
+                std::vector<QSize> logSizes;
+                for (const QSize size : {w.minimumSizeHint(), QSize(1500, 980)}) {
+                    w.resize(size);
+                    QApplication::processEvents();
+                    EXPECT_EQ(w.size(), size);
+                    logSizes.push_back(log->size());
+                    const QRect abortRect(abort->mapTo(&w, QPoint(0, 0)), abort->size());
+                    EXPECT_TRUE(w.rect().contains(abortRect)) << size.width();
+                    EXPECT_EQ(w.childAt(abortRect.center()), abort) << size.width();
+                    const QRect logRect(log->mapTo(&w, QPoint(0, 0)), log->size());
+                    EXPECT_FALSE(logRect.intersects(abortRect));
+                    EXPECT_TRUE(w.rect().contains(logRect)) << size.width();
+                }
+                EXPECT_GT(logSizes[1].height(), logSizes[0].height() + 300);
+                EXPECT_GT(logSizes[1].width(), logSizes[0].width());
+                click(w, 1);
+            });
+    });
+    EXPECT_FALSE(abortBefore);
+    EXPECT_TRUE(abortDuring);
+    EXPECT_FALSE(abortAfter);
+    EXPECT_EQ(during, (States{{"R1", "measuring"}, {"R2", "waiting"}}));
+    EXPECT_EQ(atEnd, (States{{"R1", "stored"}, {"R2", "defaulted"}}));
+    EXPECT_TRUE(where.startsWith("R1: segment 1 of ")) << where.toStdString();
+    EXPECT_EQ(barAtEnd, barMaximum);
+    EXPECT_GT(livePoints, 1);
+    EXPECT_TRUE(plotted.contains("R1"));
+    bool reasonSeen = false;
+    for (const auto& box : op.seen()) {
+        if (box.caption == "Characterization data issue!") {
+            reasonSeen = true;
+            EXPECT_TRUE(box.text.contains(" the bad-connection criteria:\n- "))
+                << box.text.toStdString();
+            EXPECT_TRUE(box.text.contains(" GHz")) << box.text.toStdString();
+        }
+    }
+    EXPECT_TRUE(reasonSeen);
+}
 }  // namespace
 
 TEST(QtMainWindow, ARawFileThatCannotBeWrittenIsAnErrorBoxAndStatusThree) {

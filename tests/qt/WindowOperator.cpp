@@ -1,5 +1,7 @@
 #include "WindowOperator.h"
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -98,7 +100,8 @@ void WindowOperator::respond(QMessageBox& box) {
 
 void WindowOperator::handleBadData(QWidget& dialog) {
     dialog.setProperty(kHandled, true);
-    m_seen.push_back({dialog.windowTitle(), "", false});
+    const auto* reason = dialog.findChild<QLabel*>("badDataReason");
+    m_seen.push_back({dialog.windowTitle(), reason ? reason->text() : "", false});
     auto* button = qobject_cast<QAbstractButton*>(qtui::controlById(dialog, m_badDataButton));
     ASSERT_NE(button, nullptr);
     QPointer<QAbstractButton> target = button;

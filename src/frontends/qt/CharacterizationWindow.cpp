@@ -28,7 +28,7 @@ void showIn(ChartCanvas& canvas, const std::function<charts::ChartModel()>& mode
 }  // namespace
 
 CharacterizationWindow::CharacterizationWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QWidget(parent, parent == nullptr ? Qt::Window : Qt::Widget),
       m_receivers(new QComboBox(this)),
       m_tabs(new QTabWidget(this)),
       m_power(new ChartCanvas(m_tabs)),
@@ -79,8 +79,11 @@ void CharacterizationWindow::showCharacterization(
     } else {
         m_receivers->setCurrentText(name);
     }
-    show();
-    raise();
+    if (isWindow()) {
+        show();
+        raise();
+    }
+    Q_EMIT characterizationShown(name);
 }
 
 QStringList CharacterizationWindow::receivers() const {

@@ -1,9 +1,10 @@
 #pragma once
 
-// The plots beside the dialog: one entry per characterized receiver, with a view of the
+// The plots of the characterized receivers: one entry per receiver, with a view of the
 // compression power, one of the compression phase and one of the power over the
 // characterization it replaced, a readout of the value under the cursor and a button that
-// saves the chart shown.
+// saves the chart shown. A window of its own without a parent, a page of the main window with
+// one.
 
 #include <QWidget>
 #include <map>
@@ -39,6 +40,10 @@ class CharacterizationWindow : public QWidget {
     QLabel& readout() const { return *m_readout; }
     // Asks for a file name and saves the chart of the tab shown.
     void saveShownChart();
+
+  Q_SIGNALS:
+    // A receiver's characterization has just been added: a host shows the page.
+    void characterizationShown(const QString& receiver);
 
   private:
     void select(const QString& receiver);

@@ -10,6 +10,7 @@
 #include "app/CTarvexApp.h"
 #include "charts/BackedUpCharacterization.h"
 #include "frontends/qt/CharacterizationWindow.h"
+#include "frontends/qt/ControlIds.h"
 #include "frontends/qt/QtOperatorUi.h"
 #include "frontends/qt/TarvexWindow.h"
 #include "platform/ErrorText.h"
@@ -20,6 +21,35 @@ namespace qtui {
 namespace {
 
 constexpr int kDrainStepMs = 20;
+constexpr int kAbortId = 1001;
+
+// Hands the worker's steps and readings to the window, queued so that the worker never
+// waits for it; for the life of the window.
+class ReportsToWindow {
+  public:
+    ReportsToWindow(platform::RunSignals& signals, TarvexWindow& window) : m_signals(signals) {
+        TarvexWindow* target = &window;
+        signals.onStep = [target](const platform::RunStep& step) {
+            QMetaObject::invokeMethod(
+                target, [target, step] { target->showStep(step); }, Qt::QueuedConnection);
+        };
+        signals.onLevel = [target](const platform::LevelReadings& readings) {
+            QMetaObject::invokeMethod(
+                target,
+                [target, level = LiveSweepChart::sample(readings)] { target->showLevel(level); },
+                Qt::QueuedConnection);
+        };
+    }
+    ~ReportsToWindow() {
+        m_signals.onStep = nullptr;
+        m_signals.onLevel = nullptr;
+    }
+    ReportsToWindow(const ReportsToWindow&) = delete;
+    ReportsToWindow& operator=(const ReportsToWindow&) = delete;
+
+  private:
+    platform::RunSignals& m_signals;
+};
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -113,8 +143,13 @@ int runQtDialog(QtSetup& setup, std::ostream& err) {
         window.setWindowTitle(window.windowTitle() + " - " +
                               QString::fromStdString(setup.instrument));
     }
+    window.setIdentity(setup.instrument, setup.analyzer);
     qtUi.setOwner(&window);
-    CharacterizationWindow plots;
+    qtUi.setKeepClear(controlById(window, kAbortId));
+    QObject::connect(&qtUi, &QtOperatorUi::badDataAnswered, &window,
+                     &TarvexWindow::showBadDataChoice);
+    const ReportsToWindow reports(setup.signals, window);
+    CharacterizationWindow& plots = window.plots();
     QObject::connect(
         &window, &TarvexWindow::receiverCompleted, &plots, [&](const QString& receiver) {
             // Later, so the worker is not held while the file is read.

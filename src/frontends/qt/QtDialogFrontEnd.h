@@ -2,7 +2,8 @@
 
 // The dialog in a desktop window: the Qt counterpart of the console front end. Runs the
 // application (start-up, the modal dialog, the restart) with the window as its view and
-// Qt message boxes as its operator interface; completed receivers are plotted beside it.
+// Qt message boxes as its operator interface; the run's steps and readings reach the
+// window through the run's signals, and completed receivers are plotted in it.
 
 #include <filesystem>
 #include <functional>
@@ -44,8 +45,9 @@ struct QtSetup {
     std::function<void(QtFrontEndParts& parts)> onWindow;
     // The analyzer's *IDN? reply, shown in the window's title; the plain title when empty.
     std::string instrument;
-    // --analyzer as given, for the run record.
-    std::string analyzer{};
+    // The analyzer as the operator named it (sim, or a resource string): in the status bar and
+    // the run record.
+    std::string analyzer = "sim";
 };
 
 // Why no window can be opened here, or nothing when a display is available. Looks at

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QThread>
 #include <condition_variable>
 #include <optional>
@@ -171,7 +172,7 @@ platform::Answer QtOperatorUi::messageBox(const platform::MessageBox& box) {
         return answerOf(*widget, box.buttons);
     }
     return askFromWorker<platform::Answer>(
-        [box](std::function<void(platform::Answer)> answer) -> QWidget* {
+        [this, box](std::function<void(platform::Answer)> answer) -> QWidget* {
             // Worker boxes have no owner: they must not hold up the dialog. The box deletes
             // itself when closed.
             QMessageBox* widget = makeBox(box, nullptr).release();
@@ -181,31 +182,60 @@ platform::Answer QtOperatorUi::messageBox(const platform::MessageBox& box) {
             QObject::connect(widget, &QDialog::finished, widget,
                              [widget, buttons, answer] { answer(answerOf(*widget, buttons)); });
             widget->show();
+            keepClearOf(*widget);
             return widget;
         },
         closedAnswer(box.buttons));
 }
 
 platform::BadDataChoice QtOperatorUi::badDataChoice(const std::string& receiver) {
+    return badDataChoice(platform::BadDataReport{receiver, {}});
+}
+
+platform::BadDataChoice QtOperatorUi::badDataChoice(const platform::BadDataReport& report) {
     if (onUiThread()) {
-        app::RcvrCharBadDlg model(receiver);
+        app::RcvrCharBadDlg model(report);
         QtBadDataDialog dialog(model, *this, uiOwner());
         dialog.exec();
+        Q_EMIT badDataAnswered(dialog.choice());
         return dialog.choice();
     }
     return askFromWorker<platform::BadDataChoice>(
-        [this, receiver](std::function<void(platform::BadDataChoice)> answer) -> QWidget* {
-            auto model = std::make_shared<app::RcvrCharBadDlg>(receiver);
+        [this, report](std::function<void(platform::BadDataChoice)> answer) -> QWidget* {
+            auto model = std::make_shared<app::RcvrCharBadDlg>(report);
             QtBadDataDialog* dialog =
                 std::make_unique<QtBadDataDialog>(*model, *this, nullptr).release();
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             dialog->setWindowModality(Qt::NonModal);
-            QObject::connect(dialog, &QDialog::finished, dialog,
-                             [model, answer] { answer(model->choice()); });
+            QObject::connect(dialog, &QDialog::finished, this, [this, model, answer] {
+                Q_EMIT badDataAnswered(model->choice());
+                answer(model->choice());
+            });
             dialog->show();
+            keepClearOf(*dialog);
             return dialog;
         },
         platform::BadDataChoice::Continue);
+}
+
+void QtOperatorUi::keepClearOf(QWidget& box) const {
+    QWidget* control = m_keepClear.data();
+    if (control == nullptr || !control->isVisible()) {
+        return;
+    }
+    const QRect clear(control->mapToGlobal(QPoint(0, 0)), control->size());
+    const QRect frame = box.frameGeometry();
+    if (!frame.intersects(clear)) {
+        return;
+    }
+    // Below the control when the screen has room, else beside it.
+    const QRect screen = control->screen()->availableGeometry();
+    const int margin = 8;
+    QPoint to(frame.x(), clear.bottom() + margin);
+    if (to.y() + frame.height() > screen.bottom()) {
+        to = QPoint(clear.right() + margin, frame.y());
+    }
+    box.move(to);
 }
 
 void QtOperatorUi::closeWorkerBoxes() {

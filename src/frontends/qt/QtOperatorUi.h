@@ -27,9 +27,13 @@ class QtOperatorUi : public QObject, public platform::OperatorUi {
 
     // Owner of the boxes raised on the UI thread when no other window is active.
     void setOwner(QWidget* owner) { m_owner = owner; }
+    // A control that boxes shown for other threads must not cover (Abort), so that the
+    // operator can still reach it; such a box is moved beside it.
+    void setKeepClear(QWidget* control) { m_keepClear = control; }
 
     platform::Answer messageBox(const platform::MessageBox& box) override;
     platform::BadDataChoice badDataChoice(const std::string& receiver) override;
+    platform::BadDataChoice badDataChoice(const platform::BadDataReport& report) override;
 
     // UI thread: closes the boxes that other threads wait on and answers them as closing
     // would (No, Cancel, OK; "Don't retest"); boxes asked for later are answered so at once.
@@ -47,14 +51,18 @@ class QtOperatorUi : public QObject, public platform::OperatorUi {
   Q_SIGNALS:
     // A box or bad-data dialog for another thread is now on screen.
     void workerBoxShown(QWidget* box);
+    // The operator has answered a bad-data dialog (UI thread).
+    void badDataAnswered(platform::BadDataChoice choice);
 
   private:
     template <typename T>
     T askFromWorker(std::function<QWidget*(std::function<void(T)>)> show, T closedAnswer);
     bool onUiThread() const;
     QWidget* uiOwner() const;
+    void keepClearOf(QWidget& box) const;
 
     QPointer<QWidget> m_owner;
+    QPointer<QWidget> m_keepClear;
     mutable std::mutex m_mutex;
     bool m_closed = false;
     int m_nextId = 0;

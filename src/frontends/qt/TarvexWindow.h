@@ -2,8 +2,11 @@
 
 // The "Receiver Characterization" dialog as a Qt window: the controls of its template at
 // their positions (dialog units scaled to the font), showing a CTarvexDlg and handing the
-// operator's actions to it. Handlers run guarded: an error text that escapes one ends the
-// dialog and is kept for the caller to show.
+// operator's actions to it. Around them: the run's status beside the controls, and below,
+// growing with the window, the log beside pages for the live sweep, the characterization
+// charts and the operator guide; a Help menu; the instrument and the analyzer in the status
+// bar. Handlers run guarded: an error text that escapes one ends the dialog and is kept for
+// the caller to show.
 
 #include <QDialog>
 #include <QTimer>
@@ -12,12 +15,18 @@
 #include <string>
 
 #include "app/DialogView.h"
-#include "frontends/qt/RunProgressWatcher.h"
+#include "frontends/qt/LiveSweepChart.h"
+#include "platform/OperatorUi.h"
 
+class QLabel;
 class QListWidget;
 class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QTextBrowser;
 
 namespace app {
 class CTarvexDlg;
@@ -26,7 +35,9 @@ class UiTaskQueue;
 
 namespace qtui {
 
+class CharacterizationWindow;
 class QtRestartDialog;
+class RunStatusArea;
 
 class TarvexWindow : public QDialog, public app::DialogView {
     Q_OBJECT
@@ -53,6 +64,28 @@ class TarvexWindow : public QDialog, public app::DialogView {
     QAction& aboutAction() const { return *m_aboutAction; }
     QTimer& runTimer() { return m_timer; }
 
+    // What is added around the template.
+    QMenuBar& menus() const { return *m_menus; }
+    QAction& guideAction() const { return *m_guideAction; }
+    // The template's controls, at their dialog-unit positions.
+    QWidget& templatePanel() const { return *m_panel; }
+    RunStatusArea& status() const { return *m_status; }
+    LiveSweepChart& liveChart() const { return *m_live; }
+    CharacterizationWindow& plots() const { return *m_plots; }
+    QTabWidget& pages() const { return *m_pages; }
+    QLabel& identity() const { return *m_identity; }
+    // The guide's page once opened, else null.
+    QTextBrowser* guide() const { return m_guide; }
+
+    // The connected instrument's *IDN? reply and the analyzer (sim, or a resource string).
+    void setIdentity(const std::string& idn, const std::string& analyzer);
+    // The run's reports, handed over from the worker.
+    void showStep(const platform::RunStep& step);
+    void showLevel(const LiveSweepChart::Level& level);
+    void showBadDataChoice(platform::BadDataChoice choice);
+    // Opens the operator guide in a page of the window.
+    void showGuide();
+
     // DialogView.
     void showReceivers(const std::vector<std::string>& names) override;
     void showSelection(const std::vector<bool>& selected) override;
@@ -65,6 +98,10 @@ class TarvexWindow : public QDialog, public app::DialogView {
     void endDialog() override;
     void showRestartNotice(const std::string& title, const std::string& text) override;
     void hideRestartNotice() override;
+    void showRunStarted(const std::vector<std::string>& receivers,
+                        const std::vector<std::string>& later) override;
+    void showErased(const std::vector<std::string>& receivers, const std::string& folder) override;
+    void showRunEnded(bool completed) override;
 
   Q_SIGNALS:
     // A receiver's characterization has been stored ("Cal Complete").
@@ -80,6 +117,7 @@ class TarvexWindow : public QDialog, public app::DialogView {
 
   private:
     void buildControls();
+    void buildLayout();
     void onListSelectionChanged();
     void stop();
 
@@ -96,12 +134,23 @@ class TarvexWindow : public QDialog, public app::DialogView {
     QListWidget* m_list;
     QMenu* m_windowMenu;
     QAction* m_aboutAction;
+    QMenuBar* m_menus;
+    QAction* m_guideAction;
+    QWidget* m_panel;
+    RunStatusArea* m_status;
+    LiveSweepChart* m_live;
+    CharacterizationWindow* m_plots;
+    QTabWidget* m_pages;
+    QSplitter* m_split;
+    QLabel* m_identity;
+    QTextBrowser* m_guide = nullptr;
 
     QTimer m_timer;
     // Serves the UI thread's inbox (the worker's notices) between Qt events.
     QTimer m_pump;
     std::unique_ptr<QtRestartDialog> m_restartNotice;
-    RunProgressWatcher m_progress;
+    // A characterization was added during the run: its page is shown at the end.
+    bool m_newPlots = false;
     bool m_showingSelection = false;
     bool m_ended = false;
     std::optional<std::string> m_failure;
