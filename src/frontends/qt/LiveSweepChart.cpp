@@ -18,8 +18,13 @@ constexpr double kLeastSpanDb = 0.2;
 }  // namespace
 
 LiveSweepChart::LiveSweepChart(QWidget* parent)
-    : QWidget(parent), m_view(new QChartView(this)), m_x(new QValueAxis), m_y(new QValueAxis) {
-    auto* chart = new QChart;
+    // The view is given its chart from the start: a view made without one makes a default
+    // chart that a later setChart releases but never deletes.
+    : QWidget(parent),
+      m_view(new QChartView(new QChart, this)),
+      m_x(new QValueAxis),
+      m_y(new QValueAxis) {
+    QChart* chart = m_view->chart();
     chart->setTitle("Divided ratio during the sweep");
     chart->legend()->setAlignment(Qt::AlignRight);
     m_x->setTitleText("Source power (dBm)");
@@ -34,7 +39,6 @@ LiveSweepChart::LiveSweepChart(QWidget* parent)
         series->attachAxis(m_y);
         series->setVisible(false);
     }
-    m_view->setChart(chart);
     m_view->setRenderHint(QPainter::Antialiasing);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
