@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "cli/CommandRegistry.h"
+#include "cli/UsageError.h"
 #include "cli/VersionText.h"
 #include "platform/ErrorText.h"
 
@@ -20,23 +21,8 @@ int main(int argc, char** argv) {
     }
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        // Usage errors exit with EX_USAGE, not CLI11's own codes.
-        constexpr int kUsageStatus = 64;
-        std::string command = "rcvrchar";
-        for (auto& [sub, action] : subcommands) {
-            if (sub->parsed()) {
-                command += " " + sub->get_name();
-            }
-        }
-        std::cerr << "rcvrchar: " << e.what() << "\nRun '" << command << " --help' for usage.\n";
-        return kUsageStatus;
+        return cli::exitOnParseError(app, e, "rcvrchar");
     }
     try {
         for (auto& [sub, action] : subcommands) {

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/GuiCommandLine.h"
+#include "cli/UsageError.h"
 #include "cli/VersionText.h"
 #include "cli/WorkFolderLock.h"
 #include "gui/GuiDialog.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        return cli::exitOnParseError(app, e, "rcvrchar-gui");
     }
     try {
         if (line.plotCommand->parsed()) {

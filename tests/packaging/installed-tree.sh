@@ -38,6 +38,14 @@ man)
         [ -f "$prefix/share/man/man1/rcvrchar-$command.1.gz" ] ||
             fail "rcvrchar $command has no manual page"
     done
+    # The usage status the pages promise is the one both programs give.
+    for program in rcvrchar rcvrchar-gui; do
+        zgrep -q '^\\fB64\\fR$' "$prefix/share/man/man1/$program.1.gz" ||
+            fail "$program.1 does not document exit status 64"
+        status=0
+        QT_QPA_PLATFORM=offscreen "$prefix/bin/$program" --no-such-option > /dev/null 2>&1 || status=$?
+        [ "$status" = 64 ] || fail "$program --no-such-option exited $status, not 64"
+    done
     [ "$pages" -ge 3 ] || fail "only $pages manual pages installed"
     ;;
 systemd)
