@@ -197,7 +197,13 @@ TEST(ThreadedDialogBadData, TheThreeChoicesOfTheBadDataDialog) {
     const std::string script = "clear\nselect R1\nrun\nwait\n";
     const std::string prompt =
         "[Characterization data issue!] The characterization data just taken for receiver R1 "
-        "appears to be bad.  Please select an action: => ";
+        "appears to be bad.  Please select an action:\n"
+        // The operator is told why before choosing.
+        "114 frequencies fail the bad-connection criteria:\n"
+        "- compression does not grow from one level to the next: 0.5 GHz, 0.6 GHz, 0.7 GHz, "
+        "0.8 GHz, 0.9 GHz, 1 GHz and 108 more\n"
+        "- compression overshoots the next level: 0.5 GHz, 0.6 GHz, 0.7 GHz, 0.8 GHz, 0.9 GHz, "
+        "1 GHz and 108 more => ";
     {
         ConsoleRun run(scenario);
         ASSERT_EQ(run.run(script, kOperator + "Characterization data issue! = Retest\n"

@@ -65,13 +65,19 @@ platform::Answer ConsoleOperatorUi::messageBox(const platform::MessageBox& box) 
 }
 
 platform::BadDataChoice ConsoleOperatorUi::badDataChoice(const std::string& receiver) {
-    app::RcvrCharBadDlg dialog(receiver);
+    return badDataChoice(platform::BadDataReport{receiver, {}});
+}
+
+platform::BadDataChoice ConsoleOperatorUi::badDataChoice(const platform::BadDataReport& report) {
+    app::RcvrCharBadDlg dialog(report);
+    // The reasons go under the prompt so that the choice is not made blind.
+    const std::string reason = dialog.reasonText();
     // Quit stops retesting: unattended, a defaulted characterization of known-bad data
     // must never be stored.
     const AnswerWord word = ask({app::RcvrCharBadDlg::kTitle,
-                                 dialog.promptText(),
+                                 dialog.promptText() + (reason.empty() ? "" : "\n" + reason),
                                  {AnswerWord::Retest, AnswerWord::Quit, AnswerWord::Continue},
-                                 receiver + " data",
+                                 report.receiver + " data",
                                  AnswerWord::Retest,
                                  AnswerWord::Quit});
     const auto button = word == AnswerWord::Retest ? platform::BadDataChoice::Retest

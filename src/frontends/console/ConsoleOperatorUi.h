@@ -26,6 +26,7 @@ class ConsoleOperatorUi final : public platform::OperatorUi {
 
     platform::Answer messageBox(const platform::MessageBox& box) override;
     platform::BadDataChoice badDataChoice(const std::string& receiver) override;
+    platform::BadDataChoice badDataChoice(const platform::BadDataReport& report) override;
 
     // A box has gone unanswered, or stop() was called: the program is ending.
     bool stopped() const { return m_stopped.load(); }
