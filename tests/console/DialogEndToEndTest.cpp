@@ -310,6 +310,9 @@ TEST(ThreadedDialogConsole, AnUnansweredWorkerBoxStopsTheRunToo) {
     EXPECT_NE(run.err().find("rcvrchar: no answer for the box [Connections] "), std::string::npos)
         << run.err();
     EXPECT_FALSE(run.has("Cal Complete"));
+    // The stop is not a run error of its own.
+    EXPECT_FALSE(run.has("Unknown error")) << run.out();
+    EXPECT_EQ(run.err().find("Unknown error"), std::string::npos) << run.err();
 }
 
 TEST(DialogConsole, UnknownReceiverInTheScriptEndsWithStatusOne) {

@@ -36,9 +36,13 @@ platform::Answer toAnswer(AnswerWord word) {
 
 }  // namespace
 
+bool ConsoleOperatorUi::onWorker() const {
+    return m_workerThread ? m_workerThread() : std::this_thread::get_id() != m_dialogThread;
+}
+
 AnswerWord ConsoleOperatorUi::ask(const BoxQuestion& question) {
     if (m_stopped) {
-        if (m_workerThread && m_workerThread()) {
+        if (onWorker()) {
             throw platform::WorkerAborted{};
         }
         throw app::ProgramStop{m_stopStatus};
@@ -54,7 +58,9 @@ AnswerWord ConsoleOperatorUi::ask(const BoxQuestion& question) {
         if (m_onStop) {
             m_onStop();
         }
-    } else if (m_workerThread && m_workerThread()) {
+    }
+    // The run ends quietly: the reason is already on standard error.
+    if (onWorker()) {
         throw platform::WorkerAborted{};
     }
     throw app::ProgramStop{m_stopStatus};

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <thread>
 
 #include "frontends/console/BoxAnswerer.h"
 #include "frontends/console/ConsoleOutput.h"
@@ -43,10 +44,15 @@ class ConsoleOperatorUi final : public platform::OperatorUi {
     AnswerWord ask(const BoxQuestion& question);
 
   private:
+    // Without a workerThread from stop(), any thread but the one that made the console is
+    // the worker's.
+    bool onWorker() const;
+
     BoxAnswerer& m_answerer;
     ConsoleOutput& m_output;
     std::function<void()> m_onStop;
     std::function<bool()> m_workerThread;
+    std::thread::id m_dialogThread = std::this_thread::get_id();
     std::atomic<bool> m_stopped{false};
     std::atomic<int> m_stopStatus{kUnansweredStatus};
 };
