@@ -59,6 +59,10 @@ void Sha256::compress(const unsigned char* block) {
 }
 
 void Sha256::update(std::string_view bytes) {
+    // An empty view may hold a null pointer, which memcpy must not be given.
+    if (bytes.empty()) {
+        return;
+    }
     m_totalBytes += bytes.size();
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t size = bytes.size();

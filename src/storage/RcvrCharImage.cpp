@@ -175,8 +175,11 @@ std::string RcvrCharImage::defect() const {
 std::string RcvrCharImage::bytes() const {
     std::string out(m_words.size() * 2, '\0');
     if constexpr (std::endian::native == std::endian::little) {
-        // Words are stored low byte first, as this machine holds them.
-        std::memcpy(out.data(), m_words.data(), out.size());
+        // Words are stored low byte first, as this machine holds them. An empty image has no
+        // storage to copy from, and memcpy must not be given a null pointer even for 0 bytes.
+        if (!m_words.empty()) {
+            std::memcpy(out.data(), m_words.data(), out.size());
+        }
         return out;
     }
     for (std::size_t i = 0; i < m_words.size(); ++i) {
