@@ -1,5 +1,6 @@
 #include "charts/AxisTicks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -48,6 +49,15 @@ std::string tickLabel(double value, int decimals) {
         label.erase(0, 1);
     }
     return label;
+}
+
+std::pair<double, double> paddedRange(std::pair<double, double> range) {
+    if (range.second <= range.first) {
+        const double room = std::max(1.0, std::fabs(range.first) * 0.05);
+        return {range.first - room, range.second + room};
+    }
+    const double margin = 0.05 * (range.second - range.first);
+    return {range.first - margin, range.second + margin};
 }
 
 }  // namespace charts

@@ -42,6 +42,18 @@ class Svg {
         raw("\" text-anchor=\"" + std::string(anchor) + "\"" + extra + ">" + xmlEscaped(content) +
             "</text>\n");
     }
+    // A rectangle over box; attributes (with a leading space) are added as given.
+    void rect(const Box& box, const std::string& attributes) {
+        raw("<rect x=\"");
+        number(box.left);
+        raw("\" y=\"");
+        number(box.top);
+        raw("\" width=\"");
+        number(box.width);
+        raw("\" height=\"");
+        number(box.height);
+        raw("\"" + attributes + "/>\n");
+    }
     void line(double x1, double y1, double x2, double y2, const std::string& style) {
         raw("<line x1=\"");
         number(x1);
@@ -70,30 +82,12 @@ struct Scale {
     }
 };
 
-// A range that has room around the data and is never empty.
-std::pair<double, double> padded(std::pair<double, double> range) {
-    if (range.second <= range.first) {
-        const double room = std::max(1.0, std::fabs(range.first) * 0.05);
-        return {range.first - room, range.second + room};
-    }
-    const double margin = 0.05 * (range.second - range.first);
-    return {range.first - margin, range.second + margin};
-}
-
 void drawPanel(Svg& svg, const ChartPanel& panel, const Box& box, const Scale& x,
                std::pair<double, double> yData, const std::string& clipId,
                MinMaxDecimator& decimator, std::vector<Point>& reduced) {
-    const auto [yLow, yHigh] = padded(yData);
+    const auto [yLow, yHigh] = paddedRange(yData);
     const Scale y{yLow, yHigh, box.top + box.height, box.top};
-    svg.raw("<rect x=\"");
-    svg.number(box.left);
-    svg.raw("\" y=\"");
-    svg.number(box.top);
-    svg.raw("\" width=\"");
-    svg.number(box.width);
-    svg.raw("\" height=\"");
-    svg.number(box.height);
-    svg.raw("\" fill=\"#ffffff\" stroke=\"#404040\"/>\n");
+    svg.rect(box, " fill=\"#ffffff\" stroke=\"#404040\"");
     const auto yTicks =
         roundTicks(yLow, yHigh, std::max(2, static_cast<int>(box.height / kPixelsPerYTick)));
     for (double v : yTicks.values) {
@@ -108,15 +102,9 @@ void drawPanel(Svg& svg, const ChartPanel& panel, const Box& box, const Scale& x
     svg.text(titleX, titleY, panel.yTitle, "middle", rotate);
 
     // Inside defs, so that a renderer without clip paths draws nothing of it.
-    svg.raw("<defs><clipPath id=\"" + clipId + "\"><rect x=\"");
-    svg.number(box.left);
-    svg.raw("\" y=\"");
-    svg.number(box.top);
-    svg.raw("\" width=\"");
-    svg.number(box.width);
-    svg.raw("\" height=\"");
-    svg.number(box.height);
-    svg.raw("\"/></clipPath></defs>\n<g clip-path=\"url(#" + clipId + ")\" fill=\"none\">\n");
+    svg.raw("<defs><clipPath id=\"" + clipId + "\">");
+    svg.rect(box, "");
+    svg.raw("</clipPath></defs>\n<g clip-path=\"url(#" + clipId + ")\" fill=\"none\">\n");
     const int columns = std::max(1, static_cast<int>(box.width));
     for (const auto& series : panel.series) {
         decimator.reduce(series.points, x.low, x.high, columns, reduced);

@@ -32,15 +32,6 @@ void roundTicksOn(QValueAxis& axis, double pixels, double pixelsPerTick) {
     axis.setLabelFormat(QString("%.%1f").arg(ticks.decimals));
 }
 
-std::pair<double, double> padded(std::pair<double, double> range) {
-    if (range.second <= range.first) {
-        const double room = std::max(1.0, std::fabs(range.first) * 0.05);
-        return {range.first - room, range.second + room};
-    }
-    const double margin = 0.05 * (range.second - range.first);
-    return {range.first - margin, range.second + margin};
-}
-
 }  // namespace
 
 ModelChart::ModelChart(charts::ChartModel model)
@@ -135,7 +126,7 @@ void ModelChart::showAll() {
         high += 0.5;
     }
     const auto range = charts::yRange(m_model.main, 1, 0);
-    const auto [yLow, yHigh] = padded(range ? *range : std::make_pair(-1.0, 1.0));
+    const auto [yLow, yHigh] = charts::paddedRange(range ? *range : std::make_pair(-1.0, 1.0));
     m_redrawing = true;
     // A zoomed-in tick interval over the whole range would lay out thousands of ticks.
     m_xAxis->setTickType(QValueAxis::TicksFixed);
@@ -144,7 +135,8 @@ void ModelChart::showAll() {
     m_yAxis->setRange(yLow, yHigh);
     if (m_differenceAxis) {
         const auto difference = charts::yRange(*m_model.difference, 1, 0);
-        const auto [dLow, dHigh] = padded(difference ? *difference : std::make_pair(-1.0, 1.0));
+        const auto [dLow, dHigh] =
+            charts::paddedRange(difference ? *difference : std::make_pair(-1.0, 1.0));
         m_differenceAxis->setTickType(QValueAxis::TicksFixed);
         m_differenceAxis->setRange(dLow, dHigh);
     }
