@@ -4,12 +4,6 @@
 
 namespace platform {
 
-namespace {
-
-constexpr std::size_t kAlignment = 64;
-
-}  // namespace
-
 BulkMemory::BulkMemory(std::size_t bytes) {
     void* mapped = bytes == 0 ? MAP_FAILED
                               : ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,

@@ -14,6 +14,9 @@ namespace platform {
 
 class BulkMemory {
   public:
+    // What every piece handed out is aligned to.
+    static constexpr std::size_t kAlignment = 64;
+
     // Without a mapping (the system refused it) every take() answers nullptr.
     explicit BulkMemory(std::size_t bytes);
     ~BulkMemory();
