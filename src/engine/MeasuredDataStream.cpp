@@ -251,7 +251,7 @@ bool streamAllMeasuredData(CCompressionData& store, const std::filesystem::path&
 
     const std::size_t levels = ladder.size();
     const std::size_t n = store.getFrequencies().size();
-    // All readings in one mapping: a few huge pages instead of one page fault per 4 KB.
+    // All readings in one mapping, its pages supplied at once rather than one fault per 4 KB.
     const platform::BulkAllocator<float> bulk(
         std::make_shared<platform::BulkMemory>(3 * levels * n * sizeof(float)));
     CCompressionData::Table test, ratio, phase;

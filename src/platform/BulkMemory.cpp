@@ -7,12 +7,10 @@ namespace platform {
 BulkMemory::BulkMemory(std::size_t bytes) {
     void* mapped = bytes == 0 ? MAP_FAILED
                               : ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+                                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (mapped == MAP_FAILED) {
         return;
     }
-    // Only advice: where huge pages cannot be had, ordinary pages serve.
-    ::madvise(mapped, bytes, MADV_HUGEPAGE);
     m_base = static_cast<char*>(mapped);
     m_size = bytes;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // Memory for many large arrays filled at once, such as a file's readings: one anonymous mapping
-// the kernel is asked to back with huge pages, handed out in order and given back whole when
-// the last array in it goes. Millions of readings then cost a few dozen page faults, not tens
-// of thousands.
+// whose pages the kernel supplies in one call, handed out in order and given back whole when
+// the last array in it goes. Millions of readings then cost no page fault each 4 KB. (Huge
+// pages were tried: on a busy machine the kernel compacts memory for them and the system time
+// doubles.)
 
 #include <atomic>
 #include <cstddef>
