@@ -55,7 +55,7 @@ void reportLevel(platform::RunSignals& signals, const platform::RunStep& step, d
     if (level >= store.ratioMag().size()) {
         return;
     }
-    const std::vector<float>& row = store.ratioMag()[level];
+    const CCompressionData::Readings& row = store.ratioMag()[level];
     const std::vector<double>& frequencies = store.getFrequencies();
     const std::size_t end = std::min(row.size(), frequencies.size());
     const std::size_t first = std::min(segmentStart, end);

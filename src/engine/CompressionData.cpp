@@ -163,21 +163,25 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
     const double clip = m_spamClipPower;
     const double delta = m_calPowDelta;
 
-    found.value = 0;
-    found.phase = 0;
-    // Which level's phase the search last took, wrapped only when it returns: most levels it
-    // passes are never reported.
-    struct PhaseOnReturn {
+    // The outputs are kept here and written on return: most levels the search passes are never
+    // reported, and stores through the references would make every level's readings be read
+    // again.
+    struct OutputsOnReturn {
         const Table& phases;
         std::size_t column;
         Found& found;
-        int level = -1;
-        ~PhaseOnReturn() {
-            if (level >= 0) {
-                found.phase = wrapPhase(phases[level][column]);
-            }
+        int& startIndex;
+        int start;
+        float power;
+        float value = 0;
+        int level = -1;  // whose phase it last took, wrapped only on return
+        ~OutputsOnReturn() {
+            startIndex = start;
+            found.power = power;
+            found.value = value;
+            found.phase = level >= 0 ? wrapPhase(phases[level][column]) : 0;
         }
-    } phaseOnReturn{m_phase, static_cast<std::size_t>(f), found};
+    } out{m_phase, static_cast<std::size_t>(f), found, startIndex, startIndex, found.power};
     stop = false;
 
     // Levels whose rows do not reach this frequency cannot be read; they count as absent.
@@ -185,10 +189,10 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
     const int N = getPowerCount();
     int rows = static_cast<int>(std::min({m_ratioMag.size(), m_testMag.size(), m_phase.size()}));
     rows = std::min(rows, N);
+    const bool full = column < m_fullColumns;
     auto readable = [&](int i) {
-        return column < m_fullColumns ||
-               (f >= 0 && column < m_testMag[i].size() && column < m_ratioMag[i].size() &&
-                column < m_phase[i].size());
+        return full || (f >= 0 && column < m_testMag[i].size() && column < m_ratioMag[i].size() &&
+                        column < m_phase[i].size());
     };
     auto usable = [&](int i) {
         return i < rows && readable(i) && m_testMag[i][column] < clip && m_ratioMag[i][column] < 0;
@@ -203,37 +207,26 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
     int best = -1;
     float rPrev = 0;
     const bool upward = !first;
-    int i;
-    float tPrev;
+    const bool t3951 = m_t3951;
+    // The first level is searched downward from the top, the others upward from where the one
+    // before stopped.
     if (first) {
-        i = N - 1;
-        tPrev = 99.0f;
-    } else {
-        i = std::clamp(startIndex, 0, std::max(N - 1, 0));
-        tPrev = -99.0f;
-    }
-
-    while (upward ? i < rows : i >= 0) {
-        if (usable(i)) {
+        float tPrev = 99.0f;
+        for (int i = N - 1; i >= 0; --i) {
+            if (!usable(i)) {
+                continue;
+            }
             const float t = m_testMag[i][column];
             const float r = m_ratioMag[i][column];
-            startIndex = i;
-            found.power = t;
-            found.value = r;
-            phaseOnReturn.level = i;
+            out.start = i;
+            out.power = t;
+            out.value = r;
+            out.level = i;
             if (r < m) {
                 m = r;
                 best = i;
             }
-            if (upward) {
-                if (m_t3951 && t - tPrev < -0.2) {
-                    return false;
-                }
-                if (r <= -(L - tol)) {
-                    setStopBelowClip(t);
-                    return true;
-                }
-            } else if (r >= -(L + tol) && (!m_t3951 || tPrev - t >= -0.2)) {
+            if (r >= -(L + tol) && (!t3951 || tPrev - t >= -0.2)) {
                 setStopBelowClip(t);
                 if (i != best || r <= -(L - tol)) {
                     return true;
@@ -243,7 +236,7 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
                         return true;
                     }
                     if (std::fabs(wrapPhase(m_phase[i][column])) >= 2 * L) {
-                        found.value = 0.00001f;
+                        out.value = 0.00001f;
                         return true;
                     }
                 }
@@ -251,29 +244,54 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
             }
             tPrev = t;
             rPrev = r;
-            if (!upward && r >= -L) {
+            if (r >= -L) {
                 break;
             }
         }
-        i += upward ? 1 : -1;
+    } else {
+        float tPrev = -99.0f;
+        for (int i = std::clamp(startIndex, 0, std::max(N - 1, 0)); i < rows; ++i) {
+            if (!usable(i)) {
+                continue;
+            }
+            const float t = m_testMag[i][column];
+            const float r = m_ratioMag[i][column];
+            out.start = i;
+            out.power = t;
+            out.value = r;
+            out.level = i;
+            if (r < m) {
+                m = r;
+                best = i;
+            }
+            if (t3951 && t - tPrev < -0.2) {
+                return false;
+            }
+            if (r <= -(L - tol)) {
+                setStopBelowClip(t);
+                return true;
+            }
+            tPrev = t;
+            rPrev = r;
+        }
     }
 
     if (rPrev <= -(L - tol)) {
-        setStopBelowClip(found.power);
+        setStopBelowClip(out.power);
         return true;
     }
     if (upward && rPrev > m) {
-        found.power = m_testMag[best][column];
-        found.value = m;
-        phaseOnReturn.level = best;
-        startIndex = best - 1;
-    } else if (found.value == 0 && rows > 0 && readable(rows - 1)) {
-        found.power = m_testMag[rows - 1][column];
-        if (found.power > clip) {
-            found.power = static_cast<float>(clip);
+        out.power = m_testMag[best][column];
+        out.value = m;
+        out.level = best;
+        out.start = best - 1;
+    } else if (out.value == 0 && rows > 0 && readable(rows - 1)) {
+        out.power = m_testMag[rows - 1][column];
+        if (out.power > clip) {
+            out.power = static_cast<float>(clip);
         }
     }
-    setStopBelowClip(found.power);
+    setStopBelowClip(out.power);
     return false;
 }
 

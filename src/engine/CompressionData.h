@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/BulkMemory.h"
 #include "platform/OperatorUi.h"
 #include "storage/MeasuredResults.h"
 
@@ -30,7 +31,8 @@ class CCompressionData final : public storage::MeasuredResults {
     // Files one trace read at power level `level` ("TestMag", "RatioMag" or "Phase").
     void putTrace(const std::string& type, std::span<const float> values, int level);
     void clearMeasurements();
-    using Table = std::vector<std::vector<float>>;
+    using Readings = std::vector<float, platform::BulkAllocator<float>>;
+    using Table = std::vector<Readings>;
     // Replaces every trace at once, one row of each table per power level; allFinite when the
     // caller knows every reading is a finite number.
     void setMeasurements(Table testMag, Table ratioMag, Table phase, bool allFinite = false);

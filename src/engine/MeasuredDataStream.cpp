@@ -251,7 +251,16 @@ bool streamAllMeasuredData(CCompressionData& store, const std::filesystem::path&
 
     const std::size_t levels = ladder.size();
     const std::size_t n = store.getFrequencies().size();
-    CCompressionData::Table test(levels), ratio(levels), phase(levels);
+    // All readings in one mapping, its pages supplied at once rather than one fault per 4 KB.
+    const platform::BulkAllocator<float> bulk(
+        std::make_shared<platform::BulkMemory>(3 * levels * n * sizeof(float)));
+    CCompressionData::Table test, ratio, phase;
+    for (auto* table : {&test, &ratio, &phase}) {
+        table->reserve(levels);
+        for (std::size_t i = 0; i < levels; ++i) {
+            table->emplace_back(bulk);
+        }
+    }
     Columns columns{store.getFrequencies(), {}};
     platform::runParts(partCount, [&](unsigned k) {
         for (std::size_t i = k; i < levels; i += partCount) {

@@ -3,7 +3,6 @@
 // The float of a CSV cell written as [-]digits[.digits], as std::from_chars reads it, in a few
 // dozen instructions: measured-data files hold millions of such cells.
 
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -20,20 +19,6 @@ namespace cellfloat {
 inline constexpr unsigned char kKeep[32] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
                                             255, 255, 255, 255, 255, 0,   0,   0,   0,   0,   0,
                                             0,   0,   0,   0,   0,   0,   0,   0,   0,   0};
-// The inverses of 5^k modulo 2^64, by Newton's iteration.
-inline constexpr auto kFifthPowers = [] {
-    std::array<std::uint64_t, 16> inverses{};
-    std::uint64_t power = 1;
-    for (auto& inverse : inverses) {
-        std::uint64_t y = power;
-        for (int step = 0; step < 5; ++step) {
-            y *= 2 - power * y;
-        }
-        inverse = y;
-        power *= 5;
-    }
-    return inverses;
-}();
 
 }  // namespace cellfloat
 
@@ -60,9 +45,9 @@ inline constexpr auto kFifthPowers = [] {
     if ((whole == 0) | (end >= 16) | (point & (fraction == 0)) || (at[end] | 0x20) == 'e') {
         return nullptr;
     }
-    // The digits without the point from the second byte on, the bytes after them zero: the
-    // mantissa times 10^(16 - stop) as 16 digits. The point (or, without one, the byte that
-    // ends the number) gives way to the whole digits moved up a byte.
+    // The digits without the point from the second byte on, the bytes after them zero. The point
+    // (or, without one, the byte that ends the number) gives way to the whole digits moved up a
+    // byte.
     const int stop = whole + 1 + fraction;
     const auto keep = [](int count) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(cellfloat::kKeep + 16 - count));
@@ -80,13 +65,12 @@ inline constexpr auto kFifthPowers = [] {
     const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));
     const __m128i eights =
         _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(0x00012710));
-    const std::uint64_t scaled =
-        static_cast<std::uint64_t>(_mm_cvtsi128_si32(eights)) * 100000000u +
-        static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(eights, 4)));
-    // Exact division by 10^k: a shift by k, then times the inverse of 5^k modulo 2^64.
-    const int k = 16 - stop;
-    const std::uint64_t mantissa = (scaled >> k) * cellfloat::kFifthPowers[k];
-    // m / 10^k for exact m and 10^k rounds once; that double rounds to the float from_chars
+    // At most 15 digits after the zero of the first byte: the value times 10^(15 - whole),
+    // exact in a double.
+    const auto exact = static_cast<double>(
+        static_cast<std::int64_t>(_mm_cvtsi128_si32(eights)) * 100000000 +
+        static_cast<std::int64_t>(_mm_cvtsi128_si32(_mm_srli_si128(eights, 4))));
+    // exact / 10^k for exact 10^k rounds once; that double rounds to the float from_chars
     // gives, double holding more than twice float's precision plus two bits. Times the nearest
     // double to 10^-k instead, the product lies within two units of the last place of the
     // quotient: the same float, unless it is that close to halfway between two floats.
@@ -94,11 +78,11 @@ inline constexpr auto kFifthPowers = [] {
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
     static constexpr double kTenths[] = {1e0,  1e-1, 1e-2,  1e-3,  1e-4,  1e-5,  1e-6, 1e-7,
                                          1e-8, 1e-9, 1e-10, 1e-11, 1e-12, 1e-13, 1e-14};
-    const auto exact = static_cast<double>(static_cast<std::int64_t>(mantissa));
-    double magnitude = exact * kTenths[fraction];
+    const int k = 15 - whole;
+    double magnitude = exact * kTenths[k];
     const std::uint64_t belowFloat = std::bit_cast<std::uint64_t>(magnitude) & 0x1FFFFFFFu;
     if (belowFloat - (0x10000000u - 4) <= 8) {
-        magnitude = exact / kTens[fraction];
+        magnitude = exact / kTens[k];
     }
     value = static_cast<float>(negative ? -magnitude : magnitude);
     return at + end;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/CompressionData.h"
+#include "platform/BulkMemory.h"
 #include "platform/ErrorText.h"
 #include "platform/NumberText.h"
 #include "platform/ParallelParts.h"
@@ -161,7 +162,10 @@ char* writeRawLine(char* out, double frequency, const RecordPoints& points) {
     return out;
 }
 
-void appendRawLine(std::string& raw, double frequency, const RecordPoints& points) {
+// Raw result text of a block of frequencies, in memory of its own.
+using RawText = std::basic_string<char, std::char_traits<char>, platform::BulkAllocator<char>>;
+
+void appendRawLine(RawText& raw, double frequency, const RecordPoints& points) {
     char line[kRawLineRoom];
     raw.append(line, writeRawLine(line, frequency, points));
 }
@@ -214,10 +218,11 @@ std::string rawResultFileName(const std::string& receiver) {
 
 namespace {
 
-// Frequencies [first, end) judged: their records' points and raw result lines.
+// Frequencies [first, end) judged: their records' points and raw result lines, both in one
+// mapping of the block's own: megabytes of them would otherwise cost a page fault each 4 KB.
 struct JudgedBlock {
-    std::vector<RecordPoints> points;
-    std::string raw;
+    std::vector<RecordPoints, platform::BulkAllocator<RecordPoints>> points;
+    RawText raw;
     std::vector<platform::BadDataFrequency> failed;
     bool passed = true;
 };
@@ -230,10 +235,12 @@ void judgeBlock(MeasuredResults& search, std::size_t first, std::size_t end, boo
     const auto& frequencies = search.getFrequencies();
     const double maxMeasured = search.getMaxMeasuredFrequency();
     const float ratio = search.getMinCompStepRatio();
-    block.points.resize(end - first);
-    if (rawOn) {
-        block.raw.reserve((end - first) * kUsualRawLine);
-    }
+    const std::size_t rawRoom = rawOn ? (end - first) * kUsualRawLine : 0;
+    const platform::BulkAllocator<char> bulk(std::make_shared<platform::BulkMemory>(
+        (end - first) * sizeof(RecordPoints) + rawRoom + 2 * platform::BulkMemory::kAlignment));
+    block.points = decltype(block.points)(end - first, RecordPoints{}, bulk);
+    block.raw = RawText(bulk);
+    block.raw.reserve(rawRoom);
     for (std::size_t i = first; i < end; ++i) {
         const double frequency = frequencies[i];
         RecordPoints points{};

@@ -79,13 +79,13 @@ TEST(PutTrace, FilesRowsAppendsSegmentsAndRejectsBadInput) {
     // A level beyond the table lands as the next row, whatever number it carries.
     store.putTrace("TestMag", std::vector<float>{1, 2}, 3);
     ASSERT_EQ(store.testMag().size(), 1u);
-    EXPECT_EQ(store.testMag()[0], (std::vector<float>{1, 2}));
+    EXPECT_EQ(store.testMag()[0], (CCompressionData::Readings{1, 2}));
 
     // Filing a level again extends its row: the second band segment.
     store.putTrace("RatioMag", std::vector<float>{-0.1f}, 0);
     store.putTrace("RatioMag", std::vector<float>{-0.2f, -0.3f}, 0);
     ASSERT_EQ(store.ratioMag().size(), 1u);
-    EXPECT_EQ(store.ratioMag()[0], (std::vector<float>{-0.1f, -0.2f, -0.3f}));
+    EXPECT_EQ(store.ratioMag()[0], (CCompressionData::Readings{-0.1f, -0.2f, -0.3f}));
 
     EXPECT_EQ(errorOf([&] { store.putTrace("Phase", std::vector<float>{1}, -1); }),
               "Bad trace number passed to putTrace");

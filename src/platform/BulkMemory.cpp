@@ -1,0 +1,38 @@
+#include "platform/BulkMemory.h"
+
+#include <sys/mman.h>
+
+namespace platform {
+
+BulkMemory::BulkMemory(std::size_t bytes) {
+    void* mapped = bytes == 0 ? MAP_FAILED
+                              : ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (mapped == MAP_FAILED) {
+        return;
+    }
+    m_base = static_cast<char*>(mapped);
+    m_size = bytes;
+}
+
+BulkMemory::~BulkMemory() {
+    if (m_base != nullptr) {
+        ::munmap(m_base, m_size);
+    }
+}
+
+void* BulkMemory::take(std::size_t bytes) {
+    const std::size_t rounded = (bytes + kAlignment - 1) / kAlignment * kAlignment;
+    if (m_base == nullptr || rounded > m_size) {
+        return nullptr;
+    }
+    std::size_t used = m_used.load(std::memory_order_relaxed);
+    do {
+        if (m_size - used < rounded) {
+            return nullptr;
+        }
+    } while (!m_used.compare_exchange_weak(used, used + rounded, std::memory_order_relaxed));
+    return m_base + used;
+}
+
+}  // namespace platform
