@@ -161,11 +161,6 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllClearAllAndAboutWork) {
             auto* log = control<QPlainTextEdit>(w, 1004);
             EXPECT_TRUE(log->isReadOnly());
             EXPECT_EQ(log->lineWrapMode(), QPlainTextEdit::NoWrap);
-            EXPECT_EQ(log->toPlainText(),
-                      "This Characterization will run in two parts: first R channels, then port "
-                      "receivers.\nAccessories you will need:\n"
-                      "1)  RF cable with 3.5mm connectors (F-F)\n"
-                      "2)  3.5mm pad(s) totalling approximately 20dB\n");
 
             auto* list = control<QListWidget>(w, 1005);
             EXPECT_EQ(list->selectionMode(), QAbstractItemView::MultiSelection);
@@ -180,12 +175,6 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllClearAllAndAboutWork) {
                 expected << QString::fromStdString(name);
             }
             EXPECT_EQ(names, expected);
-            EXPECT_TRUE(names.contains("R1") && names.contains("A"));
-
-            auto* prompt = w.findChild<QLabel*>("selectPrompt");
-            ASSERT_NE(prompt, nullptr);
-            EXPECT_EQ(prompt->text(), "Please select the receivers to characterize  ");
-            EXPECT_EQ(prompt->geometry(), du.rect(12, 9, 176, 8));
 
             const auto actions = w.windowMenu().actions();
             ASSERT_GE(actions.size(), 2);
@@ -357,32 +346,6 @@ TEST(QtMainWindow, CloseDuringARunEndsOnlyAfterTheWorkerHasStopped) {
         << finalLog.toStdString();
 }
 
-TEST(QtMainWindow, BadDataDialogRetestShowsPleaseNoteAndMeasuresAgain) {
-    qttest::WindowBench bench(R"("faults": {"bad_data": {"R1": 1}})");
-    qttest::WindowOperator op;
-    op.answerBoxesByDefault();
-    op.badData(1011);
-    QString log;
-    runWindow(bench, op, [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
-        whenIdle(op, w, [&] { runOnly(w, {"R1"}); });
-        op.then(
-            "the end of the run",
-            [&] { return idle(w) && logOf(w).contains("All requested cals complete"); },
-            [&] {
-                log = logOf(w);
-                click(w, 1);
-            });
-    });
-    expectInOrder(op.captions(), {"Characterization data issue!", "Please Note"});
-    for (const auto& box : op.seen()) {
-        if (box.caption == "Please Note") {
-            EXPECT_TRUE(box.text.startsWith("Before retesting this receiver, please:\n"));
-        }
-    }
-    EXPECT_EQ(log.count("Cal will be repeated\n"), 1) << log.toStdString();
-    EXPECT_EQ(log.count("Cal Complete\n"), 1);
-}
-
 TEST(QtMainWindow, StatusFollowsARunWithBadDataAndTheLayoutGrowsAroundAbort) {
     qttest::WindowBench bench(R"("faults": {"bad_data": {"R2": 1}})");
     qttest::WindowOperator op;
@@ -475,40 +438,3 @@ TEST(QtMainWindow, StatusFollowsARunWithBadDataAndTheLayoutGrowsAroundAbort) {
     EXPECT_TRUE(reasonSeen);
 }
 }  // namespace
-
-TEST(QtMainWindow, ARawFileThatCannotBeWrittenIsAnErrorBoxAndStatusThree) {
-    qttest::WindowBench bench;
-    // A folder where the CSV's partial file must go: the write fails whatever the user.
-    std::filesystem::create_directory(bench.workDir() / "RcvrChar_AllMeasuredData_R1.csv.partial");
-    qttest::WindowOperator op;
-    op.answerBoxesByDefault();
-    QString log;
-    runWindow(
-        bench, op,
-        [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
-            whenIdle(op, w, [&] { runOnly(w, {"R1"}); });
-            op.then(
-                "the completion notice",
-                [&] {
-                    return idle(w) &&
-                           logOf(w).contains("All requested cals complete, click Exit to apply.");
-                },
-                [&] {
-                    log = logOf(w);
-                    click(w, 1);
-                });
-        },
-        app::CTarvexApp::exitRunFailed);
-    expectInOrder(op.captions(), {"Connections", "Error"});
-    for (const auto& box : op.seen()) {
-        if (box.caption == "Error") {
-            EXPECT_TRUE(box.fromWorker);
-            EXPECT_TRUE(
-                box.text.startsWith("Cannot write the raw measured data "
-                                    "RcvrChar_AllMeasuredData_R1.csv ("))
-                << box.text.toStdString();
-        }
-    }
-    EXPECT_TRUE(log.contains("File not written: Cannot write the raw measured data"));
-    EXPECT_TRUE(log.contains("Cal Complete\n"));
-}

@@ -1,8 +1,8 @@
-// A dialog run through `rcvrchar serve` whose link fails on purpose, one row per fault, as
-// the operator sees it (one Error box naming the resource and the step, the same text in
-// the log, exit status 3) and as the instrument is left (each flash entry as before the run
-// or as the undisturbed run stores it, nothing counted as stored that did not read back).
-// Replies in pieces change nothing. An analyzer that refuses the connection ends the dialog
+// A dialog run through `rcvrchar serve` whose link fails where the console's fault matrix
+// does not make it fail, as the operator sees it (one Error box naming the resource and the step,
+// the same text in the log, exit status 3) and as the instrument is left (each flash entry as
+// before the run or as the undisturbed run stores it, nothing counted as stored that did not read
+// back). Replies in pieces change nothing. An analyzer that refuses the connection ends the dialog
 // before it opens (status 1).
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ const char* const answers =
     "Restart the analyzer application = OK\n";
 
 // Serves the row's scenario, keeps the flash as it was before the run, runs the dialog
-// through the announced resource, stops the server. $1: the row, $2: --timeout.
+// through the announced resource, stops the server. $1: the row.
 const std::string runScript =
     "row=$1\n"
     "'" +
@@ -42,7 +42,7 @@ const std::string runScript =
     "mkdir -p $row-state/flash && cp -r $row-state/flash $row-before\n"
     "'" +
     executable +
-    "' --workdir $row --analyzer \"$resource\" --clock virtual --timeout $2 "
+    "' --workdir $row --analyzer \"$resource\" --clock virtual --timeout 1 "
     "--script operator.script --answers answers.txt > $row-out.txt 2> $row-err.txt\n"
     "status=$?\n"
     "kill -TERM $server; wait $server\n"
@@ -52,7 +52,6 @@ struct LinkFault {
     const char* name;
     // faults.link of the served scenario; nullptr: nothing listens on the port.
     const char* link;
-    const char* timeout;
     int status;
     // The Error box's text starts and ends so; "@" stands for the resource. Both empty: the
     // run goes as without the fault.
@@ -68,21 +67,10 @@ void PrintTo(const LinkFault& fault, std::ostream* out) {
 const char* const closed = ": the instrument closed the connection";
 
 const LinkFault faults[] = {
-    {"Refused", nullptr, "1", 1, "connecting to @: connection refused", ""},
-    {"ClosedMidSweep", R"({"drop_mid_response_on": {"command": "SENS:AVER:CLE", "times": 3}})", "1",
-     3, "", closed},
-    {"ClosedMidResponse",
-     R"({"drop_mid_response_on": {"command": ":FORM:BORD NORM;:FORM:DATA REAL,32;:CALC:MEAS"}})",
-     "1", 3, "reading the trace of measurement 'measmag' from @", closed},
-    {"ClosedMidFlashWrite", R"({"drop_mid_response_on": {"command": "DIAG:FLASHARRAY \""}})", "1",
-     3, "", closed},
-    {"NoReply", R"({"stall_on": {"command": ":FORM:BORD NORM;:FORM:DATA REAL,32;:CALC:MEAS"}})",
-     "0.4", 3, "reading the trace of measurement 'measmag' from @: no reply in 0.4 s", ""},
-    {"Garbage", R"({"garbage_on": {"command": "SYST:MEAS:CAT?"}})", "1", 3,
-     "reading the list of measurements from @: the reply (9 bytes) is neither text nor a block",
-     ""},
-    {"RepliesInPieces", R"({"split_reply_ms": 2})", "1", 0, "", ""},
-    {"RestartBetweenCommands", R"({"restart_after_commands": 300})", "1", 3, "", closed},
+    {"Refused", nullptr, 1, "connecting to @: connection refused", ""},
+    {"ClosedMidFlashWrite", R"({"drop_mid_response_on": {"command": "DIAG:FLASHARRAY \""}})", 3, "",
+     closed},
+    {"RepliesInPieces", R"({"split_reply_ms": 2})", 0, "", ""},
 };
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
@@ -160,7 +148,7 @@ TEST_P(LinkFaults, OneClearErrorAndNothingLost) {
         served.insert(served.rfind('}'),
                       std::string(",\"faults\": {\"link\": ") + fault.link + "}");
         testsupport::writeFile(dir / (row + ".json"), served);
-        status = testsupport::shellIn(dir, "sh run.sh " + row + " " + fault.timeout);
+        status = testsupport::shellIn(dir, "sh run.sh " + row);
         resource = testsupport::readFile(dir / (row + "-resource.txt"));
         resource.erase(resource.find_last_not_of('\n') + 1);
         out = testsupport::readFile(dir / (row + "-out.txt"));
