@@ -9,6 +9,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QXYSeries>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <future>
 #include <thread>
@@ -163,6 +164,22 @@ TEST_F(QtDialogs, RestartNoticeShowsItsText) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), "Restarting TVA Application");
     EXPECT_EQ(text->geometry(), du.rect(18, 20, 89, 12));
+}
+
+TEST_F(QtDialogs, DialogUnitsAreRoundedToTheNearestPixel) {
+    // Several sizes, so that some average letter width is no multiple of four and rounding shows.
+    for (int points : {8, 9, 10, 11, 12, 13}) {
+        QFont font;
+        font.setPointSize(points);
+        const qtui::DialogUnits du(font);
+        const double letters = QFontMetrics(font).horizontalAdvance(
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        EXPECT_EQ(du.baseWidth(), std::lround(letters / 52));
+        for (int units = 1; units <= 8; ++units) {
+            EXPECT_EQ(du.x(units), std::lround(units * du.baseWidth() / 4.0)) << points;
+            EXPECT_EQ(du.y(units), std::lround(units * du.baseHeight() / 8.0)) << points;
+        }
+    }
 }
 
 TEST_F(QtDialogs, BoxesMapCaptionTextButtonsAndAnswers) {
