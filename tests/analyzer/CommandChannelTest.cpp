@@ -17,13 +17,15 @@ TEST_F(ProxyTest, EveryCommandWaitsAndReturnsTheWholeReply) {
     EXPECT_EQ(clock.totalWaited().count(), 150);
 }
 
-TEST_F(ProxyTest, ErrorCodeThatIsNotANumberEndsTheDrain) {
+TEST_F(ProxyTest, DrainTakesCodesOfBothSignsUntilOneIsNotANumber) {
     auto proxy = connect();
     std::string errors = "stale";
-    // A code that is not a number ends the drain as an empty queue would.
-    fake.parser->reply("SYST:ERR?", {"-100,\"Command error\"", "none,\"?\""});
-    EXPECT_EQ(proxy->checkerrors(errors), -100);
-    EXPECT_EQ(errors, ",\"Command error\"");
+    // Device-specific codes are positive; a code that is not a number ends the drain as an
+    // empty queue would.
+    fake.parser->reply("SYST:ERR?",
+                       {"-100,\"Command error\"", "+211,\"Trigger ignored\"", "none,\"?\""});
+    EXPECT_EQ(proxy->checkerrors(errors), 211);
+    EXPECT_EQ(errors, ",\"Command error\"\n,\"Trigger ignored\"");
 }
 
 TEST_F(ProxyTest, BrokenErrorQueueRaisesInsteadOfLooping) {

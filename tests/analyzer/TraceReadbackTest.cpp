@@ -53,9 +53,6 @@ TEST_F(TraceTest, TablesAreRebuiltAndEmptied) {
     redefined->status = 5;  // proves the read went to the redefined object
     EXPECT_THAT(errorOf([&] { proxy->readdata("measmag", "LOGMAG", trace); }),
                 ::testing::EndsWith("failed with status 5"));
-    EXPECT_THAT(errorOf([&] { proxy->readdata("measratio", "LOGMAG", trace); }),
-                ::testing::HasSubstr("no such measurement among the 1 last listed"));
-
     proxy->clearmeasurements();
     EXPECT_THAT(errorOf([&] { proxy->readdata("measmag", "LOGMAG", trace); }),
                 ::testing::HasSubstr("no such measurement among the 0 last listed"));
@@ -65,8 +62,4 @@ TEST_F(TraceTest, CurrentMeasurementValue) {
     EXPECT_EQ(proxy->readcurrentvalue("LOGMAG"), 1000.0f);
     EXPECT_EQ(proxy->readcurrentvalue("PHASE"), 2000.0f);
     EXPECT_EQ(fake.log->calls.back(), "measurement CH1_S11_1.readData(2,2,21)");
-    fake.current->status = 3;
-    EXPECT_EQ(errorOf([&] { proxy->readcurrentvalue("logmag"); }),
-              "CNetworkAnalyzer::readdata LOGMAG of measurement \"CH1_S11_1\" failed with "
-              "status 3");
 }

@@ -98,8 +98,15 @@ TEST(ChartRules, DecimationKeepsEachColumnsExtremesInOrder) {
         // Brute force: every column's lowest and highest finite y must be in the result.
         std::vector<double> lowest(static_cast<std::size_t>(columns), INFINITY);
         std::vector<double> highest(static_cast<std::size_t>(columns), -INFINITY);
+        double before = -INFINITY;
+        double after = INFINITY;
         for (const auto& p : points) {
-            if (p.x < low || p.x > high || std::isnan(p.y)) {
+            if (std::isnan(p.y)) {
+                continue;
+            }
+            before = p.x < low ? std::max(before, p.x) : before;
+            after = p.x > high ? std::min(after, p.x) : after;
+            if (p.x < low || p.x > high) {
                 continue;
             }
             const auto c = std::min(static_cast<std::size_t>(columns) - 1,
@@ -117,8 +124,9 @@ TEST(ChartRules, DecimationKeepsEachColumnsExtremesInOrder) {
             EXPECT_LT(out[i - 1].x, out[i].x);
             EXPECT_FALSE(std::isnan(out[i].y));
         }
-        // The neighbours outside the range carry the line to the plot's edges.
-        EXPECT_EQ(out.front().x<low, low> 0);
+        // The nearest neighbours outside the range carry the line to the plot's edges.
+        EXPECT_EQ(out.front().x < low ? out.front().x : -INFINITY, before);
+        EXPECT_EQ(out.back().x > high ? out.back().x : INFINITY, after);
     }
 }
 

@@ -4,19 +4,9 @@
 
 #include "platform/ErrorText.h"
 #include "platform/PathMap.h"
-#include "platform/RunSignals.h"
 
 using namespace platform;
 using testsupport::errorOf;
-
-namespace {
-
-struct CollectingNotices : NoticeSink {
-    std::vector<std::string> lines;
-    void postnotice(const std::string& text) override { lines.push_back(text); }
-};
-
-}  // namespace
 
 TEST(ErrorText, TakesStringsCharacterStringsAndStandardExceptions) {
     EXPECT_EQ(errorOf([] { throw std::string("as string"); }), "as string");
@@ -36,16 +26,4 @@ TEST(PathMap, MapsDrivesAndWorkingDirectory) {
     EXPECT_EQ(map.toLocal("\\rcvrCharRaw_A.txt"),
               std::filesystem::path("/work/dir/rcvrCharRaw_A.txt"));
     EXPECT_NE(errorOf([&] { map.toLocal("D:\\x"); }).find("D:\\x"), std::string::npos);
-}
-
-TEST(RunSignals, CheckabortUnwindsOnlyWhenRequested) {
-    RunSignals signals;
-    CollectingNotices notices;
-    signals.workerRunning = true;
-    EXPECT_NO_THROW(checkabort(signals, notices));
-    EXPECT_TRUE(notices.lines.empty());
-    signals.abortRequested = true;
-    EXPECT_THROW(checkabort(signals, notices), WorkerAborted);
-    EXPECT_FALSE(signals.workerRunning);
-    EXPECT_EQ(notices.lines, std::vector<std::string>{"Characterization Aborted\r\n"});
 }

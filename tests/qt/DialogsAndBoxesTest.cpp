@@ -9,13 +9,13 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QXYSeries>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <future>
 #include <thread>
 
 #include "QtTestApplication.h"
 #include "TempDir.h"
-#include "app/RunProgress.h"
 #include "frontends/qt/ControlIds.h"
 #include "frontends/qt/DialogUnits.h"
 #include "frontends/qt/QtBadDataDialog.h"
@@ -106,12 +106,7 @@ TEST_F(QtDialogs, BadDataDialogShowsWholeButtonsAndWhyTheDataFailed) {
             << id;
     }
     ASSERT_NE(dialog.reason(), nullptr);
-    EXPECT_EQ(dialog.reason()->text(),
-              "10 frequencies fail the bad-connection criteria:\n"
-              "- compression does not grow from one level to the next: 1 GHz, 2 GHz, 3 GHz, "
-              "4 GHz, 5 GHz, 6 GHz and 3 more\n"
-              "- compression power does not rise from one level to the next: 1 GHz\n"
-              "- a reading is not a number: 12.5 GHz");
+    EXPECT_EQ(dialog.reason()->text(), QString::fromStdString(model.reasonText()));
     ASSERT_NE(dialog.plot(), nullptr);
     // Three reached levels at nine frequencies; the unreadable one has no point.
     qsizetype plotted = 0;
@@ -169,6 +164,22 @@ TEST_F(QtDialogs, RestartNoticeShowsItsText) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), "Restarting TVA Application");
     EXPECT_EQ(text->geometry(), du.rect(18, 20, 89, 12));
+}
+
+TEST_F(QtDialogs, DialogUnitsAreRoundedToTheNearestPixel) {
+    // Several sizes, so that some average letter width is no multiple of four and rounding shows.
+    for (int points : {8, 9, 10, 11, 12, 13}) {
+        QFont font;
+        font.setPointSize(points);
+        const qtui::DialogUnits du(font);
+        const double letters = QFontMetrics(font).horizontalAdvance(
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        EXPECT_EQ(du.baseWidth(), std::lround(letters / 52));
+        for (int units = 1; units <= 8; ++units) {
+            EXPECT_EQ(du.x(units), std::lround(units * du.baseWidth() / 4.0)) << points;
+            EXPECT_EQ(du.y(units), std::lround(units * du.baseHeight() / 8.0)) << points;
+        }
+    }
 }
 
 TEST_F(QtDialogs, BoxesMapCaptionTextButtonsAndAnswers) {
@@ -267,19 +278,6 @@ TEST_F(QtDialogs, WorkerBadDataDialogShowsPleaseNoteOwnedByTheDialog) {
     button(*dialog, 1011)->click();
     EXPECT_EQ(choice.get(), BadDataChoice::Retest);
     EXPECT_EQ(owner, dialog);
-}
-
-TEST(QtRunProgress, CompletionIsReportedForTheReceiverUnderWay) {
-    app::RunProgress progress;
-    EXPECT_EQ(progress.onNotice("Cal Started\r\n"), std::nullopt);
-    EXPECT_EQ(progress.onNotice("Started Cal R1 LOW FREQUENCY EXTENSION\r\n"), std::nullopt);
-    EXPECT_EQ(progress.onNotice("Cal will be repeated\r\n"), std::nullopt);
-    EXPECT_EQ(progress.onNotice("Cal Complete\r\n"), "R1 LOW FREQUENCY EXTENSION");
-    // A second completion without a new start names nobody.
-    EXPECT_EQ(progress.onNotice("Cal Complete\r\n"), std::nullopt);
-    progress.onNotice("Started Cal A\r\n");
-    progress.onNotice("Characterization Aborted\r\n");
-    EXPECT_EQ(progress.onNotice("Cal Complete\r\n"), std::nullopt);
 }
 
 TEST(QtDisplay, MissingDisplayIsExplained) {

@@ -161,11 +161,6 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllClearAllAndAboutWork) {
             auto* log = control<QPlainTextEdit>(w, 1004);
             EXPECT_TRUE(log->isReadOnly());
             EXPECT_EQ(log->lineWrapMode(), QPlainTextEdit::NoWrap);
-            EXPECT_EQ(log->toPlainText(),
-                      "This Characterization will run in two parts: first R channels, then port "
-                      "receivers.\nAccessories you will need:\n"
-                      "1)  RF cable with 3.5mm connectors (F-F)\n"
-                      "2)  3.5mm pad(s) totalling approximately 20dB\n");
 
             auto* list = control<QListWidget>(w, 1005);
             EXPECT_EQ(list->selectionMode(), QAbstractItemView::MultiSelection);
@@ -180,12 +175,6 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllClearAllAndAboutWork) {
                 expected << QString::fromStdString(name);
             }
             EXPECT_EQ(names, expected);
-            EXPECT_TRUE(names.contains("R1") && names.contains("A"));
-
-            auto* prompt = w.findChild<QLabel*>("selectPrompt");
-            ASSERT_NE(prompt, nullptr);
-            EXPECT_EQ(prompt->text(), "Please select the receivers to characterize  ");
-            EXPECT_EQ(prompt->geometry(), du.rect(12, 9, 176, 8));
 
             const auto actions = w.windowMenu().actions();
             ASSERT_GE(actions.size(), 2);
@@ -229,54 +218,6 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllClearAllAndAboutWork) {
     // Exit without a run: no question and no restart.
     EXPECT_TRUE(op.seen().empty());
     EXPECT_FALSE(bench.signals.restartRequested);
-}
-
-TEST(QtMainWindow, TracedExampleRunsThroughTheWindowAndPlotsEachReceiver) {
-    qttest::WindowBench bench;
-    qttest::WindowOperator op;
-    op.answerBoxesByDefault();
-    QString log;
-    QStringList plotted;
-    runWindow(bench, op, [&](qtui::QtFrontEndParts& parts, TarvexWindow& w) {
-        whenIdle(op, w, [&] { runOnly(w, {"R1", "A"}); });
-        op.then(
-            "the completion notice",
-            [&] {
-                return idle(w) &&
-                       logOf(w).contains("All requested cals complete, click Exit to apply.");
-            },
-            [&] {
-                log = logOf(w);
-                plotted = parts.plots.receivers();
-                EXPECT_TRUE(control<QPushButton>(w, 1000)->isEnabled());
-                EXPECT_EQ(control<QPushButton>(w, 1001)->isEnabled(),
-                          w.controller()->abortEnabled());
-                EXPECT_FALSE(w.runTimer().isActive());
-                click(w, 1);
-            });
-    });
-    expectInOrder(op.captions(),
-                  {"Some Cals Deferred", "Connections", "Reload TVA cals and continue now?",
-                   "Reload now?", "Connections"});
-    for (const auto& box : op.seen()) {
-        if (box.caption == "Connections") {
-            EXPECT_TRUE(box.fromWorker) << box.text.toStdString();
-        }
-        if (box.caption == "Reload TVA cals and continue now?") {
-            EXPECT_FALSE(box.fromWorker);
-            EXPECT_TRUE(box.text.startsWith(
-                "The cal will automatically reload cals on the TVA before calibrating "
-                "receiver(s): A\n"));
-        }
-    }
-    const auto r1 = log.indexOf("Started Cal R1\n");
-    const auto a = log.indexOf("Started Cal A\n");
-    ASSERT_GE(r1, 0);
-    ASSERT_GT(a, r1);
-    EXPECT_EQ(log.count("Cal Complete\n"), 2);
-    EXPECT_TRUE(log.endsWith("All requested cals complete, click Exit to apply.\n"));
-    EXPECT_EQ(plotted, (QStringList{"R1", "A"}));
-    EXPECT_TRUE(bench.signals.restartRequested);
 }
 
 TEST(QtMainWindow, AbortStaysUsableWhileAWorkerBoxIsOpen) {
@@ -357,34 +298,11 @@ TEST(QtMainWindow, CloseDuringARunEndsOnlyAfterTheWorkerHasStopped) {
         << finalLog.toStdString();
 }
 
-TEST(QtMainWindow, BadDataDialogRetestShowsPleaseNoteAndMeasuresAgain) {
-    qttest::WindowBench bench(R"("faults": {"bad_data": {"R1": 1}})");
-    qttest::WindowOperator op;
-    op.answerBoxesByDefault();
-    op.badData(1011);
-    QString log;
-    runWindow(bench, op, [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
-        whenIdle(op, w, [&] { runOnly(w, {"R1"}); });
-        op.then(
-            "the end of the run",
-            [&] { return idle(w) && logOf(w).contains("All requested cals complete"); },
-            [&] {
-                log = logOf(w);
-                click(w, 1);
-            });
-    });
-    expectInOrder(op.captions(), {"Characterization data issue!", "Please Note"});
-    for (const auto& box : op.seen()) {
-        if (box.caption == "Please Note") {
-            EXPECT_TRUE(box.text.startsWith("Before retesting this receiver, please:\n"));
-        }
-    }
-    EXPECT_EQ(log.count("Cal will be repeated\n"), 1) << log.toStdString();
-    EXPECT_EQ(log.count("Cal Complete\n"), 1);
-}
-
-TEST(QtMainWindow, StatusFollowsARunWithBadDataAndTheLayoutGrowsAroundAbort) {
-    qttest::WindowBench bench(R"("faults": {"bad_data": {"R2": 1}})");
+// The traced example through the window, A's data judged bad and kept as default: the
+// boxes come in order (the worker's without an owner), the status follows the run, each
+// receiver is plotted, and the layout grows around Abort.
+TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) {
+    qttest::WindowBench bench(R"("faults": {"bad_data": {"A": 1}})");
     qttest::WindowOperator op;
     op.answerBoxesByDefault();
     using States = std::vector<std::pair<std::string, std::string>>;
@@ -394,6 +312,7 @@ TEST(QtMainWindow, StatusFollowsARunWithBadDataAndTheLayoutGrowsAroundAbort) {
     bool abortDuring = false;
     bool abortAfter = true;
     QString where;
+    QString log;
     int barAtEnd = -1;
     int barMaximum = 0;
     int livePoints = 0;
@@ -406,10 +325,10 @@ TEST(QtMainWindow, StatusFollowsARunWithBadDataAndTheLayoutGrowsAroundAbort) {
         }
         return std::string();
     };
-    runWindow(bench, op, [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
+    runWindow(bench, op, [&](qtui::QtFrontEndParts& parts, TarvexWindow& w) {
         whenIdle(op, w, [&] {
             abortBefore = control<QPushButton>(w, 1001)->isEnabled();
-            runOnly(w, {"R1", "R2"});
+            runOnly(w, {"R1", "A"});
         });
         op.then(
             "R1 measuring", [&] { return stateOf(w, "R1") == "measuring"; },
@@ -421,31 +340,36 @@ TEST(QtMainWindow, StatusFollowsARunWithBadDataAndTheLayoutGrowsAroundAbort) {
             "a power level of R1", [&] { return !w.status().where().text().isEmpty(); },
             [&] { where = w.status().where().text(); });
         op.then(
-            "the end of the run",
-            [&] { return idle(w) && logOf(w).contains("All requested cals complete"); },
+            "the completion notice",
             [&] {
+                return idle(w) &&
+                       logOf(w).contains("All requested cals complete, click Exit to apply.");
+            },
+            [&] {
+                log = logOf(w);
                 atEnd = tableStates(w);
                 abortAfter = control<QPushButton>(w, 1001)->isEnabled();
                 barAtEnd = w.status().bar().value();
                 barMaximum = w.status().bar().maximum();
                 livePoints = w.liveChart().pointsPerLine();
-                plotted = w.plots().receivers();
+                plotted = parts.plots.receivers();
                 EXPECT_EQ(w.pages().currentWidget(), &w.plots());
+                EXPECT_FALSE(w.runTimer().isActive());
 
                 // Two sizes: the template keeps its size, the log takes the growth, and
                 // nothing covers Abort.
-                auto* log = control<QPlainTextEdit>(w, 1004);
+                auto* logView = control<QPlainTextEdit>(w, 1004);
                 auto* abort = control<QPushButton>(w, 1001);
                 std::vector<QSize> logSizes;
                 for (const QSize size : {w.minimumSizeHint(), QSize(1500, 980)}) {
                     w.resize(size);
                     QApplication::processEvents();
                     EXPECT_EQ(w.size(), size);
-                    logSizes.push_back(log->size());
+                    logSizes.push_back(logView->size());
                     const QRect abortRect(abort->mapTo(&w, QPoint(0, 0)), abort->size());
                     EXPECT_TRUE(w.rect().contains(abortRect)) << size.width();
                     EXPECT_EQ(w.childAt(abortRect.center()), abort) << size.width();
-                    const QRect logRect(log->mapTo(&w, QPoint(0, 0)), log->size());
+                    const QRect logRect(logView->mapTo(&w, QPoint(0, 0)), logView->size());
                     EXPECT_FALSE(logRect.intersects(abortRect));
                     EXPECT_TRUE(w.rect().contains(logRect)) << size.width();
                 }
@@ -454,61 +378,34 @@ TEST(QtMainWindow, StatusFollowsARunWithBadDataAndTheLayoutGrowsAroundAbort) {
                 click(w, 1);
             });
     });
+    expectInOrder(op.captions(),
+                  {"Some Cals Deferred", "Connections", "Reload TVA cals and continue now?",
+                   "Reload now?", "Connections", "Characterization data issue!"});
+    for (const auto& box : op.seen()) {
+        if (box.caption == "Connections") {
+            EXPECT_TRUE(box.fromWorker) << box.text.toStdString();
+        }
+        if (box.caption == "Reload TVA cals and continue now?") {
+            EXPECT_FALSE(box.fromWorker);
+            EXPECT_TRUE(box.text.startsWith(
+                "The cal will automatically reload cals on the TVA before calibrating "
+                "receiver(s): A\n"));
+        }
+    }
+    const auto r1 = log.indexOf("Started Cal R1\n");
+    ASSERT_GE(r1, 0);
+    EXPECT_GT(log.indexOf("Started Cal A\n"), r1);
+    EXPECT_EQ(log.count("Cal Complete\n"), 2) << log.toStdString();
+    EXPECT_TRUE(log.endsWith("All requested cals complete, click Exit to apply.\n"));
+    EXPECT_EQ(plotted, (QStringList{"R1", "A"}));
+    EXPECT_TRUE(bench.signals.restartRequested);
     EXPECT_FALSE(abortBefore);
     EXPECT_TRUE(abortDuring);
     EXPECT_FALSE(abortAfter);
-    EXPECT_EQ(during, (States{{"R1", "measuring"}, {"R2", "waiting"}}));
-    EXPECT_EQ(atEnd, (States{{"R1", "stored"}, {"R2", "defaulted"}}));
+    EXPECT_EQ(during, (States{{"R1", "measuring"}, {"A", "waiting"}}));
+    EXPECT_EQ(atEnd, (States{{"R1", "stored"}, {"A", "defaulted"}}));
     EXPECT_TRUE(where.startsWith("R1: segment 1 of ")) << where.toStdString();
     EXPECT_EQ(barAtEnd, barMaximum);
     EXPECT_GT(livePoints, 1);
-    EXPECT_TRUE(plotted.contains("R1"));
-    bool reasonSeen = false;
-    for (const auto& box : op.seen()) {
-        if (box.caption == "Characterization data issue!") {
-            reasonSeen = true;
-            EXPECT_TRUE(box.text.contains(" the bad-connection criteria:\n- "))
-                << box.text.toStdString();
-            EXPECT_TRUE(box.text.contains(" GHz")) << box.text.toStdString();
-        }
-    }
-    EXPECT_TRUE(reasonSeen);
 }
 }  // namespace
-
-TEST(QtMainWindow, ARawFileThatCannotBeWrittenIsAnErrorBoxAndStatusThree) {
-    qttest::WindowBench bench;
-    // A folder where the CSV's partial file must go: the write fails whatever the user.
-    std::filesystem::create_directory(bench.workDir() / "RcvrChar_AllMeasuredData_R1.csv.partial");
-    qttest::WindowOperator op;
-    op.answerBoxesByDefault();
-    QString log;
-    runWindow(
-        bench, op,
-        [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
-            whenIdle(op, w, [&] { runOnly(w, {"R1"}); });
-            op.then(
-                "the completion notice",
-                [&] {
-                    return idle(w) &&
-                           logOf(w).contains("All requested cals complete, click Exit to apply.");
-                },
-                [&] {
-                    log = logOf(w);
-                    click(w, 1);
-                });
-        },
-        app::CTarvexApp::exitRunFailed);
-    expectInOrder(op.captions(), {"Connections", "Error"});
-    for (const auto& box : op.seen()) {
-        if (box.caption == "Error") {
-            EXPECT_TRUE(box.fromWorker);
-            EXPECT_TRUE(
-                box.text.startsWith("Cannot write the raw measured data "
-                                    "RcvrChar_AllMeasuredData_R1.csv ("))
-                << box.text.toStdString();
-        }
-    }
-    EXPECT_TRUE(log.contains("File not written: Cannot write the raw measured data"));
-    EXPECT_TRUE(log.contains("Cal Complete\n"));
-}

@@ -102,7 +102,7 @@ void WindowOperator::handleBadData(QWidget& dialog) {
     dialog.setProperty(kHandled, true);
     const auto* reason = dialog.findChild<QLabel*>("badDataReason");
     m_seen.push_back({dialog.windowTitle(), reason ? reason->text() : "", false});
-    auto* button = qobject_cast<QAbstractButton*>(qtui::controlById(dialog, m_badDataButton));
+    auto* button = qobject_cast<QAbstractButton*>(qtui::controlById(dialog, kDontRetest));
     ASSERT_NE(button, nullptr);
     QPointer<QAbstractButton> target = button;
     QTimer::singleShot(0, button, [target] { target->click(); });

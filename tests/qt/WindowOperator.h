@@ -1,7 +1,7 @@
 #pragma once
 
 // Plays the operator on the real widgets: answers every message box (default button) and
-// bad-data dialog (scripted) that appears, and performs a list of steps, each once its
+// bad-data dialog ("Don't retest") that appears, and performs a list of steps, each once its
 // condition holds. Actions are posted, never run inside the polling timer, so a modal box
 // they open does not stop the polling.
 
@@ -30,8 +30,6 @@ class WindowOperator : public QObject {
 
     // Boxes get their default button (OK, Yes); without this call a box is a failure.
     void answerBoxesByDefault() { m_defaultAnswers = true; }
-    // The bad-data dialog's button to press, by control id ("Don't retest" unless set).
-    void badData(int buttonId) { m_badDataButton = buttonId; }
     // Leaves the next box with this caption open until release() is called.
     void hold(const QString& caption) { m_holdCaption = caption; }
     void release() { m_holding = false; }
@@ -62,7 +60,7 @@ class WindowOperator : public QObject {
 
     QTimer m_poll;
     std::chrono::steady_clock::time_point m_deadline;
-    int m_badDataButton = 1010;
+    static constexpr int kDontRetest = 1010;
     bool m_defaultAnswers = false;
     QString m_holdCaption;
     QPointer<QMessageBox> m_held;

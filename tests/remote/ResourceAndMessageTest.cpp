@@ -44,6 +44,7 @@ TEST(ResourceString, WhatCannotBeReadNamesTheFaultAndTheAcceptedForms) {
         {"TCPIP::::1::5025::SOCKET", "has 5 fields"},
         {"TCPIP::host::0::SOCKET", "\"0\" is not a port number"},
         {"TCPIP::host::70000::SOCKET", "\"70000\" is not a port number"},
+        {"TCPIP::host::65536::SOCKET", "\"65536\" is not a port number"},
         {"TCPIP::host::50x::SOCKET", "\"50x\" is not a port number"},
         {"TCPIP::host::5025::HISLIP", "ends in \"HISLIP\""},
         {"TCPIP::host::::INSTR", "device name is empty"},
