@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -31,15 +32,7 @@ using testsupport::readFile;
 enum class Outcome { Characterized, Defaulted, NotCharacterized };
 
 const char* outcomeName(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::Characterized:
-            return "characterized";
-        case Outcome::Defaulted:
-            return "defaulted";
-        case Outcome::NotCharacterized:
-            return "not characterized";
-    }
-    return "?";
+    return std::array{"characterized", "defaulted", "not characterized"}[static_cast<int>(outcome)];
 }
 
 // In the order a run of all of them measures them: the reference receivers, then, after
@@ -246,7 +239,14 @@ const std::vector<Fault>& faults() {
             kFailed,
             {"=> Retest\n", "=> Retest\n", "=> Retest\n", "=> Quit\n",
              "Unattended: B data already repeated 3 times (--max-retries), answered Quit\n",
-             "Error in Cal\n"}}}}},
+             "Error in Cal\n"}}},
+          // An answers file that always retests is bounded the same way.
+          {{"retry", {}},
+           {Outcome::NotCharacterized,
+            "B",
+            kFailed,
+            {"=> Retest\n", "=> Retest\n", "=> Retest\n", "=> Quit\n",
+             "Unattended: B data already repeated 3 times", "Error in Cal\n"}}}}},
         {"corrupt flash write",
          R"({"corrupt_flash_writes": {"R1": 1}})",
          "R1",
