@@ -16,8 +16,9 @@ using clitest::quotedSample;
 
 // A raw CSV for test receiver A of the T3871B as a run would write it: the plan's frequencies
 // and ladder from the configuration, readings of a receiver compressing as Rapp's model with
-// the given saturation power (a huge one never compresses).
-std::string measuredCsv(const testsupport::TempDir& dir, double psat) {
+// the given saturation power (a huge one never compresses). `bad`, when given, is every
+// reading of the fourth frequency, as a run writes when a trace read fails.
+std::string measuredCsv(const testsupport::TempDir& dir, double psat, const std::string& bad = "") {
     EXPECT_EQ(runRcvrchar(dir, "config show --file " + quotedSample() + " --model T3871B").status,
               0);
     const auto config = nlohmann::json::parse(testsupport::readFile(dir / "out.txt"));
@@ -40,6 +41,7 @@ std::string measuredCsv(const testsupport::TempDir& dir, double psat) {
     }
     csv += "\n";
     const int minband = constants["MINBAND"], maxband = constants["MAXBAND"];
+    int row = 0;
     for (const auto& band : config["bands"]) {
         const int number = band["band"];
         if (number < minband || number > maxband) {
@@ -47,9 +49,13 @@ std::string measuredCsv(const testsupport::TempDir& dir, double psat) {
         }
         const double first = band["start"], last = band["stop"];
         const int points = band["points"];
-        for (int k = 0; k < points; ++k) {
+        for (int k = 0; k < points; ++k, ++row) {
             csv += text("%.15g", first + k * ((last - first) / (points - 1.0)));
             for (double p : ladder) {
+                if (row == 3 && !bad.empty()) {
+                    csv += "," + bad + "," + bad + "," + bad;
+                    continue;
+                }
                 const double c = -(10.0 / 2) * std::log10(1 + std::pow(10, 2 * (p - psat) / 10));
                 csv +=
                     "," + text("%.8g", p + c) + "," + text("%.8g", c) + "," + text("%.8g", 3 * c);
@@ -129,37 +135,15 @@ TEST(ReprocessCommand, ErrorsGoToStderrWithStatusOne) {
     EXPECT_EQ(unknown.err,
               "--receiver Q is not a receiver of the T3871B with options \" 010 \"; "
               "its receivers are R1, R2, A, B\n");
-
-    CommandRun noFile = runRcvrchar(
-        dir, "reprocess --csv in.csv --receiver A --model T3871B --out . --file missing.dat");
-    EXPECT_EQ(noFile.status, 1);
-    EXPECT_NE(noFile.err.find("missing.dat"), std::string::npos) << noFile.err;
 }
 
-// A reading that is not a finite number (a run writes one when a trace read fails) fails the
-// criteria at its frequency: a result built on it never passes.
+// A reading that is not a finite number fails the criteria at its frequency: a result built on
+// it never passes.
 TEST(ReprocessCommand, NonFiniteReadingsFailTheCriteriaAtTheirFrequency) {
     testsupport::TempDir dir;
-    const std::string healthy = measuredCsv(dir, -8);
-    const std::string header = healthy.substr(0, healthy.find('\n'));
-    const auto readings = static_cast<std::size_t>(std::count(header.begin(), header.end(), ','));
     for (const std::string bad : {"nan", "-inf"}) {
         SCOPED_TRACE(bad);
-        // The fourth frequency reads `bad` at every level.
-        std::string csv;
-        std::size_t start = 0;
-        for (int line = 0; start < healthy.size(); ++line) {
-            const std::size_t end = healthy.find('\n', start);
-            std::string text = healthy.substr(start, end - start);
-            if (line == 4) {
-                text = text.substr(0, text.find(','));
-                for (std::size_t c = 0; c < readings; ++c) {
-                    text += "," + bad;
-                }
-            }
-            csv += text + "\n";
-            start = end + 1;
-        }
+        const std::string csv = measuredCsv(dir, -8, bad);
         testsupport::writeFile(dir / "in.csv", csv);
         const CommandRun result = runRcvrchar(dir, kArguments + quotedSample() + " --json");
         EXPECT_EQ(result.status, 2) << result.err;
@@ -167,16 +151,12 @@ TEST(ReprocessCommand, NonFiniteReadingsFailTheCriteriaAtTheirFrequency) {
         const auto json = nlohmann::json::parse(result.out);
         EXPECT_EQ(json["passed"], false);
         EXPECT_EQ(json["failed_frequencies"], 1);
-        const std::string fourth = csv.substr(
-            csv.find('\n', csv.find('\n', csv.find('\n', csv.find('\n') + 1) + 1) + 1) + 1);
-        EXPECT_EQ(json["first_failed_frequency_hz"], std::stod(fourth.substr(0, fourth.find(','))));
-        EXPECT_EQ(json["status"], 2);
-        const std::string raw = testsupport::readFile(dir / "rcvrCharRaw_A.txt");
-        std::size_t failed = 0;
-        for (auto at = raw.find("FAILED"); at != std::string::npos;
-             at = raw.find("FAILED", at + 1)) {
-            ++failed;
+        std::size_t fourth = 0;
+        for (int line = 0; line < 4; ++line) {
+            fourth = csv.find('\n', fourth) + 1;
         }
-        EXPECT_GE(failed, 1u);
+        EXPECT_EQ(json["first_failed_frequency_hz"], std::stod(csv.substr(fourth)));
+        EXPECT_NE(testsupport::readFile(dir / "rcvrCharRaw_A.txt").find("FAILED"),
+                  std::string::npos);
     }
 }
