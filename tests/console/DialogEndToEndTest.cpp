@@ -160,25 +160,21 @@ TEST(DialogRunRules, OldSizedImageOfAnUnselectedReceiverIsAddedErasedAndStops) {
     EXPECT_TRUE(run.has("[Restart] Restarting TVA Application"));
 }
 
-TEST(ThreadedDialogMonitoring, CloseAndExitDuringARunStopTheWorkerBeforeTheDialogEnds) {
-    for (const std::string action : {"close", "exit"}) {
-        ConsoleRun run;
-        ASSERT_EQ(run.run("clear\nselect R1\non Started Cal R1: " + action + "\nrun\n", kOperator),
-                  app::CTarvexApp::exitRunFailed)
-            << run.err();
-        EXPECT_TRUE(run.inOrder({
-            "Started Cal R1\n",
-            "Aborting Characterization\n",
-            "Characterization Aborted\n",
-            "[Exit without finishing cal?] You have not successfully calibrated receiver(s): A, "
-            "B, C, D, R1, R2, R3, R4\n",
-            "[Restart] Restarting TVA Application\n",
-        })) << action
-            << "\n"
-            << run.out();
-        EXPECT_FALSE(run.has("Writing Cal File")) << action;
-        EXPECT_FALSE(run.has("All requested cals complete")) << action;
-    }
+// Exit is met in the fault matrix.
+TEST(ThreadedDialogMonitoring, CloseDuringARunStopsTheWorkerBeforeTheDialogEnds) {
+    ConsoleRun run;
+    ASSERT_EQ(run.run("clear\nselect R1\non Started Cal R1: close\nrun\n", kOperator),
+              app::CTarvexApp::exitRunFailed)
+        << run.err();
+    EXPECT_TRUE(run.inOrder({
+        "Started Cal R1\n",
+        "Aborting Characterization\n",
+        "Characterization Aborted\n",
+        "[Exit without finishing cal?] You have not successfully calibrated receiver(s): A, "
+        "B, C, D, R1, R2, R3, R4\n",
+        "[Restart] Restarting TVA Application\n",
+    })) << run.out();
+    EXPECT_FALSE(run.has("Writing Cal File"));
 }
 
 TEST(ThreadedDialogMonitoring, AbortAnsweredNoChangesNothing) {

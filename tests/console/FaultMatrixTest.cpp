@@ -76,17 +76,10 @@ const std::map<std::string, std::string> kBaseAnswers{
 // One way of meeting a fault: answers that differ from the base ones, a script trigger, or
 // --yes with nobody there.
 struct Policy {
-    Policy(std::string name, std::map<std::string, std::string> answers = {},
-           std::string trigger = {}, bool unattended = false)
-        : name(std::move(name)),
-          answers(std::move(answers)),
-          trigger(std::move(trigger)),
-          unattended(unattended) {}
-
     std::string name;
-    std::map<std::string, std::string> answers;
-    std::string trigger;
-    bool unattended;
+    std::map<std::string, std::string> answers = {};
+    std::string trigger = {};
+    bool unattended = false;
 };
 
 // What a row must end with.
