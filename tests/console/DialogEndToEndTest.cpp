@@ -29,6 +29,14 @@ const std::string kOperator =
     "Delete previous calibrations? = Yes\n"
     "Exit without finishing cal? = Yes\n";
 
+int occurrences(const std::string& text, const std::string& part) {
+    int found = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++found;
+    }
+    return found;
+}
+
 }  // namespace
 
 TEST(ThreadedDialogEndToEnd, TracedRunCharacterizesR1ThenTheDeferredAAndRestarts) {
@@ -236,16 +244,8 @@ TEST(DialogConsole, AnOnRuleActsOnceThoughItsNoticeComesAgain) {
     ConsoleRun run;
     ASSERT_EQ(run.runYes("on Started Cal: about\nclear\nselect R1,R2\nrun\nwait\n"), 0)
         << run.err();
-    const auto occurrences = [&](const std::string& text) {
-        int found = 0;
-        for (auto at = run.out().find(text); at != std::string::npos;
-             at = run.out().find(text, at + 1)) {
-            ++found;
-        }
-        return found;
-    };
-    EXPECT_EQ(occurrences("Started Cal R"), 2) << run.out();
-    EXPECT_EQ(occurrences("[About Receiver Characterization]"), 1) << run.out();
+    EXPECT_EQ(occurrences(run.out(), "Started Cal R"), 2) << run.out();
+    EXPECT_EQ(occurrences(run.out(), "[About Receiver Characterization]"), 1) << run.out();
 }
 
 TEST(DialogConsole, ABoxWithoutAnAnswerEndsWithStatusFourAndNamesIt) {
@@ -301,6 +301,13 @@ TEST(ThreadedDialogEndToEnd, FlashThatDoesNotReadBackAsWrittenFailsTheRun) {
                   session->execute("DIAG:FLASHARRAY? \"RcvrChar\",\"R1\""))
                   .completeness(),
               storage::ImageCompleteness::NoHeader);
+}
+
+// Unattended, bad data is measured again --max-retries times, then given up.
+TEST(ThreadedDialogUnattended, BadDataIsRetestedAtMostMaxRetriesTimes) {
+    ConsoleRun run(R"({"options": "010,080", "faults": {"bad_data": {"R1": 50}}})");
+    ASSERT_EQ(run.runYes("clear\nselect R1\nrun\nwait\n"), app::CTarvexApp::exitRunFailed);
+    EXPECT_EQ(occurrences(run.out(), "Started Cal R1\n"), 1 + 3) << run.out();
 }
 
 // --yes with every shipped scenario ends by itself.
