@@ -69,6 +69,22 @@ TEST_F(Dialog, YesRuleProgressAndTheJsonSummary) {
     EXPECT_EQ(quiet.out.find("  -- "), std::string::npos) << quiet.out;
 }
 
+// Unattended, bad data is measured again three times unless --max-retries says otherwise.
+TEST_F(Dialog, UnattendedRetriesDefaultToThreeAndFollowTheOption) {
+    testsupport::writeFile(m_dir / "s.json",
+                           R"({"options": "010,080", "faults": {"bad_data": {"R1": 9}}})");
+    for (const auto& [option, times] : {std::pair{"", "3"}, {" --max-retries 1", "1"}}) {
+        const CommandRun run =
+            runRcvrchar(m_dir, "--analyzer sim:s.json --yes" + std::string(option),
+                        "clear\nselect R1\nrun\nwait\n");
+        EXPECT_EQ(run.status, 3) << run.err;
+        EXPECT_NE(run.out.find("Unattended: R1 data already repeated " + std::string(times) +
+                               " times (--max-retries), answered Quit\n"),
+                  std::string::npos)
+            << run.out;
+    }
+}
+
 // The connected instrument comes first, so that an error is seen beside it.
 TEST_F(Dialog, AMissingConfigurationEndsWithItsErrorBoxAndStatusOne) {
     std::filesystem::remove(m_dir / "RcvrChar.dat");

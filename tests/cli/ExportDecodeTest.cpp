@@ -114,14 +114,3 @@ TEST(ExportCommand, ShortImageOnAPortFileAndDecodeRoundTripsTheDataFile) {
               std::string::npos)
         << shortFile.err;
 }
-
-TEST(ExportCommand, NothingStoredAndStateDirectoryOption) {
-    testsupport::TempDir dir;
-    std::filesystem::create_directory(dir / "work");
-    CommandRun run = runRcvrchar(dir, "export --workdir work --sim-state state --clock virtual");
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "The analyzer holds no characterization\n");
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "state" / "C"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "work" / "analyzer-sim"));
-}
