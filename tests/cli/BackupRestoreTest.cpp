@@ -97,7 +97,10 @@ TEST_F(BackupCommands, AnErasedCharacterizationIsListedDecodedAndRestored) {
 TEST_F(BackupCommands, RestoreReportsEachReceiverAndFailsOnATamperedOne) {
     const auto folder = eraseA();
     ASSERT_FALSE(folder.empty());
-    testsupport::writeFile(folder / "RcvrChar_A.dat", "not what was saved");
+    // A flipped bit keeps the file's size: only its digest tells.
+    std::string bytes = testsupport::readFile(folder / "RcvrChar_A.dat");
+    bytes[bytes.size() / 2] ^= 1;
+    testsupport::writeFile(folder / "RcvrChar_A.dat", bytes);
     const CommandRun unknown =
         runRcvrchar(m_dir, "restore '" + folder.string() + "' --receiver B --analyzer sim:s.json");
     EXPECT_EQ(unknown.status, 1);
@@ -107,6 +110,7 @@ TEST_F(BackupCommands, RestoreReportsEachReceiverAndFailsOnATamperedOne) {
     EXPECT_EQ(tampered.status, 1);
     EXPECT_EQ(tampered.out.rfind("A: NOT restored: the backup's data file ", 0), 0u)
         << tampered.out;
+    EXPECT_NE(tampered.out.find(" is not what was saved"), std::string::npos) << tampered.out;
     EXPECT_EQ(tampered.err, "1 of 1 receivers not restored\n");
     EXPECT_EQ(exportedA(), "");
 }

@@ -50,6 +50,12 @@ class BadInput : public ::testing::Test {
         testsupport::writeFile(m_dir / "plot.png",
                                std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16));
         testsupport::writeFile(m_dir / "RcvrChar_A_Exported.txt", "1\nA\n25\n-3\n30");
+        // Data files: an odd byte, less than a header, and 9 levels a record.
+        const std::string one("\x01\x00", 2);
+        testsupport::writeFile(m_dir / "odd.dat", one + std::string(21, '\0'));
+        testsupport::writeFile(m_dir / "short.dat", one + std::string(18, '\0'));
+        testsupport::writeFile(m_dir / "levels.dat",
+                               one + std::string(4, '\0') + "\x09" + std::string(15, '\0'));
         // Starts with ESC and holds every byte value, so that an echo would show.
         std::mt19937 random(20261207);
         std::string noise(4096, '\0');
@@ -101,6 +107,14 @@ TEST_F(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
          {"@RcvrChar_A_Exported.txt is not a characterization data file",
           "export or raw result file, which is text already", "rcvrchar plot"}},
         {"decode noisyname.dat", 1, {"receiver name holds bytes that are not text"}},
+        {"decode odd.dat",
+         1,
+         {"@odd.dat is not a characterization data file: it holds an odd number of bytes (23)"}},
+        {"decode short.dat", 1, {"the image holds 10 words, fewer than the 11 of its header"}},
+        {"decode levels.dat",
+         1,
+         {"@levels.dat is not a characterization data file: the header announces 9 compression "
+          "levels, more than the 4 a record holds"}},
         {"plot late.txt -o p.svg", 1, {"@late.txt is not a file plot reads", "binary data"}},
         {"plot RcvrChar_A_Exported.txt -o folder.dat", 1, {"plot -o: @folder.dat is a folder"}},
         {"plot measured.csv -o p.svg",
@@ -132,6 +146,11 @@ TEST_F(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
          1,
          {"Can't open file empty.dat (@empty.dat is empty"}},
         {"export --workdir absent", 1, {"--workdir absent is not a directory (@absent does not"}},
+        {"export --analyzer gpib:7",
+         1,
+         {"--analyzer must be sim, sim:SCENARIO.json or a LAN resource string (",
+          "TCPIP[n]::HOST[::PORT]::SOCKET", "not \"gpib:7\""}},
+        {"export --clock fast", -1, {"--clock"}},
         {"export --workdir readonly", 1, {"--workdir: @readonly is not writable"}, true},
         {dialog + " --workdir readonly", 1, {"--workdir: @readonly is not writable"}, true},
         {dialog + " --workdir work",

@@ -72,12 +72,6 @@ TEST(ConfigShow, FileDefaultsToWorkingDirectoryAndOptionsToNone) {
 
 TEST(ConfigShow, ErrorsGoToStderrAlone) {
     testsupport::TempDir dir;
-    CommandRun missing = runConfigShow(dir, "--model T3872A");
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.out, "");
-    EXPECT_EQ(missing.err.rfind("CNAData::ReadSequence Can't open file RcvrChar.dat (", 0), 0u)
-        << missing.err;
-
     CommandRun unknown = runConfigShow(dir, "--file " + quotedSample() + " --model T3999A");
     EXPECT_EQ(unknown.status, 1);
     EXPECT_EQ(unknown.out, "");

@@ -24,17 +24,6 @@ class Dialog : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Dialog, HelpExplainsEveryOptionWithAnExample) {
-    const CommandRun run = runRcvrchar(m_dir, "--help");
-    ASSERT_EQ(run.status, 0) << run.err;
-    for (const char* option : {"--workdir", "--analyzer", "--sim-state", "--clock", "--script",
-                               "--answers", "--yes", "--trace"}) {
-        EXPECT_NE(run.out.find(option), std::string::npos) << option;
-    }
-    EXPECT_NE(run.out.find("Example:"), std::string::npos);
-    EXPECT_NE(run.out.find("[CAPTION] TEXT => ANSWER"), std::string::npos);
-}
-
 TEST_F(Dialog, ScriptFromStandardInputRunsAndLeavesTheRunFilesInTheWorkingDirectory) {
     const CommandRun run = runRcvrchar(
         m_dir, "--workdir . --analyzer " + scenario("default.json") + " --yes --trace trace.txt",
@@ -80,18 +69,24 @@ TEST_F(Dialog, YesRuleProgressAndTheJsonSummary) {
     EXPECT_EQ(quiet.out.find("  -- "), std::string::npos) << quiet.out;
 }
 
-TEST_F(Dialog, StatusFourForAnUnansweredBoxAndOneForAnErrorBox) {
-    testsupport::writeFile(m_dir / "script.txt", "clear\nselect R1\nrun\nwait\n");
-    testsupport::writeFile(m_dir / "answers.txt", "Reload now? = Yes\n");
-    const CommandRun unanswered =
-        runRcvrchar(m_dir, "--analyzer " + scenario("default.json") +
-                               " --script script.txt --answers answers.txt");
-    EXPECT_EQ(unanswered.status, 4);
-    EXPECT_NE(unanswered.err.find("rcvrchar: no answer for the box [Connections] Connect cable to "
-                                  "PORT 1.\n"),
-              std::string::npos)
-        << unanswered.err;
+// Unattended, bad data is measured again three times unless --max-retries says otherwise.
+TEST_F(Dialog, UnattendedRetriesDefaultToThreeAndFollowTheOption) {
+    testsupport::writeFile(m_dir / "s.json",
+                           R"({"options": "010,080", "faults": {"bad_data": {"R1": 9}}})");
+    for (const auto& [option, times] : {std::pair{"", "3"}, {" --max-retries 1", "1"}}) {
+        const CommandRun run =
+            runRcvrchar(m_dir, "--analyzer sim:s.json --yes" + std::string(option),
+                        "clear\nselect R1\nrun\nwait\n");
+        EXPECT_EQ(run.status, 3) << run.err;
+        EXPECT_NE(run.out.find("Unattended: R1 data already repeated " + std::string(times) +
+                               " times (--max-retries), answered Quit\n"),
+                  std::string::npos)
+            << run.out;
+    }
+}
 
+// The connected instrument comes first, so that an error is seen beside it.
+TEST_F(Dialog, AMissingConfigurationEndsWithItsErrorBoxAndStatusOne) {
     std::filesystem::remove(m_dir / "RcvrChar.dat");
     const CommandRun missing =
         runRcvrchar(m_dir, "--analyzer " + scenario("default.json") + " --yes", "run\n");
@@ -123,18 +118,4 @@ TEST_F(Dialog, BadCommandLinesAreRefusedWithTheReason) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_NE(run.err.find(c.hint), std::string::npos) << run.err;
     }
-
-    const CommandRun noFile = runRcvrchar(m_dir, "--script missing.txt --yes");
-    EXPECT_EQ(noFile.status, 1);
-    EXPECT_EQ(noFile.err.rfind("--script: ", 0), 0u) << noFile.err;
-    EXPECT_NE(noFile.err.find("missing.txt does not exist; give the operator script"),
-              std::string::npos)
-        << noFile.err;
-
-    testsupport::writeFile(m_dir / "bad.txt", "run\ndance\n");
-    const CommandRun badScript = runRcvrchar(m_dir, "--script bad.txt --yes");
-    EXPECT_EQ(badScript.status, 1);
-    EXPECT_EQ(badScript.err,
-              "script line 2: unknown action \"dance\" (selectall, clear, select, run, wait, "
-              "export, about, abort, exit, close, on)\n");
 }

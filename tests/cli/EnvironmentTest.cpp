@@ -23,7 +23,7 @@ TEST(Environment, StandsForOptionsTheCommandLineOverrides) {
         {"RCVRCHAR_ANALYZER=sim:nosuch", "export --analyzer sim:two-port", 0,
          "The analyzer holds no characterization"},
         {"RCVRCHAR_WORKDIR=missing", "export", 1, "--workdir missing is not a directory"},
-        {"RCVRCHAR_WORKDIR=missing", "export --workdir work", 0,
+        {"RCVRCHAR_WORKDIR=missing", "export --workdir work --sim-state state", 0,
          "The analyzer holds no characterization"},
         {"RCVRCHAR_WORKDIR=work", "backups", 0, "No backups in work/backups"},
         {"RCVRCHAR_WORKDIR=missing", "backups --workdir work", 0, "No backups in work/backups"},
@@ -39,6 +39,8 @@ TEST(Environment, StandsForOptionsTheCommandLineOverrides) {
             << c.environment << " " << c.arguments << "\n"
             << run.out << run.err;
     }
+    // The simulator keeps its drive where --sim-state says, not in the working folder.
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "state" / "C"));
 }
 
 }  // namespace

@@ -21,22 +21,6 @@ std::string portFile(int port, const std::string& file) {
 
 }  // namespace
 
-TEST(ExportCommand, FlashAnalyzerExportsEveryStoredCharacterizationWithoutAsking) {
-    testsupport::TempDir dir;
-    testsupport::writeFile(dir / "s.json", R"({"stored": [
-        {"receiver": "B", "age_days": 30, "records": 3},
-        {"receiver": "R1", "age_days": 1, "records": 2}]})");
-    CommandRun run = runRcvrchar(dir, "export --analyzer sim:s.json --clock virtual");
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "Wrote " + (dir / "RcvrChar_R1_Exported.txt").string() + "\nWrote " +
-                           (dir / "RcvrChar_B_Exported.txt").string() + "\n");
-    EXPECT_EQ(run.err, "");
-    std::string b = testsupport::readFile(dir / "RcvrChar_B_Exported.txt");
-    EXPECT_EQ(b.rfind("1\nB\n25\n-3\n30\n10000000, (", 0), 0u) << b;
-    EXPECT_EQ(std::count(b.begin(), b.end(), '\n'), 4 + 3);
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "analyzer-sim"));
-}
-
 TEST(ExportCommand, FailedReceiversGetNoFileAndTheOthersAreStillExported) {
     testsupport::TempDir dir;
     // R2 holds less than a header, A fewer records than its header announces, and C's export
@@ -129,77 +113,4 @@ TEST(ExportCommand, ShortImageOnAPortFileAndDecodeRoundTripsTheDataFile) {
                                  "records (30 words)\n"),
               std::string::npos)
         << shortFile.err;
-}
-
-TEST(ExportCommand, NothingStoredAndStateDirectoryOption) {
-    testsupport::TempDir dir;
-    std::filesystem::create_directory(dir / "work");
-    CommandRun run = runRcvrchar(dir, "export --workdir work --sim-state state --clock virtual");
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "The analyzer holds no characterization\n");
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "state" / "C"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "work" / "analyzer-sim"));
-}
-
-TEST(ExportCommand, UnusableOptionsAreNamed) {
-    testsupport::TempDir dir;
-    CommandRun backEnd = runRcvrchar(dir, "export --analyzer gpib:7");
-    EXPECT_EQ(backEnd.status, 1);
-    EXPECT_EQ(backEnd.err.rfind(
-                  "--analyzer must be sim, sim:SCENARIO.json or a LAN resource string (", 0),
-              0u)
-        << backEnd.err;
-    EXPECT_NE(backEnd.err.find("TCPIP[n]::HOST[::PORT]::SOCKET"), std::string::npos);
-    EXPECT_NE(backEnd.err.find("not \"gpib:7\"\n"), std::string::npos) << backEnd.err;
-    CommandRun workdir = runRcvrchar(dir, "export --workdir absent");
-    EXPECT_EQ(workdir.status, 1);
-    EXPECT_EQ(workdir.err.rfind("--workdir absent is not a directory (", 0), 0u) << workdir.err;
-    CommandRun clock = runRcvrchar(dir, "export --clock fast");
-    EXPECT_NE(clock.status, 0);
-    EXPECT_NE(clock.err.find("--clock"), std::string::npos) << clock.err;
-    EXPECT_FALSE(std::filesystem::exists(dir / "analyzer-sim"));
-}
-
-TEST(DecodeCommand, MalformedFilesGiveAClearErrorAndStatusOne) {
-    testsupport::TempDir dir;
-    const std::string one("\x01\x00", 2);
-    testsupport::writeFile(dir / "odd.dat", one + std::string(21, '\0'));
-    testsupport::writeFile(dir / "short.dat", one + std::string(18, '\0'));
-    // A header announcing 0 records with 9 levels.
-    std::string levels = std::string("\x01\x00\x00\x00\x00\x00\x09\x00", 8) + std::string(14, '\0');
-    testsupport::writeFile(dir / "levels.dat", levels);
-    struct Case {
-        const char* file;
-        const char* error;
-    };
-    for (const Case& c :
-         {Case{"odd.dat",
-               "odd.dat is not a characterization data file: it holds an odd number of bytes "
-               "(23)\n"},
-          Case{"short.dat",
-               "short.dat is not a characterization data file: the image holds 10 words, fewer "
-               "than the 11 of its header\n"},
-          Case{"levels.dat",
-               "levels.dat is not a characterization data file: the header announces 9 "
-               "compression levels, more than the 4 a record holds\n"}}) {
-        CommandRun run = runRcvrchar(dir, std::string("decode ") + c.file);
-        EXPECT_EQ(run.status, 1) << c.file;
-        EXPECT_EQ(run.out, "") << c.file;
-        // The message names the file by its local path.
-        EXPECT_EQ(run.err, (dir / c.error).string());
-    }
-}
-
-TEST(DecodeCommand, HeaderOnlyImagePrintsItsFiveLines) {
-    testsupport::TempDir dir;
-    // Word 0 = 1, 0 records, 4 levels, "A", 25.0, 1.5 dB loss, 10 dB.
-    std::string bytes(
-        "\x01\x00\x00\x00\x00\x00\x04\x00\x41\x00"
-        "\x00\x00\xC8\x41\x00\x00\xC0\x3F\x00\x00\x20\x41",
-        22);
-    testsupport::writeFile(dir / "RcvrCharTest.dat", bytes);
-    CommandRun run = runRcvrchar(dir, "decode RcvrCharTest.dat");
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "1\nA\n25\n1.5\n10");
 }

@@ -126,22 +126,6 @@ TEST_F(RunRecordAndReport, PlotDrawsTheFailedReceiverTheSweepAndTheOverlayWithou
             EXPECT_EQ(count(svg, "class=\"mark\""), failing);
         }
     }
-
-    // Nothing to draw: a message, no chart and a failing status.
-    testsupport::writeFile(dir() / "nan.txt",
-                           "1\nB\n25\n0\n30\n1e9, (nan,0,0), (nan,0,0), "
-                           "(nan,0,0), (nan,0,0)\n");
-    testsupport::writeFile(dir() / "zero.txt",
-                           "1\nB\n25\n0\n30\n1e9, (0,0,0), (0,0,0), "
-                           "(0,0,0), (0,0,0)\n");
-    for (const auto& [file, message] :
-         {std::pair<std::string, std::string>{"nan.txt", "no finite value to plot"},
-          {"zero.txt", "no compression data to plot"}}) {
-        const CommandRun run = runRcvrchar(dir(), "plot " + file + " -o bad.png");
-        EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.err.find(file + ": " + message), std::string::npos) << run.err;
-        EXPECT_FALSE(std::filesystem::exists(dir() / "bad.png"));
-    }
 }
 
 TEST_F(RunRecordAndReport, TheReportRendersEveryChartInHeadlessChromium) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ErrorOf.h"
 #include "frontends/console/AnswerBook.h"
 #include "frontends/console/OperatorScript.h"
 
@@ -7,14 +8,7 @@ using namespace console;
 
 namespace {
 
-std::string errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::string& text) {
-        return text;
-    }
-    return "no error";
-}
+using testsupport::errorOf;
 
 const std::vector<AnswerWord> kYesNo{AnswerWord::Yes, AnswerWord::No};
 const std::vector<AnswerWord> kOk{AnswerWord::Ok};

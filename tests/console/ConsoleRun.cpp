@@ -57,16 +57,8 @@ int ConsoleRun::runYes(const std::string& script) {
     return runWith(script, true, "");
 }
 
-int ConsoleRun::runInteractive(console::LineSource& keyboard, std::ostream& out) {
-    console::ConsoleSetup setup = makeSetup();
-    std::ostringstream err;
-    const int status = console::runInteractive(setup, keyboard, out, err);
-    m_err = err.str();
-    return status;
-}
-
-console::ConsoleSetup ConsoleRun::makeSetup() {
-    return {
+int ConsoleRun::runWith(const std::string& script, bool yes, const std::string& answers) {
+    console::ConsoleSetup setup{
         *m_clock,
         *m_paths,
         *m_processes,
@@ -79,10 +71,6 @@ console::ConsoleSetup ConsoleRun::makeSetup() {
         false,
         {},
     };
-}
-
-int ConsoleRun::runWith(const std::string& script, bool yes, const std::string& answers) {
-    console::ConsoleSetup setup = makeSetup();
     std::ostringstream out;
     std::ostringstream err;
     const int status = console::runScripted(

@@ -29,6 +29,14 @@ const std::string kOperator =
     "Delete previous calibrations? = Yes\n"
     "Exit without finishing cal? = Yes\n";
 
+int occurrences(const std::string& text, const std::string& part) {
+    int found = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++found;
+    }
+    return found;
+}
+
 }  // namespace
 
 TEST(ThreadedDialogEndToEnd, TracedRunCharacterizesR1ThenTheDeferredAAndRestarts) {
@@ -113,6 +121,7 @@ TEST(ThreadedDialogRunRules, StoredPortReceiverWithStoredReferenceIsErasedReload
         "[Delete previous calibrations?] Receiver Characterization must erase the previous cal "
         "before calibrating some receivers.\n\nIs it OK to delete the previous calibrations for "
         "receiver(s) A? => Yes\n",
+        "Backup of the characterizations to be erased saved in " + (run.dir() / "backups").string(),
         "[Reload now?] ",
         "Started Cal A\n",
         "Cal Complete\n",
@@ -159,25 +168,21 @@ TEST(DialogRunRules, OldSizedImageOfAnUnselectedReceiverIsAddedErasedAndStops) {
     EXPECT_TRUE(run.has("[Restart] Restarting TVA Application"));
 }
 
-TEST(ThreadedDialogMonitoring, CloseAndExitDuringARunStopTheWorkerBeforeTheDialogEnds) {
-    for (const std::string action : {"close", "exit"}) {
-        ConsoleRun run;
-        ASSERT_EQ(run.run("clear\nselect R1\non Started Cal R1: " + action + "\nrun\n", kOperator),
-                  app::CTarvexApp::exitRunFailed)
-            << run.err();
-        EXPECT_TRUE(run.inOrder({
-            "Started Cal R1\n",
-            "Aborting Characterization\n",
-            "Characterization Aborted\n",
-            "[Exit without finishing cal?] You have not successfully calibrated receiver(s): A, "
-            "B, C, D, R1, R2, R3, R4\n",
-            "[Restart] Restarting TVA Application\n",
-        })) << action
-            << "\n"
-            << run.out();
-        EXPECT_FALSE(run.has("Writing Cal File")) << action;
-        EXPECT_FALSE(run.has("All requested cals complete")) << action;
-    }
+// Exit is met in the fault matrix.
+TEST(ThreadedDialogMonitoring, CloseDuringARunStopsTheWorkerBeforeTheDialogEnds) {
+    ConsoleRun run;
+    ASSERT_EQ(run.run("clear\nselect R1\non Started Cal R1: close\nrun\n", kOperator),
+              app::CTarvexApp::exitRunFailed)
+        << run.err();
+    EXPECT_TRUE(run.inOrder({
+        "Started Cal R1\n",
+        "Aborting Characterization\n",
+        "Characterization Aborted\n",
+        "[Exit without finishing cal?] You have not successfully calibrated receiver(s): A, "
+        "B, C, D, R1, R2, R3, R4\n",
+        "[Restart] Restarting TVA Application\n",
+    })) << run.out();
+    EXPECT_FALSE(run.has("Writing Cal File"));
 }
 
 TEST(ThreadedDialogMonitoring, AbortAnsweredNoChangesNothing) {
@@ -192,69 +197,27 @@ TEST(ThreadedDialogMonitoring, AbortAnsweredNoChangesNothing) {
     EXPECT_FALSE(run.has("Abort Requested"));
 }
 
-TEST(ThreadedDialogBadData, TheThreeChoicesOfTheBadDataDialog) {
-    const std::string scenario = R"({"options": "010,080", "faults": {"bad_data": {"R1": 1}}})";
-    const std::string script = "clear\nselect R1\nrun\nwait\n";
-    const std::string prompt =
+// The operator is told why the data is bad before choosing; Quit and Continue are met in the
+// fault matrix.
+TEST(ThreadedDialogBadData, ThePromptSaysWhyAndARetestComesWithANote) {
+    ConsoleRun run(R"({"options": "010,080", "faults": {"bad_data": {"R1": 1}}})");
+    ASSERT_EQ(run.run("clear\nselect R1\nrun\nwait\n",
+                      kOperator + "Characterization data issue! = Retest\nPlease Note = OK\n"),
+              0)
+        << run.err();
+    EXPECT_TRUE(run.inOrder({
         "[Characterization data issue!] The characterization data just taken for receiver R1 "
         "appears to be bad.  Please select an action:\n"
-        // The operator is told why before choosing.
         "114 frequencies fail the bad-connection criteria:\n"
         "- compression does not grow from one level to the next: 0.5 GHz, 0.6 GHz, 0.7 GHz, "
         "0.8 GHz, 0.9 GHz, 1 GHz and 108 more\n"
         "- compression overshoots the next level: 0.5 GHz, 0.6 GHz, 0.7 GHz, 0.8 GHz, 0.9 GHz, "
-        "1 GHz and 108 more => ";
-    {
-        ConsoleRun run(scenario);
-        ASSERT_EQ(run.run(script, kOperator + "Characterization data issue! = Retest\n"
-                                              "Please Note = OK\n"),
-                  0)
-            << run.err();
-        EXPECT_TRUE(run.inOrder({prompt + "Retest\n",
-                                 "[Please Note] Before retesting this "
-                                 "receiver, please:\n",
-                                 "Cal will be repeated\n", "Started Cal R1\n", "Cal Complete\n"}))
-            << run.out();
-    }
-    {
-        ConsoleRun run(scenario);
-        ASSERT_EQ(run.run(script, kOperator + "Characterization data issue! = Quit\nError = OK\n"),
-                  app::CTarvexApp::exitRunFailed)
-            << run.err();
-        EXPECT_TRUE(run.inOrder({prompt + "Quit\n",
-                                 "[Error] User aborted characterization due to bad data on "
-                                 "receiver R1 => OK\n",
-                                 "Error in Cal\n"}))
-            << run.out();
-        EXPECT_FALSE(run.has("Cal Complete"));
-    }
-    {
-        ConsoleRun run(scenario);
-        ASSERT_EQ(run.run(script, kOperator + "Characterization data issue! = Continue\n"
-                                              "Warning = OK\n"),
-                  0)
-            << run.err();
-        EXPECT_TRUE(run.inOrder({prompt + "Continue\n",
-                                 "[Warning] The characterization for receiver R1 has been "
-                                 "defaulted.",
-                                 "Cal Complete\n"}))
-            << run.out();
-        EXPECT_FALSE(run.has("Please Note"));
-    }
-}
-
-TEST(DialogStartUp, MissingConfigurationEndsTheDialogWithItsErrorBox) {
-    ConsoleRun run(ConsoleRun::defaultScenario(), false);
-    EXPECT_EQ(run.run("run\n", "Error = OK\n"), 1);
-    // The connected instrument comes first, so that an error is seen beside it.
-    EXPECT_EQ(run.out().rfind("Analyzer: Velquor Technologies,T3872A,MY00000001,A.13.55.06\n"
-                              "[Error] CNAData::ReadSequence Can't open file RcvrChar.dat (",
-                              0),
-              0u)
-        << run.out();
-    EXPECT_NE(run.out().find("RcvrChar.dat does not exist; put the configuration file there"),
-              std::string::npos)
-        << run.out();
+        "1 GHz and 108 more => Retest\n",
+        "[Please Note] Before retesting this receiver, please:\n",
+        "Cal will be repeated\n",
+        "Started Cal R1\n",
+        "Cal Complete\n",
+    })) << run.out();
 }
 
 TEST(DialogStartUp, AccessoriesFollowTheModelAndTheReferencePad) {
@@ -281,16 +244,8 @@ TEST(DialogConsole, AnOnRuleActsOnceThoughItsNoticeComesAgain) {
     ConsoleRun run;
     ASSERT_EQ(run.runYes("on Started Cal: about\nclear\nselect R1,R2\nrun\nwait\n"), 0)
         << run.err();
-    const auto occurrences = [&](const std::string& text) {
-        int found = 0;
-        for (auto at = run.out().find(text); at != std::string::npos;
-             at = run.out().find(text, at + 1)) {
-            ++found;
-        }
-        return found;
-    };
-    EXPECT_EQ(occurrences("Started Cal R"), 2) << run.out();
-    EXPECT_EQ(occurrences("[About Receiver Characterization]"), 1) << run.out();
+    EXPECT_EQ(occurrences(run.out(), "Started Cal R"), 2) << run.out();
+    EXPECT_EQ(occurrences(run.out(), "[About Receiver Characterization]"), 1) << run.out();
 }
 
 TEST(DialogConsole, ABoxWithoutAnAnswerEndsWithStatusFourAndNamesIt) {
@@ -348,39 +303,11 @@ TEST(ThreadedDialogEndToEnd, FlashThatDoesNotReadBackAsWrittenFailsTheRun) {
               storage::ImageCompleteness::NoHeader);
 }
 
-// Unattended, a failed step is repeated at most --max-retries times per receiver; then the
-// answer that stops repeating is given: No to a retry question, Quit for bad data (never
-// a defaulted characterization of known-bad data).
-TEST(ThreadedDialogUnattended, RetriesAreBoundedPerReceiverAndStep) {
-    {
-        // Measured disconnected, the data is bad: retested, then given up, never defaulted.
-        ConsoleRun run(R"({"options": "010,080", "faults": {"disconnected": {"R1": 50}}})");
-        ASSERT_EQ(run.runYes("clear\nselect R1\nrun\nwait\n"), app::CTarvexApp::exitRunFailed)
-            << run.err();
-        EXPECT_TRUE(
-            run.has("Unattended: R1 data already repeated 3 times (--max-retries), "
-                    "answered Quit\n"))
-            << run.out();
-        EXPECT_FALSE(run.has("defaulted"));
-        const std::string retry = "[Check Connection] Receiver R1 In does not seem";
-        EXPECT_TRUE(
-            run.inOrder({retry, "=> Yes\n", retry, "=> Yes\n", retry, "=> Yes\n", retry, "=> No\n",
-                         "Unattended: R1 connection already repeated 3 times "
-                         "(--max-retries), answered No\n"}))
-            << run.out();
-    }
-    {
-        ConsoleRun run(R"({"options": "010,080", "faults": {"bad_data": {"R1": 50}}})");
-        ASSERT_EQ(run.run("clear\nselect R1\nrun\nwait\n",
-                          kOperator + "Characterization data issue! = Retest\nPlease Note = OK\n"
-                                      "Error = OK\n"),
-                  app::CTarvexApp::exitRunFailed)
-            << run.err();
-        EXPECT_TRUE(run.inOrder({"Retest\n", "Retest\n", "Retest\n", "=> Quit\n",
-                                 "Unattended: R1 data already repeated 3 times", "Error in Cal\n"}))
-            << run.out();
-        EXPECT_FALSE(run.has("Cal Complete"));
-    }
+// Unattended, bad data is measured again --max-retries times, then given up.
+TEST(ThreadedDialogUnattended, BadDataIsRetestedAtMostMaxRetriesTimes) {
+    ConsoleRun run(R"({"options": "010,080", "faults": {"bad_data": {"R1": 50}}})");
+    ASSERT_EQ(run.runYes("clear\nselect R1\nrun\nwait\n"), app::CTarvexApp::exitRunFailed);
+    EXPECT_EQ(occurrences(run.out(), "Started Cal R1\n"), 1 + 3) << run.out();
 }
 
 // --yes with every shipped scenario ends by itself.

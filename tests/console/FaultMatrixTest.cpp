@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -31,15 +32,7 @@ using testsupport::readFile;
 enum class Outcome { Characterized, Defaulted, NotCharacterized };
 
 const char* outcomeName(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::Characterized:
-            return "characterized";
-        case Outcome::Defaulted:
-            return "defaulted";
-        case Outcome::NotCharacterized:
-            return "not characterized";
-    }
-    return "?";
+    return std::array{"characterized", "defaulted", "not characterized"}[static_cast<int>(outcome)];
 }
 
 // In the order a run of all of them measures them: the reference receivers, then, after
@@ -83,17 +76,10 @@ const std::map<std::string, std::string> kBaseAnswers{
 // One way of meeting a fault: answers that differ from the base ones, a script trigger, or
 // --yes with nobody there.
 struct Policy {
-    Policy(std::string name, std::map<std::string, std::string> answers = {},
-           std::string trigger = {}, bool unattended = false)
-        : name(std::move(name)),
-          answers(std::move(answers)),
-          trigger(std::move(trigger)),
-          unattended(unattended) {}
-
     std::string name;
-    std::map<std::string, std::string> answers;
-    std::string trigger;
-    bool unattended;
+    std::map<std::string, std::string> answers = {};
+    std::string trigger = {};
+    bool unattended = false;
 };
 
 // What a row must end with.
@@ -246,7 +232,14 @@ const std::vector<Fault>& faults() {
             kFailed,
             {"=> Retest\n", "=> Retest\n", "=> Retest\n", "=> Quit\n",
              "Unattended: B data already repeated 3 times (--max-retries), answered Quit\n",
-             "Error in Cal\n"}}}}},
+             "Error in Cal\n"}}},
+          // An answers file that always retests is bounded the same way.
+          {{"retry", {}},
+           {Outcome::NotCharacterized,
+            "B",
+            kFailed,
+            {"=> Retest\n", "=> Retest\n", "=> Retest\n", "=> Quit\n",
+             "Unattended: B data already repeated 3 times", "Error in Cal\n"}}}}},
         {"corrupt flash write",
          R"({"corrupt_flash_writes": {"R1": 1}})",
          "R1",

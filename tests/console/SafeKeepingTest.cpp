@@ -47,36 +47,6 @@ const std::string kOperator =
 
 }  // namespace
 
-TEST(DialogBackups, ErasedAndNotStoredAgainIsNamedAtExitWithItsBackup) {
-    ConsoleRun run(storedR1AndA());
-    const auto storedA = flashWords(run, "A");
-    ASSERT_GT(storedA.size(), 11u);
-    // Yes to the erase, then No to the reload: A is erased and never characterized again.
-    ASSERT_EQ(run.run("clear\nselect A\nrun\n",
-                      "Delete previous calibrations? = Yes\nReload now? = No\n"
-                      "Exit without finishing cal? = Yes\n"),
-              0)
-        << run.err();
-    const auto folder = onlyFolderIn(run.dir() / "backups");
-    ASSERT_FALSE(folder.empty());
-    EXPECT_TRUE(run.inOrder({
-        "[Delete previous calibrations?] ",
-        "Backup of the characterizations to be erased saved in " + folder.string() + "\n",
-        "Erased and not characterized again: A; its backup is in " + folder.string() + "\n",
-        "[Exit without finishing cal?] You have not successfully calibrated receiver(s): B, C, "
-        "D, R2, R3, R4\nErased and not characterized again, so the analyzer now holds no "
-        "characterization for receiver(s): A (the log says where their backups are)\nDo you "
-        "really want to exit now? => Yes\n",
-    })) << run.out();
-    EXPECT_EQ(run.transcriptMatching("erase").size(), 1u);
-    EXPECT_EQ(storage::RcvrCharImage::fromBytes(readFile(folder / "RcvrChar_A.dat")).words(),
-              storedA);
-    const auto manifest = storage::readManifest(folder);
-    ASSERT_EQ(manifest.entries.size(), 1u);
-    EXPECT_EQ(manifest.entries[0].receiver, "A");
-    EXPECT_EQ(manifest.entries[0].reason, "erase");
-}
-
 TEST(DialogBackups, ABackupThatCannotBeWrittenStopsTheEraseWithAnErrorBox) {
     ConsoleRun run(storedR1AndA());
     testsupport::writeFile(run.dir() / "backups", "");

@@ -30,6 +30,8 @@ struct Terminal {
         ASSERT_TRUE(t.waitFor("rcvrchar> ")) << t.screen();
         t.type("frob\r");
         ASSERT_TRUE(t.waitFor("Unknown command \"frob\". Commands: run, abort, all")) << t.screen();
+        t.type("abort\r");
+        ASSERT_TRUE(t.waitFor("the Abort button is disabled when no run is active")) << t.screen();
         t.type("clear\rselect R1\rrun\r");
         ASSERT_TRUE(t.waitFor("[Connections] ")) << t.screen();
         ASSERT_TRUE(t.waitFor("  answer OK > ")) << t.screen();
@@ -58,6 +60,26 @@ TEST(Terminal, CtrlCAtABoxAbortsAndShowsItAgainThenASecondCtrlCQuitsWith130) {
     EXPECT_TRUE(t.waitFor("(Ctrl-C) Quitting")) << t.screen();
     EXPECT_EQ(t.exitStatus(), 130) << t.screen();
     // Nothing was measured, so nothing was stored.
+    EXPECT_EQ(t.screen().find("  -- R1:"), std::string::npos) << t.screen();
+}
+
+// The question comes while the worker's box is still open; the worker stops as soon as its
+// box is answered, before its first power level.
+TEST(Terminal, AbortTypedWhileAWorkerBoxWaitsEndsTheRunOnceItIsAnswered) {
+    Terminal session("virtual");
+    PtyProcess& t = *session.rcvrchar;
+    session.runR1();
+    t.type("abort\r");
+    EXPECT_TRUE(t.waitFor("[Abort now?] ")) << t.screen();
+    t.type("y\r");
+    EXPECT_TRUE(t.waitFor("  => Yes")) << t.screen();
+    t.type("o\r");
+    EXPECT_TRUE(t.waitFor("  => OK")) << t.screen();
+    EXPECT_TRUE(t.waitFor("Characterization Aborted")) << t.screen();
+    t.type("exit\r");
+    EXPECT_TRUE(t.waitFor("[Exit without finishing cal?] ")) << t.screen();
+    t.type("y\r");
+    EXPECT_EQ(t.exitStatus(), 3) << t.screen();
     EXPECT_EQ(t.screen().find("  -- R1:"), std::string::npos) << t.screen();
 }
 

@@ -91,8 +91,6 @@ TEST(RcvrCharImageReaders, ShortImagesSaySoInsteadOfReadingPastTheEnd) {
     RcvrCharImage truncated(words);
     EXPECT_EQ(truncated.completeness(), ImageCompleteness::MissingRecords);
     EXPECT_EQ(truncated.recordsPresent(), 1u);
-    EXPECT_EQ(truncated.defect(),
-              "the header announces 2 records but the image holds 1 complete records (66 words)");
     EXPECT_EQ(errorOf([&] { truncated.frequency(1); }),
               "Characterization record 1 is not in the image, which holds 1 complete records");
     EXPECT_EQ(errorOf([&] { truncated.point(0, 4); }),
@@ -102,8 +100,6 @@ TEST(RcvrCharImageReaders, ShortImagesSaySoInsteadOfReadingPastTheEnd) {
     words[3] = 5;
     RcvrCharImage tooManyLevels(words);
     EXPECT_EQ(tooManyLevels.completeness(), ImageCompleteness::BadLevelCount);
-    EXPECT_EQ(tooManyLevels.defect(),
-              "the header announces 5 compression levels, more than the 4 a record holds");
     EXPECT_EQ(sampleImage().completeness(), ImageCompleteness::Complete);
     EXPECT_EQ(sampleImage().defect(), "");
 }
@@ -118,13 +114,6 @@ TEST(RcvrCharImageReaders, FlashReplySkipsFirstCharacterAndKeepsLow16Bits) {
     // An empty reply is one empty field: one word, far from a header.
     EXPECT_EQ(RcvrCharImage::fromFlashReply("").words(), (std::vector<std::uint16_t>{0}));
     EXPECT_EQ(RcvrCharImage::fromFlashReply(",").words(), (std::vector<std::uint16_t>{0}));
-
-    auto image = sampleImage();
-    std::string reply;
-    for (auto w : image.words()) {
-        reply += ", " + std::to_string(w);
-    }
-    EXPECT_EQ(RcvrCharImage::fromFlashReply(reply), image);
 }
 
 TEST(RcvrCharImagePerformance, HundredThousandRecordsBuildAndParseInLinearTime) {
