@@ -262,17 +262,10 @@ TEST(ThreadedMeasuredDataImport, NamesTheFirstFaultByLineAndCell) {
     }
 }
 
-TEST(ThreadedMeasuredDataImport, ReadsFromAFileOrSaysWhyNot) {
+// Reading a whole file is the reprocess test's.
+TEST(ThreadedMeasuredDataImport, SaysWhyAFileCannotBeRead) {
     Plan plan;
-    std::mt19937 random(3);
-    Reading expected;
-    const std::string healthy = healthyCsv(plan, random, &expected);
     testsupport::TempDir dir;
-    testsupport::writeFile(dir / "in.csv", healthy);
-    engine::readAllMeasuredData(plan.store, dir / "in.csv");
-    EXPECT_TRUE(sameBits(plan.store.testMag(), expected.test) &&
-                sameBits(plan.store.ratioMag(), expected.ratio) &&
-                sameBits(plan.store.phase(), expected.phase));
     EXPECT_EQ(
         testsupport::errorOf([&] { engine::readAllMeasuredData(plan.store, dir / "missing.csv"); }),
         "Cannot open the measured data file " + (dir / "missing.csv").string());
