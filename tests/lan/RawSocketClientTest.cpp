@@ -90,26 +90,31 @@ std::string ask(lan::RawSocketClient& client, std::chrono::milliseconds timeout 
 
 }  // namespace
 
-// A connection the instrument closed is the link fault tests' case.
-TEST(RawSocketClient, RefusesToSendWhereTheInstrumentSpokeUnasked) {
+TEST(RawSocketClient, RefusesToSendWhereTheInstrumentLeftOrSpokeUnasked) {
     asio::io_context io;
     asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
-    std::jthread server([&acceptor] {
-        asio::ip::tcp::socket socket = acceptor.accept();
-        asio::streambuf line;
-        asio::read_until(socket, line, '\n');
-        asio::write(socket, asio::buffer(std::string_view("1\n")));
-        std::this_thread::sleep_for(30ms);
-        asio::write(socket, asio::buffer(std::string_view("late\n")));
-        std::this_thread::sleep_for(300ms);
-    });
-    lan::RawSocketClient client("127.0.0.1", acceptor.local_endpoint().port());
-    client.connect(1s);
-    client.send("FIRST?", 1s);
-    EXPECT_EQ(client.readResponse(1s), "1");
-    std::this_thread::sleep_for(150ms);
-    EXPECT_EQ(sendError(client), "the instrument sent 5 bytes nobody asked for");
-    EXPECT_FALSE(client.isOpen());
+    for (const bool leaves : {true, false}) {
+        std::jthread server([&acceptor, leaves] {
+            asio::ip::tcp::socket socket = acceptor.accept();
+            asio::streambuf line;
+            asio::read_until(socket, line, '\n');
+            asio::write(socket, asio::buffer(std::string_view("1\n")));
+            if (leaves) {
+                return;
+            }
+            std::this_thread::sleep_for(30ms);
+            asio::write(socket, asio::buffer(std::string_view("late\n")));
+            std::this_thread::sleep_for(300ms);
+        });
+        lan::RawSocketClient client("127.0.0.1", acceptor.local_endpoint().port());
+        client.connect(1s);
+        client.send("FIRST?", 1s);
+        EXPECT_EQ(client.readResponse(1s), "1");
+        std::this_thread::sleep_for(150ms);
+        EXPECT_EQ(sendError(client), leaves ? "the instrument closed the connection"
+                                            : "the instrument sent 5 bytes nobody asked for");
+        EXPECT_FALSE(client.isOpen());
+    }
 }
 
 namespace {

@@ -181,7 +181,11 @@ TEST_F(Physics, NoiseIsAveragedDownAndMeanStatisticReadsTheTrace) {
     double single = spread();
     EXPECT_NEAR(0.2, single, 0.02);
     scpi("SENS:AVER:STAT ON");
-    scpi("SENS:AVER:COUN 16");
+    scpi("SENS:AVER:COUN 2");
+    ch->singleSweep();
+    ch->singleSweep();
+    EXPECT_NEAR(0.2 / std::sqrt(2.0), spread(), 0.01);
+    scpi("SENS:AVER:CLE;:SENS:AVER:COUN 16");
     for (int i = 0; i < 16; ++i) {
         ch->singleSweep();
     }
