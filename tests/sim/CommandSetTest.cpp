@@ -166,7 +166,7 @@ TEST_F(CommandSet, FilesStayOnTheAnalyzersDrive) {
     std::filesystem::create_directory_symlink(m_state.path(), m_analyzer->driveRoot() / "link");
     for (const std::string& name : std::vector<std::string>{
              "..\\outside.txt", "C:\\Cal\\..\\..\\outside.txt", outside.string(), "D:\\outside.txt",
-             "C:\\link\\outside.txt", "C:\\Cal\\D:\\x.bin", "C:\\Missing\\x.bin"}) {
+             "C:\\link\\outside.txt", "C:\\Cal\\x:y.bin", "C:\\Missing\\x.bin"}) {
         SCOPED_TRACE(name);
         scpi("MMEM:TRAN \"" + name + "\",#13abc");
         EXPECT_EQ(0u, errors().find("-256,\"File name not found; \"" + name + "\""));
