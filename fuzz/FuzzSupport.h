@@ -43,13 +43,18 @@ decltype(auto) mustRead(std::string_view what, Work&& work) {
     }
 }
 
-// The system refuses bad input with a text for the operator: an empty one is a fault.
+// The system refuses bad input with a text for the operator (a std::string, or a literal
+// from the configuration reader): an empty one is a fault.
 template <typename Work>
 void refusedClearly(Work&& work) {
     try {
         work();
     } catch (const std::string& error) {
         if (error.empty()) {
+            mismatch("an empty error text", "", "");
+        }
+    } catch (const char* error) {
+        if (error == nullptr || *error == '\0') {
             mismatch("an empty error text", "", "");
         }
     }

@@ -27,28 +27,12 @@ const Setting settings[] = {
     {"T3951A", {"010", "402"}},
 };
 
-// The system's two error kinds; anything else escaping is a fault.
-template <typename Work>
-void attempt(Work&& work) {
-    try {
-        work();
-    } catch (const std::string& error) {
-        if (error.empty()) {
-            fuzzsupport::mismatch("an empty error text", "", "");
-        }
-    } catch (const char* error) {
-        if (error == nullptr || *error == '\0') {
-            fuzzsupport::mismatch("an empty error text", "", "");
-        }
-    }
-}
-
 // The band walk of a run; a configuration naming many bands is walked only in part here.
 void walkBands(CT3872Acomcal& config) {
     int walked = 0;
     for (bool more = config.FirstBand(); more && walked < 64; more = config.NextBand()) {
         ++walked;
-        attempt([&] { config.GetBandDefaults(); });
+        fuzzsupport::refusedClearly([&] { config.GetBandDefaults(); });
     }
 }
 
@@ -56,7 +40,7 @@ void buildRun(CT3872Acomcal& config, const std::vector<std::string>& names) {
     const auto constants = engine::readRunConstants(config);
     platform::ScriptedOperatorUi ui;
     for (const auto& name : names) {
-        attempt([&] {
+        fuzzsupport::refusedClearly([&] {
             const auto setup = engine::chooseReceiverSetup(constants, name, "Port-Search");
             engine::requireLevels(setup);
             engine::referencePower(config, setup);
@@ -78,9 +62,9 @@ void read(const Setting& setting, const std::string& path) {
     for (const auto& calibration : config.GetCalibrations()) {
         names.push_back(calibration.GetName());
     }
-    attempt([&] { config.StepCount(names); });
-    attempt([&] { walkBands(config); });
-    attempt([&] { buildRun(config, names); });
+    fuzzsupport::refusedClearly([&] { config.StepCount(names); });
+    fuzzsupport::refusedClearly([&] { walkBands(config); });
+    fuzzsupport::refusedClearly([&] { buildRun(config, names); });
 }
 
 }  // namespace
@@ -92,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Setting& setting = settings[data[0] % std::size(settings)];
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::string path = fuzzsupport::writeScratch("RcvrChar.dat", text).string();
-    attempt([&] { read(setting, path); });
+    fuzzsupport::refusedClearly([&] { read(setting, path); });
     return 0;
 }

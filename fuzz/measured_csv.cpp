@@ -1,8 +1,10 @@
 // A raw measured-data CSV as `reprocess` and `plot` read it, against a fixed band plan and
-// power ladder. A file read in full is written again, read again and written again: both
-// writings must be the same bytes.
+// power ladder. Read in parts, or streamed in parts from a file, it must read as in one part:
+// the same readings or the same first fault. A file read in full is written again, read again
+// and written again: both writings must be the same bytes.
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -11,13 +13,45 @@
 #include "FuzzSupport.h"
 #include "engine/CompressionData.h"
 #include "engine/MeasuredDataImport.h"
+#include "engine/MeasuredDataStream.h"
 #include "platform/ScriptedOperatorUi.h"
 
 namespace {
 
+using Table = engine::CCompressionData::Table;
+
 void planOf(engine::CCompressionData& store) {
     store.setFrequencies({10e6, 600e6, 1.25e9, 26.5e9}, {});
     store.setPowerLevels({-30, -28, -26.5});
+}
+
+// The readings' bits, so that a NaN equals itself.
+std::string bitsOf(const engine::CCompressionData& store) {
+    std::string bits;
+    for (const Table* table : {&store.testMag(), &store.ratioMag(), &store.phase()}) {
+        for (const auto& row : *table) {
+            bits.append(reinterpret_cast<const char*>(row.data()), row.size() * sizeof(float));
+            bits += '|';
+        }
+        bits += '/';
+    }
+    return bits;
+}
+
+// The first fault, or the readings.
+std::string readIn(std::string_view text, unsigned parts) {
+    platform::ScriptedOperatorUi ui;
+    engine::CCompressionData store(ui);
+    planOf(store);
+    try {
+        engine::parseAllMeasuredData(store, text, "input.csv", parts);
+    } catch (const std::string& error) {
+        if (error.empty()) {
+            fuzzsupport::mismatch("an empty error text", text, "");
+        }
+        return "error: " + error;
+    }
+    return bitsOf(store);
 }
 
 std::string written(const engine::CCompressionData& store, const std::string& tag) {
@@ -31,18 +65,25 @@ std::string written(const engine::CCompressionData& store, const std::string& ta
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string whole = readIn(text, 1);
+    for (unsigned parts : {2u, 3u, 7u}) {
+        fuzzsupport::expectSame("read in parts", whole, readIn(text, parts));
+    }
     const auto path = fuzzsupport::writeScratch("input.csv", text);
     platform::ScriptedOperatorUi ui;
-    engine::CCompressionData store(ui);
-    planOf(store);
-    try {
-        engine::readAllMeasuredData(store, path);
-    } catch (const std::string& error) {
-        if (error.empty()) {
-            fuzzsupport::mismatch("an empty error text", text, "");
+    for (unsigned parts : {1u, 3u}) {
+        engine::CCompressionData streamed(ui);
+        planOf(streamed);
+        if (engine::streamAllMeasuredData(streamed, path, parts, 160)) {
+            fuzzsupport::expectSame("streamed in parts", whole, bitsOf(streamed));
         }
+    }
+    if (whole.starts_with("error: ")) {
         return 0;
     }
+    engine::CCompressionData store(ui);
+    planOf(store);
+    fuzzsupport::mustRead("measured data", [&] { engine::readAllMeasuredData(store, path); });
     const std::string once = written(store, "first");
     engine::CCompressionData again(ui);
     planOf(again);

@@ -13,17 +13,6 @@
 
 namespace {
 
-// What the writers make of a parameter must read back without an error.
-template <typename Work>
-decltype(auto) mustRead(std::string_view what, Work&& work) {
-    try {
-        return work();
-    } catch (const scpi::Error& error) {
-        fuzzsupport::mismatch(what, "reading back raised " + std::to_string(error.code),
-                              error.message);
-    }
-}
-
 void checkUnitsRejoin(std::string_view message) {
     const auto units = scpi::splitMessageUnits(message);
     std::string joined;
@@ -46,7 +35,7 @@ void readParameter(scpi::ParameterReader& reader, unsigned choice) {
         case 0: {
             const std::string text = reader.string();
             const std::string quoted = scpi::quotedString(text);
-            mustRead("quoted string", [&] {
+            fuzzsupport::mustRead("quoted string", [&] {
                 scpi::ParameterReader back(quoted);
                 fuzzsupport::expectSame("quoted string", text, back.string());
                 back.finish();
@@ -61,7 +50,7 @@ void readParameter(scpi::ParameterReader& reader, unsigned choice) {
             std::string first;
             scpi::appendNr3(first, value);
             std::string second;
-            scpi::appendNr3(second, mustRead("NR3 number", [&] {
+            scpi::appendNr3(second, fuzzsupport::mustRead("NR3 number", [&] {
                                 scpi::ParameterReader back(first);
                                 return back.number();
                             }));
@@ -75,7 +64,7 @@ void readParameter(scpi::ParameterReader& reader, unsigned choice) {
             const std::string_view data = reader.block();
             std::string written;
             scpi::appendBlock(written, data);
-            mustRead("block", [&] {
+            fuzzsupport::mustRead("block", [&] {
                 scpi::ParameterReader back(written);
                 fuzzsupport::expectSame("block", data, back.block());
                 back.finish();
@@ -84,7 +73,7 @@ void readParameter(scpi::ParameterReader& reader, unsigned choice) {
         }
         case 4: {
             const std::string word = reader.word();
-            mustRead("word", [&] {
+            fuzzsupport::mustRead("word", [&] {
                 scpi::ParameterReader back(word);
                 fuzzsupport::expectSame("word", word, back.word());
             });

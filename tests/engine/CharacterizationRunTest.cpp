@@ -32,6 +32,23 @@ TEST(CharacterizationRun, AlmostDoneNeedsMoreThanFiveLevels) {
     SimRun five("", "T3872A", {"010", "080"}, testPower("-30,-22"));
     ASSERT_EQ(five.run({"A"}), 0);
     EXPECT_EQ(count(five.notices(), "Almost Done with Cal"), 0);
+    // Each level sweeps as many times as it averages before its traces are read.
+    std::string averages;
+    int sweeps = 0;
+    int levels = 0;
+    for (const auto& line : five.simulator->transcript()) {
+        if (line.starts_with("> SENS:AVER:COUN ")) {
+            averages = line.substr(17);
+            sweeps = 0;
+        } else if (line == "@ Channel.setContinuousSweep(true)") {
+            ++sweeps;
+        } else if (line == "> DISP:WIND:TRACE1:SEL" && !averages.empty()) {
+            EXPECT_EQ(std::to_string(sweeps), averages) << "level " << levels;
+            averages.clear();
+            ++levels;
+        }
+    }
+    EXPECT_GE(levels, 5);
 
     SimRun six("", "T3872A", {"010", "080"}, testPower("-30,-20"));
     six.noticeSink.trigger = "Almost Done";

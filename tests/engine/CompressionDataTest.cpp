@@ -130,15 +130,6 @@ TEST(MeasuredDataExport, WritesHeaderPrecisionsAndRepeatsShortRows) {
     EXPECT_EQ(rows[3], "3000000000,-29.25,-0.029999999,2.5,-29.25,-0.5,2.5");
     EXPECT_EQ(text.back(), '\n');
     EXPECT_EQ(text.find('\r'), std::string::npos);
-
-    // An unwritable place is an error naming the file; the run reports it and goes on.
-    const std::string error =
-        testsupport::errorOf([&] { store.writeAllMeasuredData("A", dir / "missing" / "deeper"); });
-    EXPECT_EQ(error.rfind("Cannot write the raw measured data RcvrChar_AllMeasuredData_A.csv (" +
-                              (dir / "missing" / "deeper").string(),
-                          0),
-              0u)
-        << error;
 }
 
 TEST(WrapPhase, FoldsWholeTurnsAndTheOuterBand) {

@@ -1,6 +1,7 @@
-// The raw-CSV reader splits a file into parts read on threads of their own. Whatever the
-// file holds, every split must read it as one part does: the same readings, or the same
-// first fault, named by line and cell.
+// The raw-CSV reader splits a file into parts read on threads of their own. Every split must
+// read a file as one part does: the same readings, or the same first fault, named by line and
+// cell, with the readings before it left in place. Files edited at random are the fuzz
+// target's.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-using namespace std::string_literals;
 using Table = engine::CCompressionData::Table;
 
 struct Reading {
@@ -91,7 +91,7 @@ std::string text(const char* format, double value) {
 
 // A file as a run writes it, with the odd reading a failed trace read leaves; expected gets
 // the readings as written.
-std::string healthyCsv(const Plan& plan, std::mt19937& random, Reading* expected = nullptr) {
+std::string healthyCsv(const Plan& plan, std::mt19937& random, Reading& expected) {
     const std::size_t levels = plan.ladder.size();
     Reading written{"", Table(levels), Table(levels), Table(levels)};
     std::string csv = "Freq";
@@ -112,9 +112,7 @@ std::string healthyCsv(const Plan& plan, std::mt19937& random, Reading* expected
             table[c / 3].push_back(std::strtof(cell.c_str(), nullptr));
         }
     }
-    if (expected != nullptr) {
-        *expected = written;
-    }
+    expected = written;
     return csv + "\n";
 }
 
@@ -126,7 +124,7 @@ TEST(ThreadedMeasuredDataImport, EverySplitReadsEveryFileAsOnePartDoes) {
     Plan plan;
     std::mt19937 random(20260419);
     Reading expected;
-    const std::string healthy = healthyCsv(plan, random, &expected);
+    const std::string healthy = healthyCsv(plan, random, expected);
     testsupport::TempDir dir;
     const auto file = dir / "in.csv";
     testsupport::writeFile(file, healthy);
@@ -136,71 +134,13 @@ TEST(ThreadedMeasuredDataImport, EverySplitReadsEveryFileAsOnePartDoes) {
         EXPECT_TRUE(plan.stream(file, parts, streamed)) << parts << " parts";
         EXPECT_EQ(streamed, expected) << parts << " parts";
     }
-
-    // Edits of the kinds files suffer: bytes changed, lost or added, lines cut short, line
-    // ends of another system, blank lines, binary garbage.
-    const std::string bytes =
-        ",,\n\n\r\r-.e9 x\x01\xFF\0"
-        "0123456789naif+"s;
-    for (int trial = 0; trial < 400; ++trial) {
-        std::string csv = healthy;
-        const int edits = 1 + static_cast<int>(random() % 3);
-        for (int e = 0; e < edits; ++e) {
-            const std::size_t at = random() % csv.size();
-            const char byte = bytes[random() % bytes.size()];
-            switch (random() % 5) {
-                case 0:
-                    csv[at] = byte;
-                    break;
-                case 1:
-                    csv.erase(at, 1 + random() % 3);
-                    break;
-                case 2:
-                    csv.insert(at, 1, byte);
-                    break;
-                case 3:
-                    csv.resize(at);
-                    break;
-                default:
-                    csv.insert(csv.find('\n', at) == std::string::npos ? csv.size()
-                                                                       : csv.find('\n', at) + 1,
-                               random() % 2 ? "\r\n" : "\n");
-            }
-            if (csv.empty()) {
-                break;
-            }
-        }
-        plan.read(healthy, 1);
-        const Reading before = plan.read(csv, 1);
-        // Streaming either takes a file the careful reader reads alike, or leaves it to it.
-        testsupport::writeFile(file, csv);
-        for (unsigned parts : kParts) {
-            Reading streamed;
-            if (plan.stream(file, parts, streamed)) {
-                ASSERT_EQ(before.error, "") << "trial " << trial << ", " << parts << " parts";
-                ASSERT_EQ(streamed, before) << "trial " << trial << ", " << parts << " parts";
-            }
-        }
-        for (unsigned parts : kParts) {
-            // A failed read leaves the healthy readings in place.
-            plan.read(healthy, 1);
-            const Reading now = plan.read(csv, parts);
-            if (before.error.empty()) {
-                ASSERT_EQ(now, before) << "trial " << trial << ", " << parts << " parts";
-            } else {
-                ASSERT_EQ(now.error, before.error)
-                    << "trial " << trial << ", " << parts << " parts";
-                ASSERT_EQ(now,
-                          (Reading{before.error, expected.test, expected.ratio, expected.phase}));
-            }
-        }
-    }
 }
 
 TEST(ThreadedMeasuredDataImport, NamesTheFirstFaultByLineAndCell) {
     Plan plan;
     std::mt19937 random(7);
-    const std::string healthy = healthyCsv(plan, random);
+    Reading expected;
+    const std::string healthy = healthyCsv(plan, random, expected);
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < healthy.size();) {
         const std::size_t end = healthy.find('\n', at);
@@ -257,22 +197,20 @@ TEST(ThreadedMeasuredDataImport, NamesTheFirstFaultByLineAndCell) {
     for (const auto& [csv, error] : cases) {
         SCOPED_TRACE(error);
         for (unsigned parts : kParts) {
-            EXPECT_EQ(plan.read(csv, parts).error, error) << parts << " parts";
+            plan.read(healthy, 1);
+            const Reading read = plan.read(csv, parts);
+            EXPECT_EQ(read.error, error) << parts << " parts";
+            if (!error.empty()) {
+                EXPECT_EQ(read, (Reading{error, expected.test, expected.ratio, expected.phase}));
+            }
         }
     }
 }
 
-TEST(ThreadedMeasuredDataImport, ReadsFromAFileOrSaysWhyNot) {
+// Reading a whole file is the reprocess test's.
+TEST(ThreadedMeasuredDataImport, SaysWhyAFileCannotBeRead) {
     Plan plan;
-    std::mt19937 random(3);
-    Reading expected;
-    const std::string healthy = healthyCsv(plan, random, &expected);
     testsupport::TempDir dir;
-    testsupport::writeFile(dir / "in.csv", healthy);
-    engine::readAllMeasuredData(plan.store, dir / "in.csv");
-    EXPECT_TRUE(sameBits(plan.store.testMag(), expected.test) &&
-                sameBits(plan.store.ratioMag(), expected.ratio) &&
-                sameBits(plan.store.phase(), expected.phase));
     EXPECT_EQ(
         testsupport::errorOf([&] { engine::readAllMeasuredData(plan.store, dir / "missing.csv"); }),
         "Cannot open the measured data file " + (dir / "missing.csv").string());

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "TempDir.h"
 #include "engine/CompressionData.h"
 #include "platform/ScriptedOperatorUi.h"

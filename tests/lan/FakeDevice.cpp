@@ -52,10 +52,7 @@ class FakeDevice::FakeSession : public scpi::Session {
         m_device.m_errors.push_back(std::to_string(code) + ",\"" + std::string(message) + "\"");
     }
 
-    void clear() override {
-        std::lock_guard lock(m_device.m_mutex);
-        ++m_device.m_clears;
-    }
+    void clear() override {}
 
   private:
     FakeDevice& m_device;
@@ -68,11 +65,6 @@ std::unique_ptr<scpi::Session> FakeDevice::openSession() {
 std::vector<std::string> FakeDevice::executed() const {
     std::lock_guard lock(m_mutex);
     return m_executed;
-}
-
-int FakeDevice::clears() const {
-    std::lock_guard lock(m_mutex);
-    return m_clears;
 }
 
 void FakeDevice::release() {

@@ -17,9 +17,8 @@ class FakeDevice : public scpi::Device {
   public:
     std::unique_ptr<scpi::Session> openSession() override;
 
-    // Every message run, in order, and the number of device clears.
+    // Every message run, in order.
     std::vector<std::string> executed() const;
-    int clears() const;
     // Lets every WAIT? return, now and later.
     void release();
 
@@ -34,7 +33,6 @@ class FakeDevice : public scpi::Device {
     bool m_open = false;
     std::deque<std::string> m_errors;
     std::vector<std::string> m_executed;
-    int m_clears = 0;
 };
 
 }  // namespace lantest

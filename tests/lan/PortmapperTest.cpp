@@ -32,23 +32,7 @@ std::uint32_t udpGetPort(std::uint16_t port, std::uint32_t xid, std::uint32_t pr
 
 }  // namespace
 
-TEST_F(ThreadedPortmapper, AnswersGetPortOverTcpAndUdp) {
-    RpcTestClient tcp(portmapper.port(), lan::rpc::portmapProgram, lan::rpc::portmapVersion);
-    auto tcpGetPort = [&](std::uint32_t program, std::uint32_t protocol) {
-        const std::string results = tcp.call(getPort, words({program, 1, protocol, 0}));
-        lan::XdrReader reader(results);
-        return reader.u32("port");
-    };
-    EXPECT_EQ(tcpGetPort(lan::vxi11::coreProgram, lan::rpc::protocolTcp), 4321u);
-    EXPECT_EQ(tcpGetPort(lan::vxi11::coreProgram, lan::rpc::protocolUdp), 0u);
-    EXPECT_EQ(tcpGetPort(lan::vxi11::abortProgram, lan::rpc::protocolTcp), 0u);
-    EXPECT_EQ(tcp.call(0, ""), "");  // NULL, on the same connection
-
-    EXPECT_EQ(udpGetPort(portmapper.port(), 77, lan::vxi11::coreProgram, lan::rpc::protocolTcp),
-              4321u);
-    EXPECT_EQ(udpGetPort(portmapper.port(), 78, 123456, lan::rpc::protocolTcp), 0u);
-}
-
+// Answers to good calls are the VXI-11 client's and lxi discovery's checks.
 TEST_F(ThreadedPortmapper, RefusesOtherProgramsAndBadCalls) {
     RpcTestClient wrongVersion(portmapper.port(), lan::rpc::portmapProgram, 3);
     const std::string results = wrongVersion.callRaw(getPort, words({1, 1, 6, 0}));

@@ -17,18 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Accepts one client, answers its first line with "1", then does `after` with the socket.
-template <class After>
-std::jthread instrument(asio::ip::tcp::acceptor& acceptor, After after) {
-    return std::jthread([&acceptor, after] {
-        asio::ip::tcp::socket socket = acceptor.accept();
-        asio::streambuf line;
-        asio::read_until(socket, line, '\n');
-        asio::write(socket, asio::buffer(std::string_view("1\n")));
-        after(socket);
-    });
-}
-
 std::string sendError(lan::RawSocketClient& client) {
     try {
         client.send("NEXT?", 1s);
@@ -105,30 +93,26 @@ std::string ask(lan::RawSocketClient& client, std::chrono::milliseconds timeout 
 TEST(RawSocketClient, RefusesToSendWhereTheInstrumentLeftOrSpokeUnasked) {
     asio::io_context io;
     asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
-    const auto port = acceptor.local_endpoint().port();
-    {
-        auto server = instrument(acceptor, [](asio::ip::tcp::socket& socket) { socket.close(); });
-        lan::RawSocketClient client("127.0.0.1", port);
-        client.connect(1s);
-        client.send("FIRST?", 1s);
-        EXPECT_EQ(client.readResponse(1s), "1");
-        server.join();
-        std::this_thread::sleep_for(50ms);
-        EXPECT_EQ(sendError(client), "the instrument closed the connection");
-        EXPECT_FALSE(client.isOpen());
-    }
-    {
-        auto server = instrument(acceptor, [](asio::ip::tcp::socket& socket) {
+    for (const bool leaves : {true, false}) {
+        std::jthread server([&acceptor, leaves] {
+            asio::ip::tcp::socket socket = acceptor.accept();
+            asio::streambuf line;
+            asio::read_until(socket, line, '\n');
+            asio::write(socket, asio::buffer(std::string_view("1\n")));
+            if (leaves) {
+                return;
+            }
             std::this_thread::sleep_for(30ms);
             asio::write(socket, asio::buffer(std::string_view("late\n")));
             std::this_thread::sleep_for(300ms);
         });
-        lan::RawSocketClient client("127.0.0.1", port);
+        lan::RawSocketClient client("127.0.0.1", acceptor.local_endpoint().port());
         client.connect(1s);
         client.send("FIRST?", 1s);
         EXPECT_EQ(client.readResponse(1s), "1");
         std::this_thread::sleep_for(150ms);
-        EXPECT_EQ(sendError(client), "the instrument sent 5 bytes nobody asked for");
+        EXPECT_EQ(sendError(client), leaves ? "the instrument closed the connection"
+                                            : "the instrument sent 5 bytes nobody asked for");
         EXPECT_FALSE(client.isOpen());
     }
 }

@@ -16,23 +16,14 @@ std::string mark(std::uint32_t word) {
 
 }  // namespace
 
-TEST(RpcCodec, XdrRoundTripAndBoundsChecks) {
+// Requests written and read back are the fuzz target's round trip; here, the padded opaque
+// layout it cannot see and what a short or lying field says.
+TEST(RpcCodec, XdrLayoutAndBoundsChecks) {
     std::string bytes;
-    lan::XdrWriter writer(bytes);
-    writer.u32(0xDEADBEEF);
-    writer.i32(-2);
-    writer.boolean(true);
-    writer.opaque("abcde");
-    writer.opaque("");
-    ASSERT_EQ(bytes.size(), 4u * 3 + 4 + 8 + 4);
-
+    lan::XdrWriter(bytes).opaque("abcde");
+    EXPECT_EQ(bytes, words({5}) + std::string("abcde\0\0\0", 8));
     lan::XdrReader reader(bytes);
-    EXPECT_EQ(reader.u32("a"), 0xDEADBEEFu);
-    EXPECT_EQ(reader.i32("b"), -2);
-    EXPECT_TRUE(reader.boolean("c"));
     EXPECT_EQ(reader.opaque("d"), "abcde");
-    EXPECT_EQ(reader.opaque("e"), "");
-    EXPECT_EQ(reader.remaining(), 0u);
     EXPECT_EQ(errorOf([&] { reader.u32("link"); }), "XDR data ends before link");
 
     // A length field that lies, or exceeds the field's bound, never reads past the data.

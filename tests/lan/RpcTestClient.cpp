@@ -108,39 +108,15 @@ std::string Vxi11TestClient::readAll(std::uint32_t requestSize) {
     }
 }
 
-std::uint32_t Vxi11TestClient::generic(std::uint32_t procedure, std::uint32_t flags,
-                                       std::uint32_t lockTimeout) {
-    const std::string results = rpc.call(procedure, words({link, flags, lockTimeout, 1000}), 20s);
-    lan::XdrReader reader(results);
-    return reader.u32("error");
-}
-
-std::uint32_t Vxi11TestClient::lock(std::uint32_t flags, std::uint32_t lockTimeout) {
-    const std::string results =
-        rpc.call(lan::vxi11::deviceLock, words({link, flags, lockTimeout}), 20s);
-    lan::XdrReader reader(results);
-    return reader.u32("error");
-}
-
-std::uint32_t Vxi11TestClient::unlock() {
-    return errorOf(lan::vxi11::deviceUnlock, words({link}));
-}
-
-std::uint32_t Vxi11TestClient::destroyLink() {
-    return errorOf(lan::vxi11::destroyLink, words({link}));
-}
-
 std::uint32_t Vxi11TestClient::errorOf(std::uint32_t procedure, const std::string& arguments) {
-    const std::string results = rpc.call(procedure, arguments);
-    lan::XdrReader reader(results);
-    return reader.u32("error");
+    const std::string results = rpc.call(procedure, arguments, 20s);
+    return lan::XdrReader(results).u32("error");
 }
 
 std::uint32_t abortLink(std::uint16_t abortPort, std::uint32_t link) {
     RpcTestClient client(abortPort, lan::vxi11::abortProgram, lan::vxi11::version);
     const std::string results = client.call(lan::vxi11::deviceAbort, words({link}));
-    lan::XdrReader reader(results);
-    return reader.u32("error");
+    return lan::XdrReader(results).u32("error");
 }
 
 }  // namespace lantest

@@ -8,6 +8,7 @@
 
 #include "TestSocket.h"
 #include "lan/OncRpc.h"
+#include "lan/Vxi11.h"
 
 namespace lantest {
 
@@ -56,14 +57,16 @@ class Vxi11TestClient {
                    std::uint32_t flags = 0, std::uint32_t lockTimeout = 0);
     // Reads pieces until END; throws on an error.
     std::string readAll(std::uint32_t requestSize = 1u << 20);
-    // trigger, clear, remote, local: the error.
-    std::uint32_t generic(std::uint32_t procedure, std::uint32_t flags = 0,
-                          std::uint32_t lockTimeout = 0);
-    std::uint32_t lock(std::uint32_t flags = 0, std::uint32_t lockTimeout = 0);
-    std::uint32_t unlock();
-    std::uint32_t destroyLink();
-    // The first word of a procedure's result, for the procedures answered "not supported".
+    // The first word of a procedure's result: the error of every call but write and read.
     std::uint32_t errorOf(std::uint32_t procedure, const std::string& arguments);
+    // trigger, clear, remote, local.
+    std::uint32_t generic(std::uint32_t procedure, std::uint32_t flags = 0,
+                          std::uint32_t lockTimeout = 0) {
+        return errorOf(procedure, words({link, flags, lockTimeout, 1000}));
+    }
+    std::uint32_t lock() { return errorOf(lan::vxi11::deviceLock, words({link, 0, 0})); }
+    std::uint32_t unlock() { return errorOf(lan::vxi11::deviceUnlock, words({link})); }
+    std::uint32_t destroyLink() { return errorOf(lan::vxi11::destroyLink, words({link})); }
 
     std::uint32_t link = 0;
     std::uint16_t abortPort = 0;

@@ -1,5 +1,6 @@
 // The VXI-11 client against the served side's portmapper and core channel on loopback, on a
-// portmapper port of the test's own (clients use 111, which needs privileges).
+// portmapper port of the test's own (clients use 111, which needs privileges). Recovery after
+// a reply that does not come is the link recovery tests'.
 
 #include <gtest/gtest.h>
 
@@ -73,22 +74,6 @@ TEST_F(ThreadedVxi11Client, MessagesAndBlocksCrossWholeInPieces) {
     EXPECT_FALSE(client.isOpen());
     client.connect(2s);
     EXPECT_EQ(query(client, "ECHO? again"), "again");
-}
-
-TEST_F(ThreadedVxi11Client, ATimeoutKeepsTheLinkAndAClearDropsTheLateReply) {
-    lan::Vxi11Client client("127.0.0.1", "inst0", portmapper.port());
-    client.connect(2s);
-    client.send("WAIT?", 2s);
-    const std::string port = std::to_string(server.corePort());
-    EXPECT_EQ(errorOf([&] { client.readResponse(300ms); }),
-              "no reply in 0.3 s (device_read on 127.0.0.1:" + port + ")");
-    EXPECT_TRUE(client.isOpen());
-    // The reply comes after all, and waits on the link until the clear drops it.
-    device.release();
-    std::this_thread::sleep_for(100ms);
-    client.clear(2s);
-    EXPECT_EQ(device.clears(), 1);
-    EXPECT_EQ(query(client, "ECHO? fresh"), "fresh");
 }
 
 TEST_F(ThreadedVxi11Client, FailuresNameTheHostThePortAndTheStep) {

@@ -6,6 +6,7 @@
 
 #include "FakeDevice.h"
 #include "RpcTestClient.h"
+#include "lan/LinkFaults.h"
 #include "lan/Vxi11.h"
 #include "lan/Vxi11Server.h"
 
@@ -203,4 +204,56 @@ TEST_F(ThreadedVxi11, MalformedRecordsCloseOnlyTheirConnection) {
     EXPECT_EQ(lying.callRaw(99, "").substr(20, 4), words({3}));  // no such procedure
 
     EXPECT_EQ(query(good, "*IDN?"), "FAKE,LAN-TEST,0,1.0\n");
+}
+
+namespace {
+
+// Cuts every response to BLOCK? and restarts the device after ECHO? restart.
+class CutAndRestart final : public lan::LinkFaults {
+  public:
+    Action before(std::string_view message) override {
+        return message.starts_with("BLOCK?") ? Action::CutResponse
+               : message == "ECHO? restart"  ? Action::Restart
+                                             : Action::None;
+    }
+    std::chrono::milliseconds splitDelay() const override { return 0ms; }
+
+  private:
+    void restartDevice() override {}
+};
+
+}  // namespace
+
+// A cut response is its first half, in pieces none of which ends it, then its connection goes.
+// A restart closes the restarting link once its response is read, and every other link from
+// before it at its next call.
+TEST(ThreadedVxi11Faults, CutResponsesNeverEndAndRestartsCloseEveryLink) {
+    FakeDevice device;
+    CutAndRestart faults;
+    lan::ServerContext context{2};
+    lan::Vxi11Server::Options options;
+    options.faults = &faults;
+    lan::Vxi11Server server(context, device, asio::ip::make_address("127.0.0.1"), options);
+    Vxi11TestClient cut(server.corePort());
+    Vxi11TestClient other(server.corePort());
+    Vxi11TestClient restarting(server.corePort());
+    for (auto* client : {&cut, &other, &restarting}) {
+        ASSERT_EQ(client->createLink(), 0u);
+    }
+    ASSERT_EQ(cut.write("BLOCK? 1000\n"), 0u);
+    const std::string whole = FakeDevice::blockReply(1000);
+    std::string half;
+    while (half.size() < whole.size() / 2) {
+        const Vxi11Read piece = cut.read(300);
+        ASSERT_EQ(piece.error, 0u);
+        EXPECT_EQ(piece.reason & vxi11::reasonEnd, 0u);
+        half += piece.data;
+    }
+    EXPECT_EQ(half, whole.substr(0, whole.size() / 2));
+    EXPECT_TRUE(cut.rpc.socket().closedWithin(2s));
+
+    ASSERT_EQ(restarting.write("ECHO? restart\n"), 0u);
+    EXPECT_EQ(restarting.readAll(), "restart\n");
+    EXPECT_TRUE(restarting.rpc.socket().closedWithin(2s));
+    EXPECT_THROW(other.write("ECHO? stale\n"), std::exception);
 }

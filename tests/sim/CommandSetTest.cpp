@@ -36,32 +36,10 @@ class CommandSet : public SimFixture {
     }
 };
 
-// Settings made through one way in read back through the other: one handler serves both.
-TEST_F(CommandSet, AutomationCallsAndScpiReachTheSameSettings) {
+// A refusal is queued for SCPI and raised for an automation call; the settings both reach
+// are compared end to end, a served run against an in-process one.
+TEST_F(CommandSet, RefusalsAreQueuedOrRaised) {
     auto ch = channel();
-    ch->setSweepType(2);
-    EXPECT_EQ("POW", scpi("SENS:SWE:TYPE?"));
-    scpi("SENS1:SWEep:TYPE cw");
-    ch->setCwFrequency(3e9);
-    EXPECT_EQ("+3.00000000000E+09", scpi("SENS:FREQ:CW?"));
-    EXPECT_DOUBLE_EQ(3e9, ch->startFrequency());
-    ch->setStartPower(-20);
-    scpi("SOUR:POW:STOP -5");
-    EXPECT_EQ("-2.00000000000E+01;-5.00000000000E+00", scpi("SOUR:POW:STAR?;STOP?"));
-    EXPECT_DOUBLE_EQ(-5, ch->stopPower());
-    scpi("SENS:SWE:POIN 11");
-    EXPECT_EQ(11, ch->numberOfPoints());
-    ch->setIfBandwidth(300);
-    EXPECT_EQ("+3.00000000000E+02", scpi("SENS:BWID?"));
-    ch->setAttenuatorMode(3, 1);
-    EXPECT_EQ("0;1", scpi("SOUR:POW3:ATT:AUTO?;:SOUR:POW2:ATT:AUTO?"));
-    ch->setIfBandwidthSwitch(false);
-    EXPECT_EQ("0", scpi("SENS:BWID:TRAC?"));
-    ch->setTriggerSetting(1);
-    m_app->setTriggerSetting(3);
-    EXPECT_EQ("SWE;MAN", scpi("SENS:SWE:TRIG:MODE?;:TRIG:SOUR?"));
-
-    // The same refusal, queued for SCPI and raised for an automation call.
     scpi("SENS:SWE:POIN 0");
     EXPECT_EQ("-222,\"Data out of range\"\n", errors());
     try {
@@ -188,7 +166,7 @@ TEST_F(CommandSet, FilesStayOnTheAnalyzersDrive) {
     std::filesystem::create_directory_symlink(m_state.path(), m_analyzer->driveRoot() / "link");
     for (const std::string& name : std::vector<std::string>{
              "..\\outside.txt", "C:\\Cal\\..\\..\\outside.txt", outside.string(), "D:\\outside.txt",
-             "C:\\link\\outside.txt", "C:\\Missing\\x.bin"}) {
+             "C:\\link\\outside.txt", "C:\\Cal\\x:y.bin", "C:\\Missing\\x.bin"}) {
         SCOPED_TRACE(name);
         scpi("MMEM:TRAN \"" + name + "\",#13abc");
         EXPECT_EQ(0u, errors().find("-256,\"File name not found; \"" + name + "\""));

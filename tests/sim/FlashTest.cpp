@@ -1,9 +1,10 @@
+// The simulated flash and per-port data files. The catalog's dates and sizes are read by the
+// dialog's rules on old and old-sized images, end to end.
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 
 #include "ErrorOf.h"
 #include "SimFixture.h"
@@ -22,27 +23,6 @@ std::string flashWrite(const std::string& name, const std::vector<unsigned>& wor
         command += ", " + std::to_string(w);
     }
     return command;
-}
-
-// The date the catalog reader computes ages from: month/day/year of the first field.
-std::string todayText(int daysAgo = 0) {
-    std::time_t now = std::time(nullptr) - daysAgo * 86400;
-    std::tm t{};
-    localtime_r(&now, &t);
-    char text[16];
-    std::strftime(text, sizeof text, "%m/%d/%Y", &t);
-    return text;
-}
-
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while ((start = line.find_first_not_of(' ', start)) != std::string::npos) {
-        std::size_t end = line.find(' ', start);
-        out.push_back(line.substr(start, end - start));
-        start = end;
-    }
-    return out;
 }
 
 class Flash : public SimFixture {};
@@ -66,24 +46,6 @@ TEST_F(Flash, ArrayWritesReadBackWithOneLeadingCharacterAndBadOnesChangeNothing)
               nextError());
     EXPECT_EQ("-256,\"File name not found; RCVRCHAR\\C\"", nextError());
     EXPECT_EQ(",1,2", scpi("DIAG:flasharray? \"RCVRCHAR\",\"B\""));
-}
-
-TEST_F(Flash, CatalogListsDateFirstAndTheNameFourth) {
-    start(R"({"stored": [{"receiver": "R1", "age_days": 3, "records": 2},
-                         {"receiver": "A", "age_days": 10, "words": 500}]})");
-    scpi(flashWrite("R1_LFE", {1, 2, 3}));
-    std::string catalog = scpi("DIAG:FLASH:CAT?");
-    auto lines = simtest::splitLines(catalog);
-    ASSERT_EQ(3u, lines.size()) << catalog;
-    // Date, bytes and name: the time of day in the second field varies.
-    auto entry = [](const std::string& line) {
-        auto f = fields(line);
-        return f.size() == 4 ? f[0] + " " + f[2] + " " + f[3] : line;
-    };
-    EXPECT_EQ(todayText(10) + " 1000 RCVRCHAR\\A", entry(lines[0]));
-    EXPECT_EQ(todayText(3) + " " + std::to_string((11 + 2 * 28) * 2) + " RCVRCHAR\\R1",
-              entry(lines[1]));
-    EXPECT_EQ(todayText() + " 6 RCVRCHAR\\R1_LFE", entry(lines[2]));
 }
 
 TEST_F(Flash, StoredImagesHoldTheClosedFormTruth) {

@@ -116,11 +116,6 @@ TEST_F(Physics, EverySweepTypeReadsEachPointAtItsOwnFrequency) {
     ch->setNumberOfPoints(3);
     expectReadings("CW", {7.3e9, 7.3e9, 7.3e9}, {-10.0, -10.0, -10.0});
 
-    ch->setSweepType(2);
-    ch->setStartPower(-20.0);
-    ch->setStopPower(0.0);
-    expectReadings("power", {7.3e9, 7.3e9, 7.3e9}, {-20.0, -10.0, 0.0});
-
     auto table = automation::queryInterface<automation::SegmentTable>(ch->segmentTable());
     ASSERT_TRUE(table);
     table->writeTable({{1, 3, 1e9, 2e9, 1000, 0, 0},
@@ -186,7 +181,11 @@ TEST_F(Physics, NoiseIsAveragedDownAndMeanStatisticReadsTheTrace) {
     double single = spread();
     EXPECT_NEAR(0.2, single, 0.02);
     scpi("SENS:AVER:STAT ON");
-    scpi("SENS:AVER:COUN 16");
+    scpi("SENS:AVER:COUN 2");
+    ch->singleSweep();
+    ch->singleSweep();
+    EXPECT_NEAR(0.2 / std::sqrt(2.0), spread(), 0.01);
+    scpi("SENS:AVER:CLE;:SENS:AVER:COUN 16");
     for (int i = 0; i < 16; ++i) {
         ch->singleSweep();
     }

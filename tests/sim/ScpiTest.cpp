@@ -1,3 +1,6 @@
+// The simulator's own command handlers. Scenario error rules are a row of the console's
+// fault matrix; the transcript is compared whole between an in-process and a served run.
+
 #include <gtest/gtest.h>
 
 #include "SimFixture.h"
@@ -69,42 +72,6 @@ TEST_F(Scpi, MeasurementDefinitionsAreChecked) {
     EXPECT_EQ("-221,\"Settings conflict; trace 3 shows no measurement\"", nextError());
     EXPECT_EQ("0,\"No error\"", nextError());
     EXPECT_EQ("\"CH1_S11_1,S11,m,A,PORT 1\"", scpi("CALC:PAR:CAT?"));
-}
-
-TEST_F(Scpi, ScenarioErrorRulesFireAfterMatchingCommandsOnly) {
-    m_analyzer.reset();
-    start(R"({"faults": {"scpi_errors": [{"command": "DIAG:FCAL",
-        "errors": ["-200,\"Execution error\"", "-310,\"System error\""], "times": 2}]}})");
-    scpi("DIAG:EEUPDATEHW");
-    EXPECT_EQ("0,\"No error\"", nextError());
-    for (int i = 0; i < 3; ++i) {
-        scpi("diag:fcal:load");
-    }
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ("-200,\"Execution error\"", nextError());
-        EXPECT_EQ("-310,\"System error\"", nextError());
-    }
-    EXPECT_EQ("0,\"No error\"", nextError());
-}
-
-TEST_F(Scpi, TranscriptRecordsCommandsRepliesErrorsAndCalls) {
-    m_analyzer->clearTranscript();
-    scpi("*IDN?");
-    scpi("NOPE");
-    channel()->setSweepType(3);
-    EXPECT_EQ(
-        (std::vector<std::string>{"> *IDN?", "< Velquor Technologies,T3872A,MY00000001,A.13.55.06",
-                                  "> NOPE", "! -113,\"Undefined header\"",
-                                  "@ Application.activeChannel()", "@ Channel.setSweepType(3)"}),
-        m_analyzer->transcript());
-}
-
-TEST_F(Scpi, TraceFileReceivesTheTranscript) {
-    testsupport::TempDir dir;
-    m_analyzer->setTraceFile(dir / "trace.txt");
-    scpi("diag:portcount?");
-    EXPECT_EQ("> diag:portcount?\n< 4\n", testsupport::readFile(dir / "trace.txt"));
-    EXPECT_THROW(m_analyzer->setTraceFile(dir / "no" / "such" / "dir.txt"), std::string);
 }
 
 }  // namespace
