@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -208,6 +209,20 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
     float rPrev = 0;
     const bool upward = !first;
     const bool t3951 = m_t3951;
+    // Each row visited becomes the outputs and may be the lowest reading so far.
+    const auto visit = [&](int i) {
+        const float t = m_testMag[i][column];
+        const float r = m_ratioMag[i][column];
+        out.start = i;
+        out.power = t;
+        out.value = r;
+        out.level = i;
+        if (r < m) {
+            m = r;
+            best = i;
+        }
+        return std::pair{t, r};
+    };
     // The first level is searched downward from the top, the others upward from where the one
     // before stopped.
     if (first) {
@@ -216,16 +231,7 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
             if (!usable(i)) {
                 continue;
             }
-            const float t = m_testMag[i][column];
-            const float r = m_ratioMag[i][column];
-            out.start = i;
-            out.power = t;
-            out.value = r;
-            out.level = i;
-            if (r < m) {
-                m = r;
-                best = i;
-            }
+            const auto [t, r] = visit(i);
             if (r >= -(L + tol) && (!t3951 || tPrev - t >= -0.2)) {
                 setStopBelowClip(t);
                 if (i != best || r <= -(L - tol)) {
@@ -254,16 +260,7 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
             if (!usable(i)) {
                 continue;
             }
-            const float t = m_testMag[i][column];
-            const float r = m_ratioMag[i][column];
-            out.start = i;
-            out.power = t;
-            out.value = r;
-            out.level = i;
-            if (r < m) {
-                m = r;
-                best = i;
-            }
+            const auto [t, r] = visit(i);
             if (t3951 && t - tPrev < -0.2) {
                 return false;
             }
