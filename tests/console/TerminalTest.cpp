@@ -24,6 +24,12 @@ struct Terminal {
                                      "--clock", clock});
     }
 
+    // Types keys and expects text on the screen after them.
+    void answer(const std::string& keys, const std::string& text) {
+        rcvrchar->type(keys);
+        EXPECT_TRUE(rcvrchar->waitFor(text)) << rcvrchar->screen();
+    }
+
     // Selects R1 alone and runs it up to its first box.
     void runR1() {
         PtyProcess& t = *rcvrchar;
@@ -44,20 +50,17 @@ TEST(Terminal, CtrlCAtABoxAbortsAndShowsItAgainThenASecondCtrlCQuitsWith130) {
     Terminal session("virtual");
     PtyProcess& t = *session.rcvrchar;
     session.runR1();
-    t.type("maybe\r");
-    EXPECT_TRUE(t.waitFor("\"maybe\" is not an answer to [Connections]: answer OK")) << t.screen();
+    session.answer("maybe\r", "\"maybe\" is not an answer to [Connections]: answer OK");
     EXPECT_TRUE(t.waitFor("  answer OK > ")) << t.screen();
 
-    t.type("\x03");
-    EXPECT_TRUE(t.waitFor("(Ctrl-C) Aborting the run")) << t.screen();
+    session.answer("\x03", "(Ctrl-C) Aborting the run");
     EXPECT_TRUE(
         t.waitFor("[Connections] still waits: answer OK; the abort goes on once it is "
                   "answered; or press Ctrl-C again to quit now"))
         << t.screen();
     EXPECT_TRUE(t.waitFor("  answer OK > ")) << t.screen();
 
-    t.type("\x03");
-    EXPECT_TRUE(t.waitFor("(Ctrl-C) Quitting")) << t.screen();
+    session.answer("\x03", "(Ctrl-C) Quitting");
     EXPECT_EQ(t.exitStatus(), 130) << t.screen();
     // Nothing was measured, so nothing was stored.
     EXPECT_EQ(t.screen().find("  -- R1:"), std::string::npos) << t.screen();
@@ -69,15 +72,11 @@ TEST(Terminal, AbortTypedWhileAWorkerBoxWaitsEndsTheRunOnceItIsAnswered) {
     Terminal session("virtual");
     PtyProcess& t = *session.rcvrchar;
     session.runR1();
-    t.type("abort\r");
-    EXPECT_TRUE(t.waitFor("[Abort now?] ")) << t.screen();
-    t.type("y\r");
-    EXPECT_TRUE(t.waitFor("  => Yes")) << t.screen();
-    t.type("o\r");
-    EXPECT_TRUE(t.waitFor("  => OK")) << t.screen();
+    session.answer("abort\r", "[Abort now?] ");
+    session.answer("y\r", "  => Yes");
+    session.answer("o\r", "  => OK");
     EXPECT_TRUE(t.waitFor("Characterization Aborted")) << t.screen();
-    t.type("exit\r");
-    EXPECT_TRUE(t.waitFor("[Exit without finishing cal?] ")) << t.screen();
+    session.answer("exit\r", "[Exit without finishing cal?] ");
     t.type("y\r");
     EXPECT_EQ(t.exitStatus(), 3) << t.screen();
     EXPECT_EQ(t.screen().find("  -- R1:"), std::string::npos) << t.screen();
@@ -96,15 +95,12 @@ TEST(Terminal, FirstLetterAnswersAndProgressAboveTheLineBeingTyped) {
     // typed so far.
     ASSERT_TRUE(t.waitFor("  -- R1: segment 1 of 2, power level ")) << t.screen();
     EXPECT_TRUE(t.waitFor("rcvrchar> lis")) << t.screen();
-    t.type("t\r");
-    EXPECT_TRUE(t.waitFor("  [x] 1  R1")) << t.screen();
+    session.answer("t\r", "  [x] 1  R1");
 
     // Ctrl-C with no box open aborts the run and closes the dialog once it has stopped.
-    t.type("\x03");
-    EXPECT_TRUE(t.waitFor("(Ctrl-C) Aborting the run")) << t.screen();
+    session.answer("\x03", "(Ctrl-C) Aborting the run");
     EXPECT_TRUE(t.waitFor("[Exit without finishing cal?] ")) << t.screen();
-    t.type("Y\r");
-    EXPECT_TRUE(t.waitFor("  => Yes")) << t.screen();
+    session.answer("Y\r", "  => Yes");
     EXPECT_EQ(t.exitStatus(), 3) << t.screen();
 }
 
@@ -112,7 +108,6 @@ TEST(Terminal, CtrlCAtTheIdlePromptCloses) {
     Terminal session("virtual");
     PtyProcess& t = *session.rcvrchar;
     ASSERT_TRUE(t.waitFor("rcvrchar> ")) << t.screen();
-    t.type("\x03");
-    EXPECT_TRUE(t.waitFor("(Close)")) << t.screen();
+    session.answer("\x03", "(Close)");
     EXPECT_EQ(t.exitStatus(), 0) << t.screen();
 }
