@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <vector>
 
 #include "scpi/MessageFramer.h"
 
@@ -13,6 +14,8 @@ namespace {
 // connection stops reading or running: a client that floods or never reads holds only this.
 constexpr std::size_t maxQueuedInput = 1u << 20;
 constexpr std::size_t maxQueuedOutput = 1u << 20;
+// Messages run in one visit to the instrument at most.
+constexpr std::size_t maxBatch = 64;
 
 }  // namespace
 
@@ -107,7 +110,6 @@ class RawSocketServer::RawConnection : public Connection,
             m_idle.cancel();
         }
         run();
-        read();
     }
 
     void enqueue(Item item) {
@@ -123,60 +125,115 @@ class RawSocketServer::RawConnection : public Connection,
         m_idle.cancel();
         if (error != asio::error::eof) {
             m_queue.clear();
+            m_broken = true;
         }
         finishIfDone();
     }
 
+    // What one queued message came to on the instrument.
+    struct Outcome {
+        std::string response;
+        LinkFaults::Action action = LinkFaults::Action::None;
+        bool failed = false;
+    };
+
+    // Runs the queued messages, each visit to the instrument up to the first that answers
+    // or shows a fault: commands a client sends in a row then cost one hand-over to the
+    // execution thread, or none when the instrument never blocks, and every response still
+    // goes out as soon as it is made.
     void run() {
-        if (m_executing || m_closed || m_closing || m_stalled || m_queue.empty() ||
-            m_outBytes > maxQueuedOutput) {
-            return;
+        while (!m_executing && !m_closed && !m_closing && !m_stalled && !m_queue.empty() &&
+               m_outBytes <= maxQueuedOutput) {
+            LinkFaults* faults = m_options.faults;
+            if (faults && faults->restarts() != m_restarts) {
+                close();  // the instrument restarted since this connection opened
+                return;
+            }
+            std::vector<Item> batch;
+            while (!m_queue.empty() && batch.size() < maxBatch) {
+                m_queuedBytes -= m_queue.front().text.size();
+                batch.push_back(std::move(m_queue.front()));
+                m_queue.pop_front();
+            }
+            m_executing = true;
+            std::vector<Outcome> outcomes;
+            if (!m_device.answersAtOnce() ||
+                !m_context.executeHere([&] { outcomes = runBatch(batch); })) {
+                m_context.execute([self = shared_from_this(), batch = std::move(batch)]() mutable {
+                    auto outcomes = self->runBatch(batch);
+                    asio::dispatch(
+                        self->m_socket.get_executor(),
+                        [self, outcomes = std::move(outcomes), rest = std::move(batch)]() mutable {
+                            if (self->executed(std::move(outcomes), std::move(rest))) {
+                                self->run();
+                            }
+                        });
+                });
+                break;
+            }
+            if (!executed(std::move(outcomes), std::move(batch))) {
+                break;
+            }
         }
+        // Input may have stopped while the queue was full.
+        read();
+        finishIfDone();
+    }
+
+    // Runs `batch` on the instrument up to the first message that answers or shows a fault,
+    // and leaves in it what did not run.
+    std::vector<Outcome> runBatch(std::vector<Item>& batch) {
         LinkFaults* faults = m_options.faults;
-        if (faults && faults->restarts() != m_restarts) {
-            close();  // the instrument restarted since this connection opened
-            return;
-        }
-        Item item = std::move(m_queue.front());
-        m_queue.pop_front();
-        m_queuedBytes -= item.text.size();
-        m_executing = true;
-        m_context.execute([self = shared_from_this(), faults, item = std::move(item)] {
-            std::string response;
-            auto action = LinkFaults::Action::None;
-            bool failed = false;
+        std::vector<Outcome> outcomes;
+        for (const Item& item : batch) {
+            Outcome& outcome = outcomes.emplace_back();
             try {
                 if (item.errorCode == 0) {
                     if (faults) {
-                        action = faults->before(item.text);
+                        outcome.action = faults->before(item.text);
                     }
-                    response = self->m_session->execute(item.text);
-                    if (action == LinkFaults::Action::Restart) {
+                    outcome.response = m_session->execute(item.text);
+                    if (outcome.action == LinkFaults::Action::Restart) {
                         faults->restart();
                     }
                 } else {
-                    self->m_session->reportError(item.errorCode, item.text);
+                    m_session->reportError(item.errorCode, item.text);
                 }
             } catch (...) {
                 // A device that throws has broken its contract; only this client is dropped.
-                failed = true;
+                outcome.failed = true;
             }
-            asio::dispatch(self->m_socket.get_executor(),
-                           [self, failed, action, response = std::move(response)]() mutable {
-                               self->executed(failed, action, std::move(response));
-                           });
-        });
+            if (outcome.failed || outcome.action != LinkFaults::Action::None ||
+                !outcome.response.empty()) {
+                break;
+            }
+        }
+        batch.erase(batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(outcomes.size()));
+        return outcomes;
     }
 
-    void executed(bool failed, LinkFaults::Action action, std::string response) {
+    // Sends what a batch came to and queues again what it left; false when the connection
+    // ends or stalls on it.
+    bool executed(std::vector<Outcome> outcomes, std::vector<Item> rest) {
         m_executing = false;
-        if (failed) {
-            close();
-            return;
+        if (m_broken || m_closed) {
+            rest.clear();
         }
+        for (auto item = rest.rbegin(); item != rest.rend(); ++item) {
+            m_queuedBytes += item->text.size();
+            m_queue.push_front(std::move(*item));
+        }
+        // Only the last outcome can be a response, a fault or a failure.
+        Outcome& outcome = outcomes.back();
+        if (outcome.failed) {
+            close();
+            return false;
+        }
+        std::string& response = outcome.response;
         using Action = LinkFaults::Action;
-        switch (action) {
+        switch (outcome.action) {
             case Action::None:
+            case Action::Garbage:
                 break;
             case Action::Drop:
             case Action::Restart:
@@ -185,29 +242,24 @@ class RawSocketServer::RawConnection : public Connection,
                     send({std::move(response)});
                 }
                 closeAfterOutput();
-                return;
+                return false;
             case Action::CutResponse:
                 response.resize(response.size() / 2);
                 send({std::move(response), false});
                 closeAfterOutput();
-                return;
+                return false;
             case Action::Stall:
                 m_stalled = true;
                 m_queue.clear();
                 m_queuedBytes = 0;
-                return;
-            case Action::Garbage:
-                send({std::string(LinkFaults::garbage), false});
-                run();
-                read();
-                return;
+                return false;
         }
-        if (!response.empty()) {
+        if (outcome.action == Action::Garbage) {
+            send({std::string(LinkFaults::garbage), false});
+        } else if (!response.empty()) {
             send({std::move(response)});
         }
-        run();
-        read();
-        finishIfDone();
+        return true;
     }
 
     void closeAfterOutput() {
@@ -279,7 +331,6 @@ class RawSocketServer::RawConnection : public Connection,
             return;
         }
         run();
-        finishIfDone();
     }
 
     void finishIfDone() {
@@ -305,6 +356,8 @@ class RawSocketServer::RawConnection : public Connection,
     bool m_reading = false;
     bool m_executing = false;
     bool m_eof = false;
+    // The connection failed: what it sent and has not run never runs.
+    bool m_broken = false;
     bool m_closed = false;
     // A fault ends the connection once what is queued to send has gone.
     bool m_closing = false;

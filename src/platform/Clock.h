@@ -14,12 +14,15 @@ class Clock {
     virtual void wait(std::chrono::milliseconds duration) = 0;
     // Total of every wait asked for so far.
     virtual std::chrono::milliseconds totalWaited() const = 0;
+    // Whether a wait takes wall time.
+    virtual bool sleeps() const = 0;
 };
 
 class RealClock final : public Clock {
   public:
     void wait(std::chrono::milliseconds duration) override;
     std::chrono::milliseconds totalWaited() const override;
+    bool sleeps() const override { return true; }
 
   private:
     std::atomic<long long> m_totalMs{0};
@@ -29,6 +32,7 @@ class VirtualClock final : public Clock {
   public:
     void wait(std::chrono::milliseconds duration) override;
     std::chrono::milliseconds totalWaited() const override;
+    bool sleeps() const override { return false; }
 
   private:
     std::atomic<long long> m_totalMs{0};

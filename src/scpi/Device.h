@@ -33,6 +33,9 @@ class Device {
   public:
     virtual ~Device() = default;
     virtual std::unique_ptr<Session> openSession() = 0;
+    // True when no message ever keeps its caller waiting (the instrument's time is
+    // virtual): a transport may then run messages on its I/O thread.
+    virtual bool answersAtOnce() const { return false; }
 };
 
 }  // namespace scpi

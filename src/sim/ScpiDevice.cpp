@@ -32,6 +32,7 @@ class Device final : public scpi::Device {
     std::unique_ptr<scpi::Session> openSession() override {
         return std::make_unique<Session>(m_instrument);
     }
+    bool answersAtOnce() const override { return !m_instrument->clock().sleeps(); }
 
   private:
     std::shared_ptr<Instrument> m_instrument;

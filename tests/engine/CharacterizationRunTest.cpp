@@ -122,6 +122,7 @@ TEST(CharacterizationRun, AbortDuringTheSecondLevelStopsBeforeTheThird) {
             }
         }
         std::chrono::milliseconds totalWaited() const override { return inner.totalWaited(); }
+        bool sleeps() const override { return false; }
     };
     // The proxy's waits drive the clock; swap in one that presses Abort mid-level.
     AbortingClock clock;

@@ -16,6 +16,11 @@ namespace lantest {
 class FakeDevice : public scpi::Device {
   public:
     std::unique_ptr<scpi::Session> openSession() override;
+    bool answersAtOnce() const override { return neverBlocks; }
+
+    // Claims that no message blocks, so that transports may run messages on their I/O
+    // threads; WAIT? must then not be sent.
+    bool neverBlocks = false;
 
     // Every message run, in order.
     std::vector<std::string> executed() const;

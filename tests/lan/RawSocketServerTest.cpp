@@ -30,9 +30,21 @@ class ThreadedRawSocket : public ::testing::Test {
     lan::RawSocketServer server;
 };
 
+// The same with messages run on the execution thread and, for an instrument that never
+// blocks, on the I/O threads.
+class RawSocketEitherThread : public ThreadedRawSocket, public ::testing::WithParamInterface<bool> {
+  protected:
+    RawSocketEitherThread() { device.neverBlocks = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, RawSocketEitherThread, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return info.param ? "IoThread" : "ExecutionThread";
+                         });
+
 }  // namespace
 
-TEST_F(ThreadedRawSocket, FramesMessagesHoweverTheyArrive) {
+TEST_P(RawSocketEitherThread, FramesMessagesHoweverTheyArrive) {
     TestSocket client = connect();
     // Several messages in one segment, a command among them, CR LF on one.
     client.send("*IDN?\nCMD 1\nECHO? a;b\r\nECHO? \"x\ny\"\n");
@@ -40,6 +52,9 @@ TEST_F(ThreadedRawSocket, FramesMessagesHoweverTheyArrive) {
     EXPECT_EQ(client.line(), "a;b");
     EXPECT_EQ(client.line(), "\"x");  // the fake echoes the text with the NL in its string
     EXPECT_EQ(client.line(), "y\"");
+    // Commands and queries in one segment run in the order sent.
+    EXPECT_EQ(device.executed(),
+              (std::vector<std::string>{"*IDN?", "CMD 1", "ECHO? a;b", "ECHO? \"x\ny\""}));
 
     // No terminator: the message runs after the idle gap, and not before.
     client.send("ECHO? unterminated");
@@ -52,7 +67,7 @@ TEST_F(ThreadedRawSocket, FramesMessagesHoweverTheyArrive) {
     EXPECT_TRUE(executed("DATA #15a\n\r;\""));
 }
 
-TEST_F(ThreadedRawSocket, MessageCutOffByDisconnectNeverRuns) {
+TEST_P(RawSocketEitherThread, MessageCutOffByDisconnectNeverRuns) {
     {
         TestSocket client = connect();
         client.send("CMD whole\nCMD cut");
@@ -72,7 +87,7 @@ TEST_F(ThreadedRawSocket, MessageCutOffByDisconnectNeverRuns) {
     }
 }
 
-TEST_F(ThreadedRawSocket, ClientsAtOnceEachGetTheirOwnAnswersInOrder) {
+TEST_P(RawSocketEitherThread, ClientsAtOnceEachGetTheirOwnAnswersInOrder) {
     constexpr int clients = 8;
     constexpr int queries = 200;
     std::vector<std::thread> threads;
@@ -99,6 +114,33 @@ TEST_F(ThreadedRawSocket, ClientsAtOnceEachGetTheirOwnAnswersInOrder) {
     EXPECT_EQ(correct, std::vector<int>(clients, queries));
 }
 
+TEST_P(RawSocketEitherThread, FloodOfCommandsIsTakenInAsTheQueueDrains) {
+    // Three times what the server queues: it stops reading while the queue is full and
+    // must read on once it has drained, or the query at the end is never answered.
+    TestSocket client = connect();
+    std::string flood;
+    for (int i = 0; i < 12000; ++i) {
+        flood += "CMD " + std::string(250, static_cast<char>('a' + i % 26)) + "\n";
+    }
+    std::thread sender([&] {
+        try {
+            client.send(flood + "*IDN?\n");
+        } catch (const std::exception&) {
+            // the server was stopped to end a failed test
+        }
+    });
+    std::string answer;
+    try {
+        answer = client.line(60s);
+    } catch (const std::exception& error) {
+        answer = error.what();
+        context.stop();
+    }
+    sender.join();
+    EXPECT_EQ(answer, "FAKE,LAN-TEST,0,1.0");
+    EXPECT_EQ(device.executed().size(), 12001u);
+}
+
 TEST_F(ThreadedRawSocket, BlockingQueryHoldsUpNoAcceptOrRead) {
     TestSocket blocked = connect();
     blocked.send("WAIT?\n");
@@ -115,7 +157,7 @@ TEST_F(ThreadedRawSocket, BlockingQueryHoldsUpNoAcceptOrRead) {
     EXPECT_EQ(other.line().size(), 3000u);
 }
 
-TEST_F(ThreadedRawSocket, BadInputGetsErrorsAndOthersAreServed) {
+TEST_P(RawSocketEitherThread, BadInputGetsErrorsAndOthersAreServed) {
     TestSocket bad = connect();
     TestSocket good = connect();
     // Over the 4096-byte message limit, then a block announcing more than any limit.
@@ -138,7 +180,7 @@ TEST_F(ThreadedRawSocket, BadInputGetsErrorsAndOthersAreServed) {
     EXPECT_EQ(good.line(), "still here");
 }
 
-TEST_F(ThreadedRawSocket, ClientLeavingMidResponseDisturbsNoOther) {
+TEST_P(RawSocketEitherThread, ClientLeavingMidResponseDisturbsNoOther) {
     {
         // Larger than the socket buffers, so the server is still writing when it leaves.
         TestSocket leaving = connect();
