@@ -251,9 +251,11 @@ bool streamAllMeasuredData(CCompressionData& store, const std::filesystem::path&
 
     const std::size_t levels = ladder.size();
     const std::size_t n = store.getFrequencies().size();
-    // All readings in one mapping, its pages supplied at once rather than one fault per 4 KB.
-    const platform::BulkAllocator<float> bulk(
-        std::make_shared<platform::BulkMemory>(3 * levels * n * sizeof(float)));
+    // All readings in one mapping, the pages of each array supplied in one call rather than one
+    // fault per 4 KB, by the thread that prepares it.
+    const auto memory = std::make_shared<platform::BulkMemory>(
+        3 * levels * n * sizeof(float), platform::BulkMemory::Pages::OnRequest);
+    const platform::BulkAllocator<float> bulk(memory);
     CCompressionData::Table test, ratio, phase;
     for (auto* table : {&test, &ratio, &phase}) {
         table->reserve(levels);
@@ -264,9 +266,12 @@ bool streamAllMeasuredData(CCompressionData& store, const std::filesystem::path&
     Columns columns{store.getFrequencies(), {}};
     platform::runParts(partCount, [&](unsigned k) {
         for (std::size_t i = k; i < levels; i += partCount) {
-            test[i].resize(n);
-            ratio[i].resize(n);
-            phase[i].resize(n);
+            for (auto* table : {&test, &ratio, &phase}) {
+                auto& readings = (*table)[i];
+                readings.reserve(n);
+                memory->populate(readings.data(), n * sizeof(float));
+                readings.resize(n);
+            }
         }
     });
     for (std::size_t i = 0; i < levels; ++i) {

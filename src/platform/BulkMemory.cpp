@@ -1,13 +1,18 @@
 #include "platform/BulkMemory.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace platform {
 
-BulkMemory::BulkMemory(std::size_t bytes) {
+BulkMemory::BulkMemory(std::size_t bytes, Pages pages) {
+    const int populate = pages == Pages::AtOnce ? MAP_POPULATE : 0;
     void* mapped = bytes == 0 ? MAP_FAILED
                               : ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+                                       MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
     if (mapped == MAP_FAILED) {
         return;
     }
@@ -19,6 +24,17 @@ BulkMemory::~BulkMemory() {
     if (m_base != nullptr) {
         ::munmap(m_base, m_size);
     }
+}
+
+void BulkMemory::populate(const void* begin, std::size_t bytes) const {
+    if (!holds(begin) || bytes == 0) {
+        return;
+    }
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(begin) / page * page;
+    const auto end = std::min(reinterpret_cast<std::uintptr_t>(begin) + bytes,
+                              reinterpret_cast<std::uintptr_t>(m_base + m_size));
+    ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
 }
 
 void* BulkMemory::take(std::size_t bytes) {

@@ -18,8 +18,12 @@ class BulkMemory {
     // What every piece handed out is aligned to.
     static constexpr std::size_t kAlignment = 64;
 
+    // When the kernel supplies the pages: all at once when mapped, or as each part is asked
+    // for with populate(), so that threads filling parts of the memory share the work.
+    enum class Pages { AtOnce, OnRequest };
+
     // Without a mapping (the system refused it) every take() answers nullptr.
-    explicit BulkMemory(std::size_t bytes);
+    explicit BulkMemory(std::size_t bytes, Pages pages = Pages::AtOnce);
     ~BulkMemory();
     BulkMemory(const BulkMemory&) = delete;
     BulkMemory& operator=(const BulkMemory&) = delete;
@@ -27,6 +31,9 @@ class BulkMemory {
     // Room for `bytes`, aligned for any array; nullptr when the mapping is used up. Safe to
     // call from several threads at once.
     void* take(std::size_t bytes);
+    // Has the kernel supply the pages of [begin, begin + bytes) in one call; a kernel that
+    // cannot leaves them to be supplied a fault at a time.
+    void populate(const void* begin, std::size_t bytes) const;
     bool holds(const void* pointer) const {
         const auto* byte = static_cast<const char*>(pointer);
         return m_base != nullptr && byte >= m_base && byte < m_base + m_size;
