@@ -58,6 +58,7 @@ int serve(ServeOptions options) {
                           options.analyzer.analyzer + " is not the simulator");
     }
     sim::SimulatedAnalyzer& simulator = *session.simulator();
+    simulator.keepTranscript(false);
     const auto device = simulator.scpiDevice();
     // Called on the execution thread, which owns the instrument.
     cli::ScenarioLinkFaults faults(simulator.scenario().faults.link,

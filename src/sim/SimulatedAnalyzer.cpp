@@ -41,6 +41,10 @@ const Scenario& SimulatedAnalyzer::scenario() const {
     return m_instrument->scenario();
 }
 
+void SimulatedAnalyzer::keepTranscript(bool keep) {
+    m_instrument->transcript().keepLines(keep);
+}
+
 std::vector<std::string> SimulatedAnalyzer::transcript() const {
     return m_instrument->transcript().lines();
 }

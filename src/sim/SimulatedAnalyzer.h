@@ -43,6 +43,9 @@ class SimulatedAnalyzer {
     void clearTranscript();
     // Also writes every later transcript line to the file.
     void setTraceFile(const std::filesystem::path& path);
+    // Whether transcript() keeps the exchanges; a served instrument keeps none, so that its
+    // memory does not grow with every message of a long session.
+    void keepTranscript(bool keep);
 
     // What the restart program does: the application's volatile state returns to power-on
     // and automation objects handed out before become invalid; flash and files survive.

@@ -17,7 +17,17 @@ void Transcript::record(char kind, std::string_view text) {
         m_file << line << '\n';
         m_file.flush();
     }
-    m_lines.push_back(std::move(line));
+    if (m_keep) {
+        m_lines.push_back(std::move(line));
+    }
+}
+
+void Transcript::keepLines(bool keep) {
+    std::lock_guard lock(m_mutex);
+    m_keep = keep;
+    if (!keep) {
+        m_lines = {};
+    }
 }
 
 std::vector<std::string> Transcript::lines() const {

@@ -23,10 +23,13 @@ class Transcript {
     void clear();
     // Appends every later line to the file; raises an error text when it cannot be opened.
     void setFile(const std::filesystem::path& path);
+    // Whether lines() keeps what is recorded; a server running for days must not.
+    void keepLines(bool keep);
 
   private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_lines;
+    bool m_keep = true;
     std::ofstream m_file;
 };
 

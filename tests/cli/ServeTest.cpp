@@ -111,3 +111,31 @@ TEST(ThreadedServe, PyvisaMeetsEachLinkFaultAndTheServerGoesOn) {
     }
     EXPECT_EQ(inNamespace(dir, script), expected + "[exit 0]");
 }
+
+// A long session must not grow the server: half a million commands, then a query, and the
+// server's resident memory before and after.
+TEST(ThreadedServe, MemoryStaysFlatThroughALongSession) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator keeps freed memory for its checks";
+#endif
+    TempDir dir;
+    const std::string flood =
+        "import socket, sys\n"
+        "s = socket.create_connection(('127.0.0.1', int(sys.argv[1])))\n"
+        "s.sendall(b'SENS:BWID 1000\\n' * 500000 + b'*OPC?\\n')\n"
+        "print('answer', s.makefile().readline().strip())\n";
+    testsupport::writeFile(dir / "flood.py", flood);
+    const std::string output =
+        inNamespace(dir,
+                    "serve serve --port 0 --sim-state state\n"
+                    "rss() { awk '/^VmRSS:/ { print $2 }' /proc/$server/status; }\n"
+                    "before=$(rss)\n"
+                    "timeout 120 /usr/bin/python3 flood.py $port\n"
+                    "echo \"grew $(( ($(rss) - before) / 1024 )) MB\"\n"
+                    "stop TERM\n");
+    std::smatch grew;
+    ASSERT_TRUE(
+        std::regex_search(output, grew, std::regex(R"(answer 1\ngrew (-?\d+) MB\n\[exit 0\])")))
+        << output;
+    EXPECT_LT(std::stoi(grew[1]), 8) << output;
+}
