@@ -115,7 +115,7 @@ TEST(ThreadedServe, PyvisaMeetsEachLinkFaultAndTheServerGoesOn) {
 // A long session must not grow the server: half a million commands, then a query, and the
 // server's resident memory before and after.
 TEST(ThreadedServe, MemoryStaysFlatThroughALongSession) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#ifdef RCVRCHAR_SANITIZED
     GTEST_SKIP() << "a sanitizer's allocator keeps freed memory for its checks";
 #endif
     TempDir dir;
