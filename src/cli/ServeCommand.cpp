@@ -60,7 +60,7 @@ int serve(ServeOptions options) {
     sim::SimulatedAnalyzer& simulator = *session.simulator();
     simulator.keepTranscript(false);
     const auto device = simulator.scpiDevice();
-    // Called on the execution thread, which owns the instrument.
+    // Called where messages run on the instrument, one call at a time.
     cli::ScenarioLinkFaults faults(simulator.scenario().faults.link,
                                    [&simulator] { simulator.restartApplication(); });
 

@@ -32,12 +32,13 @@ class LinkFaults {
     static constexpr std::string_view garbage{"\x01\xfe\x80?#\xff\x00\x9b\x7f\n", 10};
 
     virtual ~LinkFaults() = default;
-    // Called on the execution thread once per program message, from every connection.
+    // Called once per program message, from every connection, by whichever thread runs
+    // messages on the instrument; one call at a time.
     virtual Action before(std::string_view message) = 0;
     // Each response goes out in two pieces this far apart; zero sends it whole.
     virtual std::chrono::milliseconds splitDelay() const = 0;
 
-    // Runs the instrument's restart on the execution thread; connections opened before it
+    // Runs the instrument's restart where messages run; connections opened before it
     // close at their next step.
     void restart() {
         restartDevice();
