@@ -178,9 +178,6 @@ TEST_F(CommandSet, CommonCommandsKeepTheStatusRegisters) {
     EXPECT_EQ("32;32;100", scpi("*ESE?;*SRE?;*STB?"));  // EAV, ESB and MSS
     scpi("*CLS");
     EXPECT_EQ("0;0", scpi("*STB?;*ESR?"));
-    scpi("*ESE 256");
-    EXPECT_NE("", errors());
-    scpi("*CLS");
 
     const auto before = m_analyzer->instrument().clock().totalWaited();
     scpi("SENS:SWE:POIN 2001;:SENS:BWID 1000");

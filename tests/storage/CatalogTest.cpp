@@ -48,14 +48,11 @@ TEST(CatalogAge, SevenWholeDaysCountFromNoonOfTheDateInLocalWallClock) {
     // eight days although only 191 hours passed.
     EXPECT_EQ(catalogAge("3/25/2026", localTime(2026, 4, 2, 12, 0, 0)), -1);
     EXPECT_EQ(catalogAge("3/25/2026", localTime(2026, 4, 2, 11, 59, 59)), 1);
-}
-
-TEST(CatalogAge, UnreadableDatesAreUndetermined) {
-    auto now = localTime(2026, 3, 10, 12, 0);
-    // "13/1": no month above 12; "3/345": the day is read from two characters.
+    // Unreadable dates are undetermined. "13/1": no month above 12; "3/345": the day is read
+    // from two characters.
     for (const char* date :
          {"12/0/2026", "13/1/2026", "0/5/2026", "2/30/2026", "3/345/2026", "3/10", "Volume", ""}) {
-        EXPECT_EQ(catalogAge(date, now), 0) << date;
+        EXPECT_EQ(catalogAge(date, atNoon), 0) << date;
     }
 }
 

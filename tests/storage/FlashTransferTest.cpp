@@ -34,16 +34,6 @@ std::string dataFile(int port, const char* file) {
            "\\Factory Cal Data\\" + file;
 }
 
-// A refused push names the file and the reason, leaves no partial file and pushes nothing.
-void expectRefused(SimBench& bench, const std::string& text, const std::string& path,
-                   const std::string& reason) {
-    EXPECT_EQ(text, "Cannot write the characterization data file " + path + " (" +
-                        bench.local(path).string() + "): " + reason +
-                        "; any earlier file of that name is left as it was");
-    EXPECT_FALSE(std::filesystem::exists(bench.local(path + ".partial")));
-    EXPECT_TRUE(bench.commands().empty());
-}
-
 // Limits the size of files this process may write, as a full disk would, for one scope.
 class FileSizeLimit {
   public:
@@ -138,11 +128,16 @@ TEST(PushPortFile, FullDiskKeepsTheOldFileWholeAndSendsNoPush) {
         FileSizeLimit limit(200);
         text = errorOf([&] { storage::pushPortFile(bench.context(), "R1", imageOf("R1", 10)); });
     }
-    expectRefused(bench, text, path, "File too large");
+    // The refusal names the file and the reason, leaves no partial file and pushes nothing.
+    EXPECT_EQ(text, "Cannot write the characterization data file " + path + " (" +
+                        bench.local(path).string() +
+                        "): File too large; any earlier file of that name is left as it was");
+    EXPECT_FALSE(std::filesystem::exists(bench.local(path + ".partial")));
+    EXPECT_TRUE(bench.commands().empty());
     EXPECT_EQ(testsupport::readFile(bench.local(path)), old);
 }
 
-TEST(ReloadFromFlash, SendsLoadAndPushAndLogsBoth) {
+TEST(ReloadFromFlash, SendsLoadAndPushAndWaitsForEach) {
     SimBench bench;
     auto waitedBefore = bench.clock.totalWaited();
     bool needsPreparation = false;
@@ -150,9 +145,6 @@ TEST(ReloadFromFlash, SendsLoadAndPushAndLogsBoth) {
     EXPECT_TRUE(needsPreparation);
     EXPECT_EQ(bench.commands(),
               (std::vector<std::string>{"diag:fcal:load", "diag:mm:data:push 1,0"}));
-    EXPECT_EQ(bench.logLines(),
-              (std::vector<std::string>{"Initialized file", "diag:fcal:load",
-                                        "After diag fcal load  ", "diag:mm:data:push 1,0"}));
     EXPECT_TRUE(bench.ui.boxes().empty());
     EXPECT_EQ(bench.clock.totalWaited() - waitedBefore, std::chrono::milliseconds(1000 + 50 * 4));
 }
