@@ -102,9 +102,6 @@ TEST(CatalogListing, ReadsTheFilesLineAndStopsAtAnOverlongLine) {
 
 namespace {
 
-const std::string kPortFolder =
-    "C:\\ProgramData\\Velquor\\Network Analyzer\\Configurations\\T3951A Broadband\\Port ";
-
 void dateFile(const std::filesystem::path& file, system_clock::time_point when) {
     std::filesystem::last_write_time(file, std::chrono::file_clock::from_sys(when));
 }
@@ -118,7 +115,7 @@ TEST(CatalogFlash, MillimetreWaveListsEachDataFileAndReadsDateAndSize) {
         {"receiver": "A", "age_days": 0, "records": 3},
         {"receiver": "B", "age_days": 0, "records": 3}])");
     auto path = [&](int port, const char* file) {
-        return bench.local(kPortFolder + std::to_string(port) + "\\Factory Cal Data\\" + file);
+        return bench.local(storagetest::portFile(port, file));
     };
     ASSERT_EQ(std::filesystem::file_size(path(1, "RcvrCharRef.dat")), 5622u);
     dateFile(path(1, "RcvrCharRef.dat"), localTime(2026, 3, 9, 16, 45));  // yesterday
@@ -139,9 +136,8 @@ TEST(CatalogFlash, MillimetreWaveListsEachDataFileAndReadsDateAndSize) {
                                         {"C", 3},
                                         {"R1 LOW FREQUENCY EXTENSION", 1}}));
     ASSERT_EQ(bench.processes->commands.size(), receivers.size());
-    EXPECT_EQ(
-        bench.processes->commands[4],
-        "dir /-C \"" + kPortFolder + "2\\Factory Cal Data\\RcvrCharTest.dat\" > fileInfo.txt");
+    EXPECT_EQ(bench.processes->commands[4],
+              "dir /-C \"" + storagetest::portFile(2, "RcvrCharTest.dat") + "\" > fileInfo.txt");
     EXPECT_TRUE(bench.commands().empty());
 
     CatalogFindings afternoon;

@@ -17,8 +17,6 @@ namespace {
 
 using testsupport::errorOf;
 
-const std::string kConfigurations = "C:\\ProgramData\\Velquor\\Network Analyzer\\Configurations\\";
-
 RcvrCharImage imageOf(const std::string& receiver, std::uint32_t records) {
     auto image = RcvrCharImage::withHeader(receiver, records, -2.5f, 30.0f);
     for (std::uint32_t i = 0; i < records; ++i) {
@@ -27,11 +25,6 @@ RcvrCharImage imageOf(const std::string& receiver, std::uint32_t records) {
             {{{-10, -0.05f, -0.1f}, {-9, -0.1f, -0.2f}, {-8, -0.2f, -0.4f}, {-7, -0.5f, -1.0f}}});
     }
     return image;
-}
-
-std::string dataFile(int port, const char* file) {
-    return kConfigurations + "T3951A Broadband\\Port " + std::to_string(port) +
-           "\\Factory Cal Data\\" + file;
 }
 
 // Limits the size of files this process may write, as a full disk would, for one scope.
@@ -69,9 +62,7 @@ TEST(PortDataFile, PathFollowsModelReceiverKindAndPort) {
         auto file = storage::portDataFile("T3951A", c.receiver);
         EXPECT_EQ(file.portDigit, c.port) << c.receiver;
         EXPECT_EQ(file.fileName, c.file) << c.receiver;
-        EXPECT_EQ(file.path, kConfigurations + "T3951A Broadband\\Port " + c.port +
-                                 "\\Factory Cal Data\\" + c.file)
-            << c.receiver;
+        EXPECT_EQ(file.path, storagetest::portFile(c.port - '0', c.file)) << c.receiver;
     }
 }
 
@@ -86,7 +77,7 @@ TEST(PortDataFile, NamesWithoutAPortAreRefused) {
 
 TEST(PushPortFile, WritesTheImageAndPushesItsPort) {
     SimBench bench(storagetest::kMillimetreWave);
-    auto path = dataFile(2, "RcvrCharTest.dat");
+    auto path = storagetest::portFile(2, "RcvrCharTest.dat");
     testsupport::writeFile(bench.local(path), std::string(9000, 'x'));  // replaced whole
     auto image = imageOf("B", 3);
     auto waitedBefore = bench.clock.totalWaited();
@@ -120,7 +111,7 @@ TEST(PushPortFile, TwoAnalyzerErrorsShowInOneBoxAndInTheLog) {
 
 TEST(PushPortFile, FullDiskKeepsTheOldFileWholeAndSendsNoPush) {
     SimBench bench(storagetest::kMillimetreWave);
-    auto path = dataFile(1, "RcvrCharRef.dat");
+    auto path = storagetest::portFile(1, "RcvrCharRef.dat");
     auto old = imageOf("R1", 1).bytes();
     testsupport::writeFile(bench.local(path), old);
     std::string text;
