@@ -177,6 +177,20 @@ TEST(JudgeResults, CriteriaMarkEveryFailingPairAndAskOnce) {
     const auto first = raw.find("\n1000000000,");
     const auto second = raw.find("\n2000000000,");
     EXPECT_EQ(count(raw.substr(first, second - first), "FAILED"), 1);
+
+    // A power that rises by less than 0.01 dB does not rise.
+    Measured flat({1e9},
+                  {{{-30, 0},
+                    {-25, -0.02f},
+                    {-20.05f, -0.05f},
+                    {-15.1f, -0.1f},
+                    {-15.095f, -0.2f},
+                    {-5.5f, -0.5f},
+                    {-1, -1}}},
+                  limits);
+    EXPECT_FALSE(flat.judge().passed);
+    ASSERT_EQ(flat.ui.reports.size(), 1u);
+    EXPECT_EQ(flat.ui.reports[0].frequencies.at(0).failed, unsigned{platform::PowerNotRising});
 }
 
 TEST(JudgeResults, FrequenciesAboveTheMeasuredRange) {

@@ -21,6 +21,8 @@ TEST(PathMap, MapsDrivesAndWorkingDirectory) {
     map.mapDrive('c', "/sim/C");
     EXPECT_EQ(map.toLocal("C:\\Program Files\\Velquor\\RcvrCharRef.dat"),
               std::filesystem::path("/sim/C/Program Files/Velquor/RcvrCharRef.dat"));
+    EXPECT_EQ(map.toLocal("c:/Program Files/x.dat"),
+              std::filesystem::path("/sim/C/Program Files/x.dat"));
     EXPECT_EQ(map.toLocal(".\\FlashCommands.txt"),
               std::filesystem::path("/work/dir/FlashCommands.txt"));
     EXPECT_EQ(map.toLocal("\\rcvrCharRaw_A.txt"),

@@ -67,7 +67,7 @@ TEST(PortDataFile, PathFollowsModelReceiverKindAndPort) {
 }
 
 TEST(PortDataFile, NamesWithoutAPortAreRefused) {
-    for (const char* name : {"", "E", "AB", "R", "R9", "RX"}) {
+    for (const char* name : {"", "E", "AB", "R", "R0", "R9", "RX"}) {
         EXPECT_FALSE(storage::findPortDataFile("T3951A", name)) << name;
     }
     EXPECT_EQ(errorOf([] { storage::portDataFile("T3951A", "E"); }),
