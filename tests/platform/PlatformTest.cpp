@@ -4,6 +4,7 @@
 
 #include "platform/ErrorText.h"
 #include "platform/PathMap.h"
+#include "platform/ScriptedOperatorUi.h"
 
 using namespace platform;
 using testsupport::errorOf;
@@ -14,6 +15,14 @@ TEST(ErrorText, TakesStringsCharacterStringsAndStandardExceptions) {
               "No Model Set in CNAData::GetSequence");
     EXPECT_EQ(errorOf([] { throw std::runtime_error("std"); }), "std");
     EXPECT_EQ(errorOf([] { throw 42; }), "Unknown error");
+}
+
+TEST(ScriptedOperatorUi, AnswersOfACaptionInOrderTheLastRepeating) {
+    ScriptedOperatorUi ui;
+    ui.answer("Q", {Answer::Yes, Answer::No});
+    for (auto expected : {Answer::Yes, Answer::No, Answer::No}) {
+        EXPECT_EQ(ui.messageBox({"text", "Q", Buttons::YesNo, BoxNone}), expected);
+    }
 }
 
 TEST(PathMap, MapsDrivesAndWorkingDirectory) {
