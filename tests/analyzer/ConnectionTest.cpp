@@ -90,7 +90,7 @@ TEST_F(ProxyTest, OptionsSplitAndBaseModelCodes) {
     }
 }
 
-TEST_F(ProxyTest, PortCountAndHardwareUpdate) {
+TEST_F(ProxyTest, PortCountIsCachedAndZeroWhenUnreadable) {
     auto proxy = connect();
     EXPECT_EQ(proxy->readportcount(true), 4);
     fake.parser->reply("diag:portcount?", {"two"});

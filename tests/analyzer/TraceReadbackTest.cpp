@@ -32,6 +32,9 @@ TEST_F(TraceTest, FormatsMapToTheirCodes) {
             << format;
     }
     EXPECT_EQ(fake.log->calls.front(), "measurement measmag.readData(2,1,21)");
+    // The current measurement's first value, in the format asked for.
+    EXPECT_EQ(proxy->readcurrentvalue("PHASE"), 2000.0f);
+    EXPECT_EQ(fake.log->calls.back(), "measurement CH1_S11_1.readData(2,2,21)");
 }
 
 TEST_F(TraceTest, AnalyzerMayShortenTheTrace) {
@@ -56,10 +59,4 @@ TEST_F(TraceTest, TablesAreRebuiltAndEmptied) {
     proxy->clearmeasurements();
     EXPECT_THAT(errorOf([&] { proxy->readdata("measmag", "LOGMAG", trace); }),
                 ::testing::HasSubstr("no such measurement among the 0 last listed"));
-}
-
-TEST_F(TraceTest, CurrentMeasurementValue) {
-    EXPECT_EQ(proxy->readcurrentvalue("LOGMAG"), 1000.0f);
-    EXPECT_EQ(proxy->readcurrentvalue("PHASE"), 2000.0f);
-    EXPECT_EQ(fake.log->calls.back(), "measurement CH1_S11_1.readData(2,2,21)");
 }

@@ -85,4 +85,23 @@ TEST(ConfigurationCalibrations, StepCountMultipliesByBands) {
               "sub-steps times bands 1e+10 is not a usable whole number");
 }
 
+TEST(CalibrationModel, NamesUpperCasedAndTrimmedAndSubStepsReplacedOrRefused) {
+    EXPECT_EQ(CCalibration("  r1 low frequency extension ").GetName(),
+              "R1 LOW FREQUENCY EXTENSION");
+    EXPECT_EQ(CCalibration("   ").GetName(), "");
+    // A sub-step of the same name and position replaces the old one; another name conflicts.
+    CCalibration a = calibration("A", "Port 1", 1);
+    CSub again("step");
+    again.SetPosition(0);
+    again.SetIFBW(300);
+    a.AddSub(again);
+    ASSERT_EQ(a.SubCount(), 1);
+    EXPECT_EQ(a.GetSubs()[0].GetIFBW(), 300);
+    CSub other("other");
+    other.SetPosition(0);
+    EXPECT_EQ(errorOf([&] { a.AddSub(other); }),
+              "CCalibration::AddSub Unable to add sub other position all ready Exists");
+    EXPECT_EQ(a.SubCount(), 1);
+}
+
 }  // namespace

@@ -183,6 +183,8 @@ TEST(FindCompressionPoint, UsabilityClipOptionAndModelRules) {
     // A level found within delta of the clip stops the higher levels.
     expect("near clip", {5, 9.5f}, {-0.01f, -0.11f}, {0, 0}, kPlain, 0.1f, false, 0,
            {true, 1, true}, -0.11f);
+    expect("delta below the clip", {5, 9}, {-0.01f, -0.11f}, {0, 0}, kPlain, 0.1f, false, 0,
+           {true, 1, false}, -0.11f);
     expect("positive ratio", {-10, -5}, {0.2f, 0.3f}, {0, 0}, kPlain, 0.05f, true, -1,
            {false, -1, false}, 0);
     // A shallow top level passes at 0.05 dB only with the option...

@@ -179,6 +179,8 @@ TEST(ThreadedMeasuredDataImport, NamesTheFirstFaultByLineAndCell) {
          "in.csv line 4: cell 5 \"-1\\x01\\xFF\" is not a number"},
         {joined(withCell(38, 13, longCell), "\n"),
          "in.csv line 39: cell 13 \"" + longCell.substr(0, 80) + "...\" is not a number"},
+        {joined(withCell(38, 13, longCell.substr(0, 80)), "\n"),
+         "in.csv line 39: cell 13 \"" + longCell.substr(0, 80) + "\" is not a number"},
         // Two faults in different parts: the earlier one is told.
         {joined(withCell(36, 2, "x"), "\n").replace(healthy.find("\n20000000,") + 1, 1, "3"),
          "in.csv line 3: frequency 30000000 differs from the band plan's 20000000"},

@@ -114,7 +114,7 @@ TEST(JudgeResults, HealthyDataGivesFourLevelsAndAWholeImage) {
               "(-10.2,-0.2,-0.60000002), (-5.5,-0.5,-1.5)");
 }
 
-TEST(JudgeResults, UnreachedLevelsAreCopiedOrTakeTheReportedPoint) {
+TEST(JudgeResults, UnreachedAndStoppedLevelsAreCopiedOrTakeTheReportedPoint) {
     // No usable level at all: the top reading four times, zero value and phase, no failure.
     std::vector<Reading> positive(7, Reading{-3, 0.2f, 4});
     // Compression stops at 0.3 dB, well past level 2 and at a higher power: level 3 takes
@@ -137,16 +137,15 @@ TEST(JudgeResults, UnreachedLevelsAreCopiedOrTakeTheReportedPoint) {
                               "(-10.2,-0.2,-0.60000002)"),
               std::string::npos);
     EXPECT_EQ(count(data.raw(), "FAILED"), 0);
-}
 
-TEST(JudgeResults, StopFlagCopiesTheLevelUpward) {
-    // The clip sits just above level 1's reading: levels 2 and 3 take its point.
-    Measured data({1e9}, {compressing(kHealthy)}, {-14.5, 1.0, 0.5f, 50e9, false, false});
-    auto result = data.judge();
-    EXPECT_TRUE(result.passed);
-    EXPECT_FLOAT_EQ(result.image.point(0, 1).value, -0.1f);
-    EXPECT_EQ(result.image.point(0, 2), result.image.point(0, 1));
-    EXPECT_EQ(result.image.point(0, 3), result.image.point(0, 1));
+    // The stop flag: the clip sits just above level 1's reading, so levels 2 and 3 take its
+    // point.
+    Measured clipped({1e9}, {compressing(kHealthy)}, {-14.5, 1.0, 0.5f, 50e9, false, false});
+    auto stopped = clipped.judge();
+    EXPECT_TRUE(stopped.passed);
+    EXPECT_FLOAT_EQ(stopped.image.point(0, 1).value, -0.1f);
+    EXPECT_EQ(stopped.image.point(0, 2), stopped.image.point(0, 1));
+    EXPECT_EQ(stopped.image.point(0, 3), stopped.image.point(0, 1));
 }
 
 TEST(JudgeResults, CriteriaMarkEveryFailingPairAndAskOnce) {
@@ -178,6 +177,20 @@ TEST(JudgeResults, CriteriaMarkEveryFailingPairAndAskOnce) {
     const auto first = raw.find("\n1000000000,");
     const auto second = raw.find("\n2000000000,");
     EXPECT_EQ(count(raw.substr(first, second - first), "FAILED"), 1);
+
+    // A power that rises by less than 0.01 dB does not rise.
+    Measured flat({1e9},
+                  {{{-30, 0},
+                    {-25, -0.02f},
+                    {-20.05f, -0.05f},
+                    {-15.1f, -0.1f},
+                    {-15.095f, -0.2f},
+                    {-5.5f, -0.5f},
+                    {-1, -1}}},
+                  limits);
+    EXPECT_FALSE(flat.judge().passed);
+    ASSERT_EQ(flat.ui.reports.size(), 1u);
+    EXPECT_EQ(flat.ui.reports[0].frequencies.at(0).failed, unsigned{platform::PowerNotRising});
 }
 
 TEST(JudgeResults, FrequenciesAboveTheMeasuredRange) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// A configuration model filled in code, with every constant a run reads, so each test states
-// only what it changes.
+// A configuration model filled in code, with every constant the band plan and the ladders
+// read, so each test states only what it changes.
 
 #include <map>
 #include <string>
@@ -38,12 +38,6 @@ class TestConfiguration : public CNAData {
             {"LFEtestifbw", 100},
             {"LFEcutofftestifbw", 300},
             {"testifbw", 1000},
-            {"refaverages", 2},
-            {"IFBWOnOff", 1},
-            {"testAtten", 0},
-            {"RChannelAtten", 0},
-            {"ExternalR1", 0},
-            {"testaverages", 2},
         };
         for (const auto& [name, value] : constants) {
             SetConstant(name, value);
@@ -53,16 +47,6 @@ class TestConfiguration : public CNAData {
         setBand(2, 2e9, 6e9, 3, -10);
         setBand(0, 1e5, 5e5, 3, 30, true);
         setBand(1, 1e6, 9e6, 5, 30, true);
-        for (const char* receiver : {"R1", "A", "B"}) {
-            CCalibration calibration(receiver);
-            const std::string name(receiver);
-            calibration.SetPort(name == "B" ? "Port 2,B/R2,\"RCVR B IN\""
-                                            : "Port 1," + name + "/R1,\"RCVR " + name + " IN\"");
-            AddCalibration(calibration);
-        }
-        CCalibration lfe("R1 LOW FREQUENCY EXTENSION");
-        lfe.SetPort("Port 1,R1/R1,\"RCVR R1 IN\"");
-        AddCalibration(lfe);
     }
 
     void setBand(int band, double start, double stop, int points, double limit, bool lfe = false) {

@@ -4,6 +4,7 @@
 
 #include "platform/ErrorText.h"
 #include "platform/PathMap.h"
+#include "platform/ScriptedOperatorUi.h"
 
 using namespace platform;
 using testsupport::errorOf;
@@ -16,11 +17,21 @@ TEST(ErrorText, TakesStringsCharacterStringsAndStandardExceptions) {
     EXPECT_EQ(errorOf([] { throw 42; }), "Unknown error");
 }
 
+TEST(ScriptedOperatorUi, AnswersOfACaptionInOrderTheLastRepeating) {
+    ScriptedOperatorUi ui;
+    ui.answer("Q", {Answer::Yes, Answer::No});
+    for (auto expected : {Answer::Yes, Answer::No, Answer::No}) {
+        EXPECT_EQ(ui.messageBox({"text", "Q", Buttons::YesNo, BoxNone}), expected);
+    }
+}
+
 TEST(PathMap, MapsDrivesAndWorkingDirectory) {
     DrivePathMap map("/work/dir");
     map.mapDrive('c', "/sim/C");
     EXPECT_EQ(map.toLocal("C:\\Program Files\\Velquor\\RcvrCharRef.dat"),
               std::filesystem::path("/sim/C/Program Files/Velquor/RcvrCharRef.dat"));
+    EXPECT_EQ(map.toLocal("c:/Program Files/x.dat"),
+              std::filesystem::path("/sim/C/Program Files/x.dat"));
     EXPECT_EQ(map.toLocal(".\\FlashCommands.txt"),
               std::filesystem::path("/work/dir/FlashCommands.txt"));
     EXPECT_EQ(map.toLocal("\\rcvrCharRaw_A.txt"),

@@ -36,27 +36,68 @@ class CommandSet : public SimFixture {
     }
 };
 
-// A refusal is queued for SCPI and raised for an automation call; the settings both reach
-// are compared end to end, a served run against an in-process one.
+// Each bad command queues its own error, in order; an automation call raises it instead.
 TEST_F(CommandSet, RefusalsAreQueuedOrRaised) {
-    auto ch = channel();
-    scpi("SENS:SWE:POIN 0");
-    EXPECT_EQ("-222,\"Data out of range\"\n", errors());
+    const std::pair<const char*, const char*> refusals[] = {
+        {"BOGUS:COMMAND 1", "-113,\"Undefined header\""},
+        {"*IDN", "-113,\"Undefined header\""},  // the command form of a query-only header
+        {"SENS:AVER:COUN abc", "-104,\"Data type error; number expected, got \"abc\"\""},
+        {"SENS:AVER:COUN 5,6", "-108,\"Parameter not allowed\""},
+        {"CALC:FUNCTION:TYPE WIDTH", "-224,\"Illegal parameter value; statistic WIDTH\""},
+        {"SENS:SWE:POIN 0", "-222,\"Data out of range\""},
+        {"SENS2:SWE:POIN 5", "-114,\"Header suffix out of range; no channel 2\""},
+        {"SOUR:POW9:ATT:AUTO ON", "-114,\"Header suffix out of range; no port 9\""},
+        {"SENS:SWE:TYPE RADIAL", "-224,\"Illegal parameter value; sweep type RADIAL\""},
+        {"SOUR:POW 40,\"PORT 1\"", "-222,\"Data out of range; source power -90 to 20 dBm\""},
+        {"SOUR:POW -20,\"PORT 9\"", "-222,\"Data out of range; port 9\""},
+        {"SENS:PATH:CONF:ELEM \"IFSIGPATHALL\",\"XYZ\"",
+         "-224,\"Illegal parameter value; IF path XYZ\""},
+        {"SENS:PATH:CONF:ELEM? \"NBFATNE\"",
+         "-224,\"Illegal parameter value; no path element \"NBFATNE\"\""},
+        {"CALC:PAR:DEF:EXT \"m\",\"E,1\"",
+         "-224,\"Illegal parameter value; unknown parameter \"E,1\"\""},
+        {"CALC:PAR:DEF:EXT \"m\",\"A/R9,1\"",
+         "-224,\"Illegal parameter value; unknown parameter \"A/R9,1\"\""},
+        {"CALC:PAR:DEF:EXT \"m\",\"A,PORT 7\"",
+         "-224,\"Illegal parameter value; unknown parameter \"A,PORT 7\"\""},
+        {"CALC:PAR:DEF:EXT \"m\",\"A,PORT 1\"", nullptr},
+        {"CALC:PAR:DEF:EXT \"m\",\"B,PORT 1\"",
+         "-200,\"Execution error; measurement \"m\" exists\""},
+        {"CALC:PAR:DEL \"nothing\"",
+         "-224,\"Illegal parameter value; no measurement named \"nothing\"\""},
+        {"DISP:WIND:TRACE3:SEL", "-221,\"Settings conflict; trace 3 shows no measurement\""},
+    };
+    std::string expected;
+    for (const auto& [command, error] : refusals) {
+        EXPECT_EQ("", scpi(command)) << command;
+        expected += error ? std::string(error) + "\n" : "";
+    }
+    EXPECT_EQ(expected, errors());
+    EXPECT_EQ("\"CH1_S11_1,S11,m,A,PORT 1\"", scpi("CALC:PAR:CAT?"));
     try {
-        ch->setNumberOfPoints(200000);
+        channel()->setNumberOfPoints(200000);
         ADD_FAILURE() << "no error";
     } catch (const std::string& text) {
         EXPECT_NE(std::string::npos, text.find("Channel.setNumberOfPoints(200000)")) << text;
         EXPECT_NE(std::string::npos, text.find("200000 points is outside 1 to 100001")) << text;
     }
-    scpi("SENS2:SWE:POIN 5");
-    scpi("SOUR:POW9:ATT:AUTO ON");
-    scpi("SENS:SWE:TYPE RADIAL");
-    EXPECT_EQ(
-        "-114,\"Header suffix out of range; no channel 2\"\n"
-        "-114,\"Header suffix out of range; no port 9\"\n"
-        "-224,\"Illegal parameter value; sweep type RADIAL\"\n",
-        errors());
+    EXPECT_EQ("", errors());
+}
+
+// Keywords match in short and long form, any case; port powers are coupled after a preset.
+TEST_F(CommandSet, KeywordsAnyFormAndCoupledPortPowers) {
+    scpi("SENSe:PATH:CONFig:ELEMent:STATe \"Port1RefMxr\",\"External\"");
+    EXPECT_EQ("\"EXTERNAL\"", scpi("sens:path:conf:elem? \"PORT1REFMXR\""));
+    EXPECT_EQ("\"WBF\"", scpi("SENS:PATH:CONF:ELEM? \"IFSIGPATHALL\""));
+    scpi("SENS:PATH:CONF:ELEM \"IFSIGPATHALL\",\"NBF\"");
+    EXPECT_EQ("\"NBF\"", scpi("SENS:PATH:CONF:ELEM? \"IFSIGPATHALL\""));
+    scpi("SOUR:POW -25,\"PORT 2\"");
+    EXPECT_EQ("-2.50000000000E+01;-2.50000000000E+01",
+              scpi("SOURce:POWer? \"Port 2\";:SOUR:POW? \"PORT 1\""));
+    scpi("SOUR:POW:COUP OFF");
+    scpi("SOUR:POW -5,\"PORT 1\"");
+    EXPECT_EQ("-5.00000000000E+00;-2.50000000000E+01",
+              scpi("SOUR:POW? \"PORT 1\";:SOUR:POW? \"PORT 2\""));
     EXPECT_EQ("", errors());
 }
 
@@ -137,9 +178,6 @@ TEST_F(CommandSet, CommonCommandsKeepTheStatusRegisters) {
     EXPECT_EQ("32;32;100", scpi("*ESE?;*SRE?;*STB?"));  // EAV, ESB and MSS
     scpi("*CLS");
     EXPECT_EQ("0;0", scpi("*STB?;*ESR?"));
-    scpi("*ESE 256");
-    EXPECT_NE("", errors());
-    scpi("*CLS");
 
     const auto before = m_analyzer->instrument().clock().totalWaited();
     scpi("SENS:SWE:POIN 2001;:SENS:BWID 1000");

@@ -3,15 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
-
 #include "ErrorOf.h"
 #include "SimFixture.h"
 #include "platform/PathMap.h"
 #include "sim/FlashStore.h"
 #include "sim/ReceiverPhysics.h"
 #include "sim/SimProcessRunner.h"
+#include "storage/RcvrCharImage.h"
 
 namespace {
 
@@ -51,49 +49,29 @@ TEST_F(Flash, ArrayWritesReadBackWithOneLeadingCharacterAndBadOnesChangeNothing)
 TEST_F(Flash, StoredImagesHoldTheClosedFormTruth) {
     start(R"({"receivers": {"R1": {"psat_slope_db_per_ghz": -0.2, "psat_ripple_db": 0.5}},
               "stored": [{"receiver": "R1", "age_days": 0, "records": 3}]})");
-    std::string reply = scpi("DIAG:flasharray? \"RCVRCHAR\",\"R1\"");
-    std::vector<std::uint16_t> words;
-    for (std::size_t pos = 1; pos < reply.size();) {
-        std::size_t comma = reply.find(',', pos);
-        words.push_back(static_cast<std::uint16_t>(std::stoul(reply.substr(pos, comma - pos))));
-        pos = comma == std::string::npos ? reply.size() : comma + 1;
-    }
-    ASSERT_EQ(11u + 3 * 28, words.size());
-    EXPECT_EQ(3, words[1] | (words[2] << 16));
-    auto floatAt = [&](std::size_t i) {
-        std::uint32_t bits = words[i] | (static_cast<std::uint32_t>(words[i + 1]) << 16);
-        float f;
-        std::memcpy(&f, &bits, 4);
-        return f;
-    };
-    auto doubleAt = [&](std::size_t i) {
-        std::uint64_t bits = 0;
-        for (std::size_t w = 0; w < 4; ++w) {
-            bits |= static_cast<std::uint64_t>(words[i + w]) << (16 * w);
-        }
-        double d;
-        std::memcpy(&d, &bits, 8);
-        return d;
-    };
+    // Read as the tool reads it, whose word layout is checked on its own.
+    const auto image =
+        storage::RcvrCharImage::fromFlashReply(scpi("DIAG:flasharray? \"RCVRCHAR\",\"R1\""));
+    ASSERT_EQ(storage::ImageCompleteness::Complete, image.completeness());
+    ASSERT_EQ(3u, image.announcedRecords());
     // Records from 10 MHz to 26.5 GHz; at each level the reading is the input power at
     // compression, at the record's own frequency, minus the level.
     const auto& r1 = m_analyzer->scenario().receiver("R1");
     const double frequencies[] = {10e6, (10e6 + 26.5e9) / 2, 26.5e9};
     const double levels[] = {0.05, 0.1, 0.2, 0.5};
     for (std::size_t r = 0; r < 3; ++r) {
-        const std::size_t at = 11 + 28 * r;
-        EXPECT_DOUBLE_EQ(frequencies[r], doubleAt(at)) << "record " << r;
+        EXPECT_DOUBLE_EQ(frequencies[r], image.frequency(r)) << "record " << r;
         for (std::size_t k = 0; k < 4; ++k) {
             const double x = levels[k];
-            EXPECT_NEAR(sim::compressionInputPowerDbm(r1, x, frequencies[r]) - x,
-                        floatAt(at + 4 + 6 * k), 1e-4)
+            const auto point = image.point(r, k);
+            EXPECT_NEAR(sim::compressionInputPowerDbm(r1, x, frequencies[r]) - x, point.power, 1e-4)
                 << "record " << r << ", level " << x;
-            EXPECT_FLOAT_EQ(static_cast<float>(-x), floatAt(at + 6 + 6 * k));
-            EXPECT_FLOAT_EQ(static_cast<float>(-r1.amPmDegPerDb * x), floatAt(at + 8 + 6 * k));
+            EXPECT_FLOAT_EQ(static_cast<float>(-x), point.value);
+            EXPECT_FLOAT_EQ(static_cast<float>(-r1.amPmDegPerDb * x), point.phase);
         }
     }
     // The scenario's slope shows: the last record reads about 5 dB below the first.
-    EXPECT_LT(floatAt(11 + 56 + 4), floatAt(11 + 4) - 4.0f);
+    EXPECT_LT(image.point(2, 0).power, image.point(0, 0).power - 4.0f);
 }
 
 TEST_F(Flash, FlashSurvivesRestartAndTheNextRunButVolatileStateDoesNot) {

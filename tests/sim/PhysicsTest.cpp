@@ -122,8 +122,13 @@ TEST_F(Physics, EverySweepTypeReadsEachPointAtItsOwnFrequency) {
                        {0, 4, 5e9, 6e9, 1000, 0, 0},
                        {1, 1, 9e9, 9.5e9, 1000, 0, 0},
                        {1, 2, 12e9, 12.6e9, 1000, 0, 0}});
+    // Without per-segment power every segment sweeps at the port's power.
     ch->setSweepType(4);
+    EXPECT_DOUBLE_EQ(1e9, ch->startFrequency());
+    EXPECT_DOUBLE_EQ(12.6e9, ch->stopFrequency());
     expectReadings("segment", {1e9, 1.5e9, 2e9, 9e9, 12e9, 12.6e9}, std::vector<double>(6, -10.0));
+    EXPECT_THROW(table->writeTable({{1, 0, 1e9, 2e9, 1000, 0, 0}}), std::string);
+    EXPECT_THROW(table->writeTable({{1, 5, 3e9, 2e9, 1000, 0, 0}}), std::string);
 }
 
 TEST_F(Physics, RatioReadsPadPlusCompressionAndItsPhaseFollowsAmPm) {
@@ -137,22 +142,6 @@ TEST_F(Physics, RatioReadsPadPlusCompressionAndItsPhaseFollowsAmPm) {
         EXPECT_NEAR(20.0 + sim::compressionDb(r1, input, 1e9), mag[i], 1e-4);
         EXPECT_NEAR(r1.amPmDegPerDb * sim::compressionDb(r1, input, 1e9), phase[i], 1e-4);
     }
-}
-
-TEST_F(Physics, SegmentSweepWithoutPerSegmentPowerUsesThePortPower) {
-    start();
-    auto ch = cw({{"measmag", "C,3"}}, 3, -12.0);
-    auto table = automation::queryInterface<automation::SegmentTable>(ch->segmentTable());
-    ASSERT_TRUE(table);
-    table->writeTable({{1, 2, 1e9, 2e9, 1000, 0, -20}, {1, 3, 3e9, 4e9, 1000, 0, -2}});
-    ch->setSweepType(4);
-    EXPECT_DOUBLE_EQ(1e9, ch->startFrequency());
-    EXPECT_DOUBLE_EQ(4e9, ch->stopFrequency());
-    ch->singleSweep();
-    const auto& c = m_analyzer->scenario().receiver("C");
-    EXPECT_NEAR(-12.0 + sim::compressionDb(c, -12.0, 4e9), read("measmag")[4], 1e-5);
-    EXPECT_THROW(table->writeTable({{1, 0, 1e9, 2e9, 1000, 0, 0}}), std::string);
-    EXPECT_THROW(table->writeTable({{1, 5, 3e9, 2e9, 1000, 0, 0}}), std::string);
 }
 
 TEST_F(Physics, NarrowbandPathReadsThreeDbBelowWideband) {

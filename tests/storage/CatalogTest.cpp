@@ -48,14 +48,11 @@ TEST(CatalogAge, SevenWholeDaysCountFromNoonOfTheDateInLocalWallClock) {
     // eight days although only 191 hours passed.
     EXPECT_EQ(catalogAge("3/25/2026", localTime(2026, 4, 2, 12, 0, 0)), -1);
     EXPECT_EQ(catalogAge("3/25/2026", localTime(2026, 4, 2, 11, 59, 59)), 1);
-}
-
-TEST(CatalogAge, UnreadableDatesAreUndetermined) {
-    auto now = localTime(2026, 3, 10, 12, 0);
-    // "13/1": no month above 12; "3/345": the day is read from two characters.
+    // Unreadable dates are undetermined. "13/1": no month above 12; "3/345": the day is read
+    // from two characters.
     for (const char* date :
          {"12/0/2026", "13/1/2026", "0/5/2026", "2/30/2026", "3/345/2026", "3/10", "Volume", ""}) {
-        EXPECT_EQ(catalogAge(date, now), 0) << date;
+        EXPECT_EQ(catalogAge(date, atNoon), 0) << date;
     }
 }
 
@@ -105,9 +102,6 @@ TEST(CatalogListing, ReadsTheFilesLineAndStopsAtAnOverlongLine) {
 
 namespace {
 
-const std::string kPortFolder =
-    "C:\\ProgramData\\Velquor\\Network Analyzer\\Configurations\\T3951A Broadband\\Port ";
-
 void dateFile(const std::filesystem::path& file, system_clock::time_point when) {
     std::filesystem::last_write_time(file, std::chrono::file_clock::from_sys(when));
 }
@@ -121,7 +115,7 @@ TEST(CatalogFlash, MillimetreWaveListsEachDataFileAndReadsDateAndSize) {
         {"receiver": "A", "age_days": 0, "records": 3},
         {"receiver": "B", "age_days": 0, "records": 3}])");
     auto path = [&](int port, const char* file) {
-        return bench.local(kPortFolder + std::to_string(port) + "\\Factory Cal Data\\" + file);
+        return bench.local(storagetest::portFile(port, file));
     };
     ASSERT_EQ(std::filesystem::file_size(path(1, "RcvrCharRef.dat")), 5622u);
     dateFile(path(1, "RcvrCharRef.dat"), localTime(2026, 3, 9, 16, 45));  // yesterday
@@ -142,9 +136,8 @@ TEST(CatalogFlash, MillimetreWaveListsEachDataFileAndReadsDateAndSize) {
                                         {"C", 3},
                                         {"R1 LOW FREQUENCY EXTENSION", 1}}));
     ASSERT_EQ(bench.processes->commands.size(), receivers.size());
-    EXPECT_EQ(
-        bench.processes->commands[4],
-        "dir /-C \"" + kPortFolder + "2\\Factory Cal Data\\RcvrCharTest.dat\" > fileInfo.txt");
+    EXPECT_EQ(bench.processes->commands[4],
+              "dir /-C \"" + storagetest::portFile(2, "RcvrCharTest.dat") + "\" > fileInfo.txt");
     EXPECT_TRUE(bench.commands().empty());
 
     CatalogFindings afternoon;

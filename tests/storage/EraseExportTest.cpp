@@ -12,9 +12,7 @@ using storagetest::SimBench;
 
 namespace {
 
-const std::string kPort2Test =
-    "C:\\ProgramData\\Velquor\\Network Analyzer\\Configurations\\T3951A Broadband\\Port 2\\"
-    "Factory Cal Data\\RcvrCharTest.dat";
+const std::string kPort2Test = storagetest::portFile(2, "RcvrCharTest.dat");
 
 }  // namespace
 

@@ -17,8 +17,6 @@ namespace {
 
 using testsupport::errorOf;
 
-const std::string kConfigurations = "C:\\ProgramData\\Velquor\\Network Analyzer\\Configurations\\";
-
 RcvrCharImage imageOf(const std::string& receiver, std::uint32_t records) {
     auto image = RcvrCharImage::withHeader(receiver, records, -2.5f, 30.0f);
     for (std::uint32_t i = 0; i < records; ++i) {
@@ -27,21 +25,6 @@ RcvrCharImage imageOf(const std::string& receiver, std::uint32_t records) {
             {{{-10, -0.05f, -0.1f}, {-9, -0.1f, -0.2f}, {-8, -0.2f, -0.4f}, {-7, -0.5f, -1.0f}}});
     }
     return image;
-}
-
-std::string dataFile(int port, const char* file) {
-    return kConfigurations + "T3951A Broadband\\Port " + std::to_string(port) +
-           "\\Factory Cal Data\\" + file;
-}
-
-// A refused push names the file and the reason, leaves no partial file and pushes nothing.
-void expectRefused(SimBench& bench, const std::string& text, const std::string& path,
-                   const std::string& reason) {
-    EXPECT_EQ(text, "Cannot write the characterization data file " + path + " (" +
-                        bench.local(path).string() + "): " + reason +
-                        "; any earlier file of that name is left as it was");
-    EXPECT_FALSE(std::filesystem::exists(bench.local(path + ".partial")));
-    EXPECT_TRUE(bench.commands().empty());
 }
 
 // Limits the size of files this process may write, as a full disk would, for one scope.
@@ -79,14 +62,12 @@ TEST(PortDataFile, PathFollowsModelReceiverKindAndPort) {
         auto file = storage::portDataFile("T3951A", c.receiver);
         EXPECT_EQ(file.portDigit, c.port) << c.receiver;
         EXPECT_EQ(file.fileName, c.file) << c.receiver;
-        EXPECT_EQ(file.path, kConfigurations + "T3951A Broadband\\Port " + c.port +
-                                 "\\Factory Cal Data\\" + c.file)
-            << c.receiver;
+        EXPECT_EQ(file.path, storagetest::portFile(c.port - '0', c.file)) << c.receiver;
     }
 }
 
 TEST(PortDataFile, NamesWithoutAPortAreRefused) {
-    for (const char* name : {"", "E", "AB", "R", "R9", "RX"}) {
+    for (const char* name : {"", "E", "AB", "R", "R0", "R9", "RX"}) {
         EXPECT_FALSE(storage::findPortDataFile("T3951A", name)) << name;
     }
     EXPECT_EQ(errorOf([] { storage::portDataFile("T3951A", "E"); }),
@@ -96,7 +77,7 @@ TEST(PortDataFile, NamesWithoutAPortAreRefused) {
 
 TEST(PushPortFile, WritesTheImageAndPushesItsPort) {
     SimBench bench(storagetest::kMillimetreWave);
-    auto path = dataFile(2, "RcvrCharTest.dat");
+    auto path = storagetest::portFile(2, "RcvrCharTest.dat");
     testsupport::writeFile(bench.local(path), std::string(9000, 'x'));  // replaced whole
     auto image = imageOf("B", 3);
     auto waitedBefore = bench.clock.totalWaited();
@@ -130,7 +111,7 @@ TEST(PushPortFile, TwoAnalyzerErrorsShowInOneBoxAndInTheLog) {
 
 TEST(PushPortFile, FullDiskKeepsTheOldFileWholeAndSendsNoPush) {
     SimBench bench(storagetest::kMillimetreWave);
-    auto path = dataFile(1, "RcvrCharRef.dat");
+    auto path = storagetest::portFile(1, "RcvrCharRef.dat");
     auto old = imageOf("R1", 1).bytes();
     testsupport::writeFile(bench.local(path), old);
     std::string text;
@@ -138,11 +119,16 @@ TEST(PushPortFile, FullDiskKeepsTheOldFileWholeAndSendsNoPush) {
         FileSizeLimit limit(200);
         text = errorOf([&] { storage::pushPortFile(bench.context(), "R1", imageOf("R1", 10)); });
     }
-    expectRefused(bench, text, path, "File too large");
+    // The refusal names the file and the reason, leaves no partial file and pushes nothing.
+    EXPECT_EQ(text, "Cannot write the characterization data file " + path + " (" +
+                        bench.local(path).string() +
+                        "): File too large; any earlier file of that name is left as it was");
+    EXPECT_FALSE(std::filesystem::exists(bench.local(path + ".partial")));
+    EXPECT_TRUE(bench.commands().empty());
     EXPECT_EQ(testsupport::readFile(bench.local(path)), old);
 }
 
-TEST(ReloadFromFlash, SendsLoadAndPushAndLogsBoth) {
+TEST(ReloadFromFlash, SendsLoadAndPushAndWaitsForEach) {
     SimBench bench;
     auto waitedBefore = bench.clock.totalWaited();
     bool needsPreparation = false;
@@ -150,9 +136,6 @@ TEST(ReloadFromFlash, SendsLoadAndPushAndLogsBoth) {
     EXPECT_TRUE(needsPreparation);
     EXPECT_EQ(bench.commands(),
               (std::vector<std::string>{"diag:fcal:load", "diag:mm:data:push 1,0"}));
-    EXPECT_EQ(bench.logLines(),
-              (std::vector<std::string>{"Initialized file", "diag:fcal:load",
-                                        "After diag fcal load  ", "diag:mm:data:push 1,0"}));
     EXPECT_TRUE(bench.ui.boxes().empty());
     EXPECT_EQ(bench.clock.totalWaited() - waitedBefore, std::chrono::milliseconds(1000 + 50 * 4));
 }

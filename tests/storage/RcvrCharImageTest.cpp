@@ -133,7 +133,7 @@ TEST(RcvrCharImageSize, HundredThousandRecordsBuildAndParseBack) {
     EXPECT_EQ(image.completeness(), ImageCompleteness::Complete);
 }
 
-TEST(ExportText, HeaderTwelveDigitsFrequenciesFifteenAndAttenuatorWithoutSign) {
+TEST(ExportText, TwelveDigitHeaderFifteenDigitFrequenciesAndOnlyCompleteRecords) {
     auto image = RcvrCharImage::withHeader("A", 1, 0.1f, -10.4f);
     image.appendZeroRecord(10000000.123456789);
     std::ostringstream out;
@@ -144,9 +144,8 @@ TEST(ExportText, HeaderTwelveDigitsFrequenciesFifteenAndAttenuatorWithoutSign) {
     // The caller's stream settings are restored.
     EXPECT_EQ(out.precision(), 2);
     EXPECT_TRUE(out.flags() & std::ios::fixed);
-}
 
-TEST(ExportText, LevelCountSetsTriplesAndIncompleteImagesGiveHeaderOnly) {
+    // The level count sets the triples; incomplete images give the header only.
     auto words = sampleImage().words();
     words[3] = 2;
     std::ostringstream two;

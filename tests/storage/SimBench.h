@@ -24,6 +24,12 @@ inline constexpr const char* kMillimetreWave =
     R"("idn": "Velquor Technologies,T3872B,MY00000001,A.13.55.06",
        "mmwave_catalog": "Default,T3951A Broadband", "mmwave_active": "T3951A Broadband")";
 
+// The millimetre-wave system's data file of a port, on the analyzer's computer.
+inline std::string portFile(int port, const std::string& file) {
+    return "C:\\ProgramData\\Velquor\\Network Analyzer\\Configurations\\T3951A Broadband\\Port " +
+           std::to_string(port) + "\\Factory Cal Data\\" + file;
+}
+
 // The simulator's processes, with every command line recorded.
 class RecordingProcesses : public platform::ProcessRunner {
   public:
