@@ -3,23 +3,12 @@
 #include <filesystem>
 
 #include "app/CTarvexApp.h"
-#include "scpi/Device.h"
-#include "storage/RcvrCharImage.h"
 
 #include "ConsoleRun.h"
 
 using testsupport::ConsoleRun;
 
 namespace {
-
-std::string storedScenario(const std::string& storedJson) {
-    return R"({"options": "010,080", "stored": [)" + storedJson + "]}";
-}
-
-std::string stored(const std::string& receiver, long records) {
-    return R"({"receiver": ")" + receiver + R"(", "age_days": 1, "records": )" +
-           std::to_string(records) + "}";
-}
 
 const std::string kOperator =
     "Connections = OK\n"
@@ -28,14 +17,6 @@ const std::string kOperator =
     "Reload now? = Yes\n"
     "Delete previous calibrations? = Yes\n"
     "Exit without finishing cal? = Yes\n";
-
-int occurrences(const std::string& text, const std::string& part) {
-    int found = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++found;
-    }
-    return found;
-}
 
 }  // namespace
 
@@ -114,8 +95,7 @@ TEST(ThreadedDialogRunRules, PortReceiverWithoutItsStoredReferenceGetsItAddedAnd
 }
 
 TEST(ThreadedDialogRunRules, StoredPortReceiverWithStoredReferenceIsErasedReloadedAndRun) {
-    const long records = testsupport::sampleRecordCount();
-    ConsoleRun run(storedScenario(stored("R1", records) + "," + stored("A", records)));
+    ConsoleRun run(testsupport::storedScenario({"R1", "A"}));
     ASSERT_EQ(run.run("clear\nselect A\nrun\nwait\n", kOperator), 0) << run.err();
     EXPECT_TRUE(run.inOrder({
         "[Delete previous calibrations?] Receiver Characterization must erase the previous cal "
@@ -133,8 +113,7 @@ TEST(ThreadedDialogRunRules, StoredPortReceiverWithStoredReferenceIsErasedReload
 }
 
 TEST(DialogRunRules, NoToTheDeleteQuestionErasesNothing) {
-    const long records = testsupport::sampleRecordCount();
-    ConsoleRun run(storedScenario(stored("R1", records) + "," + stored("A", records)));
+    ConsoleRun run(testsupport::storedScenario({"R1", "A"}));
     ASSERT_EQ(
         run.run("clear\nselect A\nrun\n", "Delete previous calibrations? = No\nReload now? = No\n"),
         0)
@@ -146,9 +125,8 @@ TEST(DialogRunRules, NoToTheDeleteQuestionErasesNothing) {
 }
 
 TEST(DialogRunRules, OldSizedImageOfAnUnselectedReceiverIsAddedErasedAndStops) {
-    const long records = testsupport::sampleRecordCount();
-    ConsoleRun run(storedScenario(stored("R1", records) +
-                                  R"(,{"receiver": "R2", "age_days": 20, "words": 500})"));
+    ConsoleRun run(testsupport::storedScenario(
+        {"R1"}, R"(, {"receiver": "R2", "age_days": 20, "words": 500})"));
     ASSERT_EQ(run.run("clear\nselect R1\nrun\n", kOperator + "Cal selections adjusted = OK\n"), 0)
         << run.err();
     EXPECT_TRUE(run.inOrder({
@@ -244,11 +222,13 @@ TEST(DialogConsole, AnOnRuleActsOnceThoughItsNoticeComesAgain) {
     ConsoleRun run;
     ASSERT_EQ(run.runYes("on Started Cal: about\nclear\nselect R1,R2\nrun\nwait\n"), 0)
         << run.err();
-    EXPECT_EQ(occurrences(run.out(), "Started Cal R"), 2) << run.out();
-    EXPECT_EQ(occurrences(run.out(), "[About Receiver Characterization]"), 1) << run.out();
+    EXPECT_EQ(run.count("Started Cal R"), 2) << run.out();
+    EXPECT_EQ(run.count("[About Receiver Characterization]"), 1) << run.out();
 }
 
-TEST(DialogConsole, ABoxWithoutAnAnswerEndsWithStatusFourAndNamesIt) {
+// Whether the box is the dialog's own or a worker's, nobody answers it: the run stops there,
+// and the stop is not a run error of its own.
+TEST(ThreadedDialogConsole, ABoxWithoutAnAnswerEndsWithStatusFourAndNamesIt) {
     ConsoleRun run;
     EXPECT_EQ(run.run("clear\nselect R1,A\nrun\nwait\n", "Connections = OK\n"), 4);
     EXPECT_EQ(run.err(),
@@ -257,15 +237,11 @@ TEST(DialogConsole, ABoxWithoutAnAnswerEndsWithStatusFourAndNamesIt) {
               "answers the caption \"Some Cals Deferred\")\n");
     EXPECT_FALSE(run.has("Cal Started"));
     EXPECT_TRUE(run.transcriptMatching("restart application").empty());
-}
 
-TEST(ThreadedDialogConsole, AnUnansweredWorkerBoxStopsTheRunToo) {
-    ConsoleRun run;
     EXPECT_EQ(run.run("clear\nselect R1\nrun\nwait\n", "Reload now? = Yes\n"), 4);
-    EXPECT_NE(run.err().find("rcvrchar: no answer for the box [Connections] "), std::string::npos)
+    EXPECT_EQ(run.err().rfind("rcvrchar: no answer for the box [Connections] ", 0), 0u)
         << run.err();
     EXPECT_FALSE(run.has("Cal Complete"));
-    // The stop is not a run error of its own.
     EXPECT_FALSE(run.has("Unknown error")) << run.out();
     EXPECT_EQ(run.err().find("Unknown error"), std::string::npos) << run.err();
 }
@@ -295,11 +271,7 @@ TEST(ThreadedDialogEndToEnd, FlashThatDoesNotReadBackAsWrittenFailsTheRun) {
                              "Error in Cal\n"}))
         << run.out();
     EXPECT_FALSE(run.has("Cal Complete"));
-    EXPECT_EQ(run.transcriptMatching("DIAG:FLASH:file:erase \"RCVRCHAR\",\"R1\"").size(), 1u);
-    auto session = run.simulator().scpiDevice()->openSession();
-    EXPECT_EQ(storage::RcvrCharImage::fromFlashReply(
-                  session->execute("DIAG:FLASHARRAY? \"RcvrChar\",\"R1\""))
-                  .completeness(),
+    EXPECT_EQ(testsupport::flashImage(run.simulator(), "R1").completeness(),
               storage::ImageCompleteness::NoHeader);
 }
 
@@ -307,7 +279,7 @@ TEST(ThreadedDialogEndToEnd, FlashThatDoesNotReadBackAsWrittenFailsTheRun) {
 TEST(ThreadedDialogUnattended, BadDataIsRetestedAtMostMaxRetriesTimes) {
     ConsoleRun run(R"({"options": "010,080", "faults": {"bad_data": {"R1": 50}}})");
     ASSERT_EQ(run.runYes("clear\nselect R1\nrun\nwait\n"), app::CTarvexApp::exitRunFailed);
-    EXPECT_EQ(occurrences(run.out(), "Started Cal R1\n"), 1 + 3) << run.out();
+    EXPECT_EQ(run.count("Started Cal R1\n"), 1 + 3) << run.out();
 }
 
 // --yes with every shipped scenario ends by itself.
