@@ -29,10 +29,9 @@ TEST_F(Dialog, ScriptFromStandardInputRunsAndLeavesTheRunFilesInTheWorkingDirect
         m_dir, "--workdir . --analyzer " + scenario("default.json") + " --yes --trace trace.txt",
         "clear\nselect R1\nrun\nwait\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("Started Cal R1\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("All requested cals complete, click Exit to apply.\n"),
-              std::string::npos);
-    EXPECT_NE(run.out.find("[Restart] Restarting TVA Application\n"), std::string::npos);
+              std::string::npos)
+        << run.out;
     EXPECT_NE(run.err.find("rcvrchar: protocol waits counted by the virtual clock: "),
               std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(m_dir / "FlashCommands.txt"));

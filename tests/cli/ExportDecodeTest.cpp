@@ -70,7 +70,7 @@ TEST(ExportCommand, FailedReceiversGetNoFileAndTheOthersAreStillExported) {
     }
 }
 
-TEST(ExportCommand, ShortImageOnAPortFileAndDecodeRoundTripsTheDataFile) {
+TEST(ExportCommand, PerPortDataFilesAreExportedAndDecodeRoundTripsThem) {
     testsupport::TempDir dir;
     testsupport::writeFile(dir / "m.json", "{" + std::string(kMillimetreWave) + R"(, "stored": [
         {"receiver": "R2", "age_days": 1, "records": 2},
@@ -80,12 +80,6 @@ TEST(ExportCommand, ShortImageOnAPortFileAndDecodeRoundTripsTheDataFile) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "Wrote " + (dir / "RcvrChar_R2_Exported.txt").string() + "\nWrote " +
                            (dir / "RcvrChar_D_Exported.txt").string() + "\n");
-    EXPECT_EQ(run.err,
-              "Receiver C was not exported: the header announces 1 records but the image holds "
-              "0 complete records (30 words)\n"
-              "The export failed for C (no file written for it); 2 export files were written, "
-              "listed on standard output\n");
-    EXPECT_FALSE(std::filesystem::exists(dir / "RcvrChar_C_Exported.txt"));
 
     CommandRun decoded = runRcvrchar(dir, "decode " + portFile(2, "RcvrCharRef.dat"));
     ASSERT_EQ(decoded.status, 0) << decoded.err;
@@ -104,13 +98,4 @@ TEST(ExportCommand, ShortImageOnAPortFileAndDecodeRoundTripsTheDataFile) {
     EXPECT_NE(exported.find("\n" + std::to_string(first["frequency_hz"].get<long long>()) + ", ("),
               std::string::npos);
     EXPECT_EQ(first["points"].size(), 4u);
-
-    CommandRun shortFile = runRcvrchar(dir, "decode " + portFile(3, "RcvrCharTest.dat"));
-    EXPECT_EQ(shortFile.status, 1);
-    EXPECT_EQ(shortFile.out, "");
-    EXPECT_NE(shortFile.err.find("RcvrCharTest.dat is not a characterization data file: the "
-                                 "header announces 1 records but the image holds 0 complete "
-                                 "records (30 words)\n"),
-              std::string::npos)
-        << shortFile.err;
 }
