@@ -78,13 +78,10 @@ struct Policy {
     bool unattended = false;
 };
 
-// What a row must end with.
+// What a row must end with. A receiver not characterized fails the run and is the first
+// that the run gives up on: the others of its part are not reached.
 struct Expected {
     Outcome struck;
-    // The first receiver, in run order, that the run gives up on: the others of its part
-    // are not reached. Empty when every receiver after the struck one is characterized.
-    std::string stopsAt;
-    int status;
     // What the operator sees, in this order.
     std::vector<std::string> seen;
     // The second part of the run is not reached either (the dialog adds a lost reference
@@ -119,22 +116,16 @@ const std::vector<Fault>& faults() {
          "C",
          {{{"retry", {}},
            {Outcome::Characterized,
-            "",
-            0,
             {"[Check Connection] Receiver C In does not seem to be connected", "=> Yes\n",
              "[Check Connection] Receiver C In", "=> Yes\n", "Cal Complete\n", "Started Cal D"}}},
           {{"continue", {{"Check Connection", "No"}}},
            {Outcome::NotCharacterized,
-            "C",
-            kFailed,
             {"[Check Connection] Receiver C In", "=> No\n", "Error in Cal\n"}}}}},
         {"disconnected beyond the retries",
          R"({"disconnected": {"C": 50}})",
          "C",
          {{{"unattended", {}, "", true},
            {Outcome::NotCharacterized,
-            "C",
-            kFailed,
             {"Unattended: C connection already repeated 3 times (--max-retries), answered No\n",
              "Error in Cal\n"}}}}},
         {"wrong pad",
@@ -142,21 +133,15 @@ const std::vector<Fault>& faults() {
          "R2",
          {{{"retry", {}},
            {Outcome::Characterized,
-            "",
-            0,
             {"[Check Connection] Receiver R2 In does not seem to be connected", "=> Yes\n",
              "Cal Complete\n", "Started Cal R3"}}},
           {{"retry at the power ratio", {{"Check Connection", "No"}}},
            {Outcome::Characterized,
-            "",
-            0,
             {"[Check Connection] Receiver R2 In", "=> No\n",
              "[Unexpected power ratio reading] Expected power ratio: 20", "=> Yes\n",
              "Cal Complete\n", "Started Cal R3"}}},
           {{"continue", {{"Check Connection", "No"}, {"Unexpected power ratio reading", "No"}}},
            {Outcome::Characterized,
-            "",
-            0,
             {"[Check Connection] Receiver R2 In", "=> No\n",
              "[Unexpected power ratio reading] Expected power ratio: 20", "=> No\n",
              "Cal Complete\n", "Started Cal R3"}}}}},
@@ -165,14 +150,10 @@ const std::vector<Fault>& faults() {
          "D",
          {{{"continue", {}},
            {Outcome::Characterized,
-            "",
-            0,
             {"[Narrow band IF filter path issue] Receiver D appears to have an issue", "=> OK\n",
              "Cal Complete\n"}}},
           {{"quit", {{"Narrow band IF filter path issue", "Cancel"}}},
            {Outcome::NotCharacterized,
-            "D",
-            kFailed,
             {"[Narrow band IF filter path issue] Receiver D", "=> Cancel\n",
              "[Error] Receiver D appears to have an issue", "Error in Cal\n"}}}}},
         {"attenuator reply",
@@ -180,15 +161,11 @@ const std::vector<Fault>& faults() {
          "A",
          {{{"continue", {}},
            {Outcome::Characterized,
-            "",
-            0,
             {"[Narrow band attenuator issue] Could not determine narrow band attenuator "
              "setting for receiver A",
              "=> OK\n", "Cal Complete\n", "Started Cal B"}}},
           {{"quit", {{"Narrow band attenuator issue", "Cancel"}}},
            {Outcome::NotCharacterized,
-            "A",
-            kFailed,
             {"[Narrow band attenuator issue] ", "=> Cancel\n",
              "[Error] Could not determine narrow band attenuator setting", "Error in Cal\n"}}}}},
         {"bad data",
@@ -196,27 +173,19 @@ const std::vector<Fault>& faults() {
          "B",
          {{{"retry", {}},
            {Outcome::Characterized,
-            "",
-            0,
             {"[Characterization data issue!] The characterization data just taken for "
              "receiver B appears to be bad.",
              "=> Retest\n", "Cal will be repeated\n", "Started Cal B\n", "Cal Complete\n"}}},
           {{"continue", {{"Characterization data issue!", "Continue"}}},
            {Outcome::Defaulted,
-            "",
-            0,
             {"=> Continue\n", "[Warning] The characterization for receiver B has been defaulted.",
              "Cal Complete\n", "Started Cal C"}}},
           {{"quit", {{"Characterization data issue!", "Quit"}}},
            {Outcome::NotCharacterized,
-            "B",
-            kFailed,
             {"=> Quit\n", "[Error] User aborted characterization due to bad data on receiver B",
              "Error in Cal\n"}}},
           {{"unattended", {}, "", true},
            {Outcome::Characterized,
-            "",
-            0,
             {"[Characterization data issue!] ", "=> Retest\n", "Started Cal B\n", "Cal Complete\n",
              "Started Cal C"}}}}},
         {"bad data beyond the retries",
@@ -224,16 +193,12 @@ const std::vector<Fault>& faults() {
          "B",
          {{{"unattended", {}, "", true},
            {Outcome::NotCharacterized,
-            "B",
-            kFailed,
             {"=> Retest\n", "=> Retest\n", "=> Retest\n", "=> Quit\n",
              "Unattended: B data already repeated 3 times (--max-retries), answered Quit\n",
              "Error in Cal\n"}}},
           // An answers file that always retests is bounded the same way.
           {{"retry", {}},
            {Outcome::NotCharacterized,
-            "B",
-            kFailed,
             {"=> Retest\n", "=> Retest\n", "=> Retest\n", "=> Quit\n",
              "Unattended: B data already repeated 3 times", "Error in Cal\n"}}}}},
         {"corrupt flash write",
@@ -241,8 +206,6 @@ const std::vector<Fault>& faults() {
          "R1",
          {{{"acknowledge", {}},
            {Outcome::NotCharacterized,
-            "R1",
-            kFailed,
             {"Writing Cal File\n",
              "[Error] The characterization of R1 did not read back from flash as written",
              "The characterization stored before has been written back and reads back equal. "
@@ -253,8 +216,6 @@ const std::vector<Fault>& faults() {
          "R1",
          {{{"acknowledge", {}},
            {Outcome::NotCharacterized,
-            "R1",
-            kFailed,
             {"[Error] The characterization of R1 did not read back from flash as written",
              "Writing back the characterization stored before failed too (The characterization "
              "of R1 did not read back from flash as written",
@@ -270,8 +231,6 @@ const std::vector<Fault>& faults() {
          "R1",
          {{{"acknowledge", {}},
            {Outcome::Characterized,
-            "",
-            0,
             {"Started Cal R1\n", "[SCPI Error Loading Flash] ", "Execution error", "Cal Complete\n",
              "Started Cal R2\n"}}}}},
         // Measurement 54 is B's ratio; its phase is first read at the first power level.
@@ -281,8 +240,6 @@ const std::vector<Fault>& faults() {
          "B",
          {{{"acknowledge", {}},
            {Outcome::NotCharacterized,
-            "B",
-            kFailed,
             {"Started Cal B\n",
              "[Error] reading the trace of measurement 'measratio' from TCPIP::127.0.0.1::",
              "::SOCKET: the instrument closed the connection => OK\n", "Error in Cal\n",
@@ -295,8 +252,6 @@ const std::vector<Fault>& faults() {
          "C",
          {{{"acknowledge", {}},
            {Outcome::NotCharacterized,
-            "C",
-            kFailed,
             {"Started Cal C\n",
              "[Error] reading the reply to \"SENS:PATH:CONF:ELEM? \"NBFATNC\"\" from "
              "TCPIP::127.0.0.1::",
@@ -309,8 +264,6 @@ const std::vector<Fault>& faults() {
          "B",
          {{{"acknowledge", {}},
            {Outcome::NotCharacterized,
-            "B",
-            kFailed,
             {"Started Cal B\n",
              "[Error] reading the reply to \"SENS:PATH:CONF:ELEM? \"NBFATNB\"\" from "
              "TCPIP::127.0.0.1::",
@@ -325,8 +278,6 @@ const std::vector<Fault>& faults() {
          "R4",
          {{{"acknowledge", {}},
            {Outcome::NotCharacterized,
-            "R4",
-            kFailed,
             {"Started Cal R4\n", "[Error] ", "TCPIP::127.0.0.1::",
              "::SOCKET: the instrument closed the connection => OK\n", "Error in Cal\n",
              "First set of cals complete", "Started Cal A\n", "Cal Complete\n"}}}},
@@ -378,11 +329,14 @@ std::vector<Row> generateRows() {
         const std::string& struck = fault.receiver;
         for (const Reaction& reaction : fault.reactions) {
             const Expected& e = reaction.expected;
+            const bool fails = e.struck == Outcome::NotCharacterized;
             rows.push_back({fault.name + " / " + reaction.policy.name, &fault, reaction.policy,
-                            outcomesOf(struck, e.struck, e.stopsAt, e.endsRun), e.status, e.seen});
+                            outcomesOf(struck, e.struck, fails ? struck : "", e.endsRun),
+                            fails ? kFailed : 0, e.seen});
         }
         const Expected& base = fault.reactions.front().expected;
-        if (base.stopsAt.empty() && !fault.reactions.front().policy.unattended) {
+        if (base.struck != Outcome::NotCharacterized &&
+            !fault.reactions.front().policy.unattended) {
             rows.push_back({fault.name + " / abort as " + struck + " starts",
                             &fault,
                             {"abort", {}, "on Started Cal " + struck + ": abort"},
