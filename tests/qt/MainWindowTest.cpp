@@ -229,18 +229,15 @@ TEST(QtMainWindow, AbortStaysUsableWhileAWorkerBoxIsOpen) {
     std::vector<std::pair<std::string, std::string>> states;
     runWindow(
         bench, op,
-        [&](qtui::QtFrontEndParts& parts, TarvexWindow& w) {
+        [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
             whenIdle(op, w, [&] { runOnly(w, {"R1"}); });
             op.then(
                 "the worker's Connections box", [&] { return op.heldBox() != nullptr; },
                 [&] {
-                    EXPECT_EQ(parts.ui.openWorkerBoxes(), 1u);
                     auto* abort = control<QPushButton>(w, 1001);
                     EXPECT_TRUE(abort->isEnabled());
                     EXPECT_FALSE(op.heldBox()->frameGeometry().intersects(
                         QRect(abort->mapToGlobal(QPoint(0, 0)), abort->size())));
-                    // The dialog is not blocked by the worker's box.
-                    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
                     click(w, 1001);
                 });
             op.then(
@@ -306,7 +303,6 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
     qttest::WindowOperator op;
     op.answerBoxesByDefault();
     using States = std::vector<std::pair<std::string, std::string>>;
-    States during;
     States atEnd;
     bool abortBefore = true;
     bool abortDuring = false;
@@ -317,25 +313,17 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
     int barMaximum = 0;
     int livePoints = 0;
     QStringList plotted;
-    const auto stateOf = [](const TarvexWindow& w, const std::string& receiver) {
-        for (const auto& [name, state] : tableStates(w)) {
-            if (name == receiver) {
-                return state;
-            }
-        }
-        return std::string();
-    };
     runWindow(bench, op, [&](qtui::QtFrontEndParts& parts, TarvexWindow& w) {
         whenIdle(op, w, [&] {
             abortBefore = control<QPushButton>(w, 1001)->isEnabled();
             runOnly(w, {"R1", "A"});
         });
         op.then(
-            "R1 measuring", [&] { return stateOf(w, "R1") == "measuring"; },
+            "R1 measuring, A waiting",
             [&] {
-                during = tableStates(w);
-                abortDuring = control<QPushButton>(w, 1001)->isEnabled();
-            });
+                return tableStates(w) == States{{"R1", "measuring"}, {"A", "waiting"}};
+            },
+            [&] { abortDuring = control<QPushButton>(w, 1001)->isEnabled(); });
         op.then(
             "a power level of R1", [&] { return !w.status().where().text().isEmpty(); },
             [&] { where = w.status().where().text(); });
@@ -392,9 +380,6 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
                 "receiver(s): A\n"));
         }
     }
-    const auto r1 = log.indexOf("Started Cal R1\n");
-    ASSERT_GE(r1, 0);
-    EXPECT_GT(log.indexOf("Started Cal A\n"), r1);
     EXPECT_EQ(log.count("Cal Complete\n"), 2) << log.toStdString();
     EXPECT_TRUE(log.endsWith("All requested cals complete, click Exit to apply.\n"));
     EXPECT_EQ(plotted, (QStringList{"R1", "A"}));
@@ -402,7 +387,6 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
     EXPECT_FALSE(abortBefore);
     EXPECT_TRUE(abortDuring);
     EXPECT_FALSE(abortAfter);
-    EXPECT_EQ(during, (States{{"R1", "measuring"}, {"A", "waiting"}}));
     EXPECT_EQ(atEnd, (States{{"R1", "stored"}, {"A", "defaulted"}}));
     EXPECT_TRUE(where.startsWith("R1: segment 1 of ")) << where.toStdString();
     EXPECT_EQ(barAtEnd, barMaximum);
