@@ -32,6 +32,9 @@ std::string storedScenario(const std::vector<std::string>& receivers,
 // What the analyzer's flash holds for the receiver, asked over its own SCPI.
 storage::RcvrCharImage flashImage(sim::SimulatedAnalyzer& analyzer, const std::string& receiver);
 
+// The only folder in dir, or an empty path.
+std::filesystem::path onlyFolderIn(const std::filesystem::path& dir);
+
 // Whether the parts occur in text in this order, each after the end of the one before.
 bool inOrder(const std::string& text, const std::vector<std::string>& expected);
 

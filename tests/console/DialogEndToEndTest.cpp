@@ -7,6 +7,7 @@
 #include "ConsoleRun.h"
 
 using testsupport::ConsoleRun;
+using testsupport::readFile;
 
 namespace {
 
@@ -175,10 +176,12 @@ TEST(ThreadedDialogMonitoring, AbortAnsweredNoChangesNothing) {
     EXPECT_FALSE(run.has("Abort Requested"));
 }
 
-// The operator is told why the data is bad before choosing; Quit and Continue are met in the
-// fault matrix.
-TEST(ThreadedDialogBadData, ThePromptSaysWhyAndARetestComesWithANote) {
+// The operator is told why the data is bad before choosing, and the failed attempt's raw
+// files go to history/ with the previous dialog's log; Quit and Continue are met in the fault
+// matrix.
+TEST(ThreadedDialogBadData, ThePromptSaysWhyAndARetestKeepsTheFailedAttemptsFiles) {
     ConsoleRun run(R"({"options": "010,080", "faults": {"bad_data": {"R1": 1}}})");
+    testsupport::writeFile(run.dir() / "FlashCommands.txt", "the previous dialog's log\r\n");
     ASSERT_EQ(run.run("clear\nselect R1\nrun\nwait\n",
                       kOperator + "Characterization data issue! = Retest\nPlease Note = OK\n"),
               0)
@@ -196,6 +199,15 @@ TEST(ThreadedDialogBadData, ThePromptSaysWhyAndARetestComesWithANote) {
         "Started Cal R1\n",
         "Cal Complete\n",
     })) << run.out();
+    const auto history = testsupport::onlyFolderIn(run.dir() / "history");
+    ASSERT_FALSE(history.empty());
+    EXPECT_NE(readFile(history / "rcvrCharRaw_R1.1.txt").find("FAILED BAD CONNECTION CRITERIA"),
+              std::string::npos);
+    EXPECT_EQ(readFile(run.dir() / "rcvrCharRaw_R1.txt").find("FAILED"), std::string::npos);
+    EXPECT_NE(readFile(history / "RcvrChar_AllMeasuredData_R1.1.csv"),
+              readFile(run.dir() / "RcvrChar_AllMeasuredData_R1.csv"));
+    EXPECT_FALSE(std::filesystem::exists(history / "rcvrCharRaw_R1.2.txt"));
+    EXPECT_EQ(readFile(history / "FlashCommands.1.txt"), "the previous dialog's log\r\n");
 }
 
 TEST(DialogStartUp, AccessoriesFollowTheModelAndTheReferencePad) {

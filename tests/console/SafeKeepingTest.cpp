@@ -12,16 +12,6 @@ using testsupport::readFile;
 
 namespace {
 
-// The only folder in dir, or an empty path.
-std::filesystem::path onlyFolderIn(const std::filesystem::path& dir) {
-    std::vector<std::filesystem::path> folders;
-    std::error_code ec;
-    for (const auto& item : std::filesystem::directory_iterator(dir, ec)) {
-        folders.push_back(item.path());
-    }
-    return folders.size() == 1 ? folders[0] : std::filesystem::path();
-}
-
 const std::string kOperator =
     "Connections = OK\n"
     "Reload now? = Yes\n"
@@ -50,7 +40,9 @@ TEST(DialogBackups, ABackupThatCannotBeWrittenStopsTheEraseWithAnErrorBox) {
 TEST(ThreadedDialogBackups, AStoreOverAStoredCharacterizationIsBackedUpAsAnOverwrite) {
     ConsoleRun run(testsupport::storedScenario({"R1"}));
     ASSERT_EQ(run.run("clear\nselect R1\nrun\nwait\n", kOperator), 0) << run.err();
-    EXPECT_EQ(storage::readManifest(onlyFolderIn(run.dir() / "backups")).entries.at(0).reason,
+    EXPECT_EQ(storage::readManifest(testsupport::onlyFolderIn(run.dir() / "backups"))
+                  .entries.at(0)
+                  .reason,
               "overwrite");
 }
 
@@ -77,7 +69,7 @@ TEST(ThreadedDialogWriteFailures, UnwritableRawFilesAreReportedAndEndWithStatusT
     // The characterization is stored all the same; the earlier CSV is kept whole.
     EXPECT_EQ(run.transcriptMatching("DIAG:FLASHARRAY \"RcvrChar\",\"R1\"").size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(run.dir() / "RcvrChar_AllMeasuredData_R1.csv"));
-    const auto history = onlyFolderIn(run.dir() / "history");
+    const auto history = testsupport::onlyFolderIn(run.dir() / "history");
     EXPECT_EQ(readFile(history / "RcvrChar_AllMeasuredData_R1.1.csv"), "earlier");
 }
 
@@ -95,23 +87,4 @@ TEST(DialogWriteFailures, AnExportThatCannotBeWrittenIsReportedAndEndsWithStatus
                              "[Error] Cannot write the export file RcvrChar_A_Exported.txt ("}))
         << run.out();
     EXPECT_EQ(readFile(run.dir() / "RcvrChar_A_Exported.txt"), "earlier export");
-}
-
-TEST(ThreadedDialogHistory, ARetestKeepsTheFailedAttemptsRawFilesAndTheLastLog) {
-    ConsoleRun run(R"({"options": "010,080", "faults": {"bad_data": {"R1": 1}}})");
-    testsupport::writeFile(run.dir() / "FlashCommands.txt", "the previous dialog's log\r\n");
-    ASSERT_EQ(run.run("clear\nselect R1\nrun\nwait\n",
-                      kOperator + "Characterization data issue! = Retest\nPlease Note = OK\n"),
-              0)
-        << run.err();
-    ASSERT_TRUE(run.inOrder({"Cal will be repeated\n", "Started Cal R1\n", "Cal Complete\n"}));
-    const auto history = onlyFolderIn(run.dir() / "history");
-    ASSERT_FALSE(history.empty());
-    const std::string failed = readFile(history / "rcvrCharRaw_R1.1.txt");
-    EXPECT_NE(failed.find("FAILED BAD CONNECTION CRITERIA"), std::string::npos);
-    EXPECT_EQ(readFile(run.dir() / "rcvrCharRaw_R1.txt").find("FAILED"), std::string::npos);
-    EXPECT_NE(readFile(history / "RcvrChar_AllMeasuredData_R1.1.csv"),
-              readFile(run.dir() / "RcvrChar_AllMeasuredData_R1.csv"));
-    EXPECT_FALSE(std::filesystem::exists(history / "rcvrCharRaw_R1.2.txt"));
-    EXPECT_EQ(readFile(history / "FlashCommands.1.txt"), "the previous dialog's log\r\n");
 }
