@@ -335,31 +335,25 @@ std::vector<Row> generateRows() {
                             fails ? kFailed : 0, e.seen});
         }
         const Expected& base = fault.reactions.front().expected;
-        if (base.struck != Outcome::NotCharacterized &&
-            !fault.reactions.front().policy.unattended) {
-            rows.push_back({fault.name + " / abort as " + struck + " starts",
-                            &fault,
-                            {"abort", {}, "on Started Cal " + struck + ": abort"},
-                            outcomesOf(struck, Outcome::NotCharacterized, struck, true),
-                            kFailed,
-                            {"Started Cal " + struck + "\n", "Abort Requested\n",
-                             "Characterization Aborted\n"}});
-            rows.push_back({fault.name + " / exit as " + struck + " starts",
-                            &fault,
-                            {"exit", {}, "on Started Cal " + struck + ": exit"},
-                            outcomesOf(struck, Outcome::NotCharacterized, struck, true),
-                            kFailed,
-                            {"Started Cal " + struck + "\n", "Aborting Characterization\n",
-                             "Characterization Aborted\n", "[Exit without finishing cal?] "}});
-            if (const std::string next = after(struck); !next.empty()) {
-                rows.push_back({fault.name + " / abort as " + next + " starts",
-                                &fault,
-                                {"abort", {}, "on Started Cal " + next + ": abort"},
-                                outcomesOf(struck, base.struck, next, true),
-                                kFailed,
-                                {"Started Cal " + next + "\n", "Abort Requested\n",
-                                 "Characterization Aborted\n"}});
-            }
+        if (base.struck == Outcome::NotCharacterized || fault.reactions.front().policy.unattended) {
+            continue;
+        }
+        // The operator stops the run with the action as the receiver starts.
+        const auto stopAs = [&](const std::string& action, const std::string& receiver,
+                                Outcome struckOutcome, const std::string& notice) {
+            rows.push_back(
+                {fault.name + " / " + action + " as " + receiver + " starts",
+                 &fault,
+                 {action, {}, "on Started Cal " + receiver + ": " + action},
+                 outcomesOf(struck, struckOutcome, receiver, true),
+                 kFailed,
+                 {"Started Cal " + receiver + "\n", notice, "Characterization Aborted\n"}});
+        };
+        stopAs("abort", struck, Outcome::NotCharacterized, "Abort Requested\n");
+        stopAs("exit", struck, Outcome::NotCharacterized, "Aborting Characterization\n");
+        rows.back().seen.push_back("[Exit without finishing cal?] ");
+        if (const std::string next = after(struck); !next.empty()) {
+            stopAs("abort", next, base.struck, "Abort Requested\n");
         }
     }
 #ifdef RCVRCHAR_SANITIZED
