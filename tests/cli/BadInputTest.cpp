@@ -146,8 +146,10 @@ TEST_F(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
         {dialog + " --workdir readonly", 1, {"--workdir: @readonly is not writable"}, true},
         {dialog + " --workdir work",
          1,
-         {"[Error] CNAData::ReadSequence Can't open file RcvrChar.dat (@work/RcvrChar.dat does "
-          "not exist; put the configuration file there"}},
+         // The connected instrument comes first, so that the error is seen beside it.
+         {"Analyzer: Velquor Technologies,T3872A,MY00000001,A.13.55.06\n[Error] "
+          "CNAData::ReadSequence Can't open file RcvrChar.dat (@work/RcvrChar.dat does not exist; "
+          "put the configuration file there"}},
         {dialog + " --workdir folderconfig",
          1,
          {"Can't open file RcvrChar.dat (@folderconfig/RcvrChar.dat is a folder, not a file"}},

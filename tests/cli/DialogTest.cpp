@@ -84,19 +84,6 @@ TEST_F(Dialog, UnattendedRetriesDefaultToThreeAndFollowTheOption) {
     }
 }
 
-// The connected instrument comes first, so that an error is seen beside it.
-TEST_F(Dialog, AMissingConfigurationEndsWithItsErrorBoxAndStatusOne) {
-    std::filesystem::remove(m_dir / "RcvrChar.dat");
-    const CommandRun missing =
-        runRcvrchar(m_dir, "--analyzer " + scenario("default.json") + " --yes", "run\n");
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.out.rfind("Analyzer: Velquor Technologies,T3872A,MY00000001,A.13.55.06\n"
-                                "[Error] CNAData::ReadSequence Can't open file RcvrChar.dat (",
-                                0),
-              0u)
-        << missing.out;
-}
-
 TEST_F(Dialog, BadCommandLinesAreRefusedWithTheReason) {
     // Usage errors: CLI11's message, a hint to the command's --help, EX_USAGE.
     const struct {
