@@ -61,15 +61,6 @@ void clickReceiver(const TarvexWindow& window, const QString& name) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
-qtui::QtAboutDialog* visibleAbout() {
-    for (auto* widget : QApplication::topLevelWidgets()) {
-        if (auto* about = qobject_cast<qtui::QtAboutDialog*>(widget); about && about->isVisible()) {
-            return about;
-        }
-    }
-    return nullptr;
-}
-
 // Clears the selection, picks these receivers and starts the run.
 void runOnly(const TarvexWindow& window, const std::vector<QString>& receivers) {
     click(window, 1003);
@@ -202,9 +193,9 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllClearAllAndAboutWork) {
             w.aboutAction().trigger();
         });
         op.then(
-            "the About box", [] { return visibleAbout() != nullptr; },
+            "the About box", [] { return qttest::visibleWindow<qtui::QtAboutDialog>() != nullptr; },
             [&] {
-                auto* about = visibleAbout();
+                auto* about = qttest::visibleWindow<qtui::QtAboutDialog>();
                 EXPECT_EQ(about->windowTitle(), "About Receiver Characterization");
                 EXPECT_TRUE(about->isModal());
                 aboutVersion = qobject_cast<QLabel*>(qtui::controlById(*about, 1006))->text();
