@@ -23,8 +23,9 @@ std::string portFile(int port, const std::string& file) {
 
 TEST(ExportCommand, FailedReceiversGetNoFileAndTheOthersAreStillExported) {
     testsupport::TempDir dir;
-    // R2 holds less than a header, A fewer records than its header announces, and C's export
-    // file cannot be written: a folder has its name.
+    // R2 holds less than a header, A fewer records than its header announces (what is wrong
+    // with an image is the storage tests'), and C's export file cannot be written: a folder
+    // has its name.
     testsupport::writeFile(dir / "s.json", R"({"stored": [
         {"receiver": "R1", "age_days": 1, "records": 2},
         {"receiver": "R2", "age_days": 1, "words": 5},
@@ -42,14 +43,6 @@ TEST(ExportCommand, FailedReceiversGetNoFileAndTheOthersAreStillExported) {
     EXPECT_EQ(json["failures"].size(), 3u);
     EXPECT_EQ(json["failures"][0]["receiver"], "R2");
     EXPECT_EQ(json["status"], 1);
-    EXPECT_NE(run.err.find("Receiver R2 was not exported: the image holds 5 words, fewer than "
-                           "the 11 of its header\n"),
-              std::string::npos)
-        << run.err;
-    EXPECT_NE(run.err.find("Receiver A was not exported: the header announces 1 records but the "
-                           "image holds 0 complete records (30 words)\n"),
-              std::string::npos)
-        << run.err;
     EXPECT_NE(run.err.find("Receiver C was not exported: Cannot write the export file "
                            "RcvrChar_C_Exported.txt"),
               std::string::npos)
