@@ -32,6 +32,8 @@ TEST_F(Dialog, ScriptFromStandardInputRunsAndLeavesTheRunFilesInTheWorkingDirect
     EXPECT_NE(run.out.find("All requested cals complete, click Exit to apply.\n"),
               std::string::npos)
         << run.out;
+    // Without --progress a scripted run's transcript has no progress lines.
+    EXPECT_EQ(run.out.find("  -- "), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("rcvrchar: protocol waits counted by the virtual clock: "),
               std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(m_dir / "FlashCommands.txt"));
@@ -61,11 +63,6 @@ TEST_F(Dialog, YesRuleProgressAndTheJsonSummary) {
     EXPECT_EQ(summary["receivers"][0]["name"], "R1");
     EXPECT_EQ(summary["receivers"][0]["state"], "characterized");
     EXPECT_EQ(summary["receivers"][1]["state"], "nothing stored");
-
-    // Without --progress a scripted run's transcript has no progress lines.
-    const CommandRun quiet = runRcvrchar(m_dir, "--analyzer " + scenario("default.json") + " --yes",
-                                         "clear\nselect R1\nrun\nwait\n");
-    EXPECT_EQ(quiet.out.find("  -- "), std::string::npos) << quiet.out;
 }
 
 // Unattended, bad data is measured again three times unless --max-retries says otherwise.

@@ -57,18 +57,6 @@ TEST(ThreadedDialogEndToEnd, TracedRunCharacterizesR1ThenTheDeferredAAndRestarts
               std::string::npos);
 }
 
-TEST(DialogRunRules, NothingSelectedStillAsksToReloadAndExitsWithoutRestart) {
-    ConsoleRun run;
-    ASSERT_EQ(run.run("clear\nrun\n", "Reload now? = No\n"), 0) << run.err();
-    EXPECT_TRUE(
-        run.has("[Reload now?] The cal will automatically reload cal data from flash "
-                "before calibrating the selected receiver(s).\nWould you like to "
-                "continue? => No\n"));
-    EXPECT_FALSE(run.has("Cal Started"));
-    EXPECT_FALSE(run.has("[Restart]"));
-    EXPECT_TRUE(run.transcriptMatching("restart application").empty());
-}
-
 TEST(ThreadedDialogRunRules, PortReceiverWithoutItsStoredReferenceGetsItAddedAndStops) {
     ConsoleRun run;
     // The first Run adds R1 and stops; the second, from the adjusted selection, splits.
@@ -113,16 +101,24 @@ TEST(ThreadedDialogRunRules, StoredPortReceiverWithStoredReferenceIsErasedReload
     EXPECT_EQ(run.transcriptMatching("DIAG:FLASH:file:erase \"RCVRCHAR\",\"A\"").size(), 1u);
 }
 
-TEST(DialogRunRules, NoToTheDeleteQuestionErasesNothing) {
+// No to the delete question erases nothing, and with nothing selected the reload is still
+// asked; either way no run starts and the analyzer is not restarted.
+TEST(DialogRunRules, NoToTheDeleteOrReloadQuestionStartsNothing) {
     ConsoleRun run(testsupport::storedScenario({"R1", "A"}));
     ASSERT_EQ(
         run.run("clear\nselect A\nrun\n", "Delete previous calibrations? = No\nReload now? = No\n"),
         0)
         << run.err();
     EXPECT_TRUE(run.inOrder({"[Delete previous calibrations?] ", "=> No\n", "[Reload now?] "}));
-    EXPECT_FALSE(run.has("Cal Started"));
     EXPECT_TRUE(run.transcriptMatching("erase").empty());
+    ASSERT_EQ(run.run("clear\nrun\n", "Reload now? = No\n"), 0) << run.err();
+    EXPECT_TRUE(
+        run.has("[Reload now?] The cal will automatically reload cal data from flash "
+                "before calibrating the selected receiver(s).\nWould you like to "
+                "continue? => No\n"));
+    EXPECT_FALSE(run.has("Cal Started"));
     EXPECT_FALSE(run.has("[Restart]"));
+    EXPECT_TRUE(run.transcriptMatching("restart application").empty());
 }
 
 TEST(DialogRunRules, OldSizedImageOfAnUnselectedReceiverIsAddedErasedAndStops) {
