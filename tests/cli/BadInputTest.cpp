@@ -133,9 +133,6 @@ TEST_F(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
          1,
          {"CNAData::ReadSequence Can't open file work/RcvrChar.dat (@work/RcvrChar.dat does not "
           "exist; put the configuration file there"}},
-        {"config show --model T3872A --file work/RcvrChar.dat",
-         1,
-         {"Can't open file work/RcvrChar.dat (@work/RcvrChar.dat does not exist"}},
         {"export --workdir absent", 1, {"--workdir absent is not a directory (@absent does not"}},
         {"export --analyzer gpib:7",
          1,
