@@ -209,7 +209,11 @@ TEST(ThreadedDialogBadData, ThePromptSaysWhyAndARetestKeepsTheFailedAttemptsFile
 TEST(DialogStartUp, AccessoriesFollowTheModelAndTheReferencePad) {
     {
         ConsoleRun run(ConsoleRun::scenarioFile("two-port.json"));
-        ASSERT_EQ(run.runYes("exit\n"), 0) << run.err();
+        // Nothing of the script runs after the dialog has ended.
+        ASSERT_EQ(run.runYes("exit\nabout\n"), 0) << run.err();
+        EXPECT_EQ(run.err(),
+                  "rcvrchar: the dialog has ended; script line 2 and those after it are "
+                  "not performed\n");
         EXPECT_EQ(run.out().find("\nFor this Characterization you will need:\n1)  RF cable with "
                                  "3.5mm connectors (F-F or M-F)\n2)  3.5mm adapter (M-M), if "
                                  "using F-F cable\n3) Short (4\") flex RF cable with 3.5mm "
