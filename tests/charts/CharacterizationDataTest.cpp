@@ -52,13 +52,14 @@ TEST(CharacterizationData, RecordsSplitIntoLowFrequenciesAndBandsWithTheirEdges)
     EXPECT_EQ(data.measuredRecords().size(), 10u);
     EXPECT_EQ(data.bandEdges(), (std::vector<double>{1e9, 2e9, 6e9}));
 
-    // A gap between bands is marked at both of its ends.
+    // A gap between bands is marked at both of its ends, and so is a change of step just
+    // before the last frequency.
     charts::CharacterizationData gapped;
-    for (double f : {1.0, 2.0, 3.0, 10.0, 15.0, 20.0}) {
+    for (double f : {1.0, 2.0, 3.0, 10.0, 15.0, 20.0, 21.0}) {
         gapped.records.push_back({.frequency = f * 1e9});
         gapped.records.back().levels[0].power = -5;
     }
-    EXPECT_EQ(gapped.bandEdges(), (std::vector<double>{1e9, 3e9, 10e9, 20e9}));
+    EXPECT_EQ(gapped.bandEdges(), (std::vector<double>{1e9, 3e9, 10e9, 20e9, 21e9}));
 }
 
 TEST(CharacterizationData, ExportTextGivesTheSameChartDataAsTheImage) {
@@ -130,9 +131,10 @@ TEST(CharacterizationData, RawResultFileMarksEveryFailingFrequency) {
 TEST(MeasuredSweep, TheNearestRowGivesReadingAgainstPowerAndDefectsAreNamed) {
     const std::string header =
         "Freq,Rec Pow(-20),Mag(-20),Phase(-20),Rec Pow(-10),Mag(-10),Phase(-10)\n";
+    // The nearest row, whichever way the rows run.
     const std::string csv = header +
-                            "1000000000,-20.5,0.01,1.5,-10.25,-0.2,2.5\n"
-                            "2000000000,-20.4,0.02,1.6,-10.2,-0.5,2.6\n";
+                            "2000000000,-20.4,0.02,1.6,-10.2,-0.5,2.6\n"
+                            "1000000000,-20.5,0.01,1.5,-10.25,-0.2,2.5\n";
     const auto sweep = charts::readMeasuredSweep(csv, 1.6e9, "m.csv");
     EXPECT_EQ(sweep.frequency, 2e9);
     EXPECT_EQ(sweep.powerNames, (std::vector<std::string>{"-20", "-10"}));

@@ -51,7 +51,8 @@ class BackupCommands : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(BackupCommands, AnErasedCharacterizationIsListedDecodedAndRestored) {
+// Decoding a backup and restoring it read back equal are met over the network too.
+TEST_F(BackupCommands, AnErasedCharacterizationIsListedAndRestoredOnlyToItsInstrument) {
     const std::string before = exportedA();
     ASSERT_FALSE(before.empty());
     const auto folder = eraseA();
@@ -67,11 +68,6 @@ TEST_F(BackupCommands, AnErasedCharacterizationIsListedDecodedAndRestored) {
         0u)
         << list.out;
     EXPECT_NE(list.out.find(" before erase, stored "), std::string::npos) << list.out;
-
-    const CommandRun decoded =
-        runRcvrchar(m_dir, "decode '" + (folder / "RcvrChar_A.dat").string() + "'");
-    ASSERT_EQ(decoded.status, 0) << decoded.err;
-    EXPECT_EQ(decoded.out, before);
     EXPECT_EQ(testsupport::readFile(folder / "RcvrChar_A_Exported.txt"), before);
 
     // Another instrument's backup is refused unless forced.
@@ -86,9 +82,6 @@ TEST_F(BackupCommands, AnErasedCharacterizationIsListedDecodedAndRestored) {
 
     const CommandRun restored = runRcvrchar(m_dir, "restore " + name + " --analyzer sim:s.json");
     ASSERT_EQ(restored.status, 0) << restored.out << restored.err;
-    EXPECT_EQ(restored.out.rfind("A: restored from " + (folder / "RcvrChar_A.dat").string(), 0), 0u)
-        << restored.out;
-    EXPECT_NE(restored.out.find("read back equal\n"), std::string::npos);
     EXPECT_EQ(exportedA(), before);
     EXPECT_NE(testsupport::readFile(m_dir / "FlashCommands.txt").find("diag:fcal:load"),
               std::string::npos);

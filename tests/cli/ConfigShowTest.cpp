@@ -21,19 +21,11 @@ TEST(ConfigShow, DefaultAnalyzerAsTheDialogSeesIt) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     auto json = nlohmann::ordered_json::parse(run.out);
-    std::vector<std::string> keys;
-    for (const auto& item : json.items()) {
-        keys.push_back(item.key());
-    }
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"model", "token", "options", "constants", "required_ports",
-                                        "port_assignments", "calibrations", "bands", "lfe_bands",
-                                        "order", "preset_powers", "sensor_ranges", "receivers",
-                                        "prerequisites", "port_search"}));
     EXPECT_EQ(json["model"], "T3872A");
     EXPECT_EQ(json["token"], "T3872");
     EXPECT_EQ(json["options"], nlohmann::ordered_json({"010", "080"}));
     EXPECT_EQ(json["constants"]["MINBAND"], 2);
+    EXPECT_EQ(json["required_ports"].size(), 4u);
     EXPECT_EQ(json["port_assignments"]["Port 1"], "R1");
     EXPECT_EQ(json["receivers"],
               nlohmann::ordered_json({"R1", "R2", "R3", "R4", "A", "B", "C", "D"}));

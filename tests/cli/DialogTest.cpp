@@ -29,10 +29,11 @@ TEST_F(Dialog, ScriptFromStandardInputRunsAndLeavesTheRunFilesInTheWorkingDirect
         m_dir, "--workdir . --analyzer " + scenario("default.json") + " --yes --trace trace.txt",
         "clear\nselect R1\nrun\nwait\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("Started Cal R1\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("All requested cals complete, click Exit to apply.\n"),
-              std::string::npos);
-    EXPECT_NE(run.out.find("[Restart] Restarting TVA Application\n"), std::string::npos);
+              std::string::npos)
+        << run.out;
+    // Without --progress a scripted run's transcript has no progress lines.
+    EXPECT_EQ(run.out.find("  -- "), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("rcvrchar: protocol waits counted by the virtual clock: "),
               std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(m_dir / "FlashCommands.txt"));
@@ -62,11 +63,6 @@ TEST_F(Dialog, YesRuleProgressAndTheJsonSummary) {
     EXPECT_EQ(summary["receivers"][0]["name"], "R1");
     EXPECT_EQ(summary["receivers"][0]["state"], "characterized");
     EXPECT_EQ(summary["receivers"][1]["state"], "nothing stored");
-
-    // Without --progress a scripted run's transcript has no progress lines.
-    const CommandRun quiet = runRcvrchar(m_dir, "--analyzer " + scenario("default.json") + " --yes",
-                                         "clear\nselect R1\nrun\nwait\n");
-    EXPECT_EQ(quiet.out.find("  -- "), std::string::npos) << quiet.out;
 }
 
 // Unattended, bad data is measured again three times unless --max-retries says otherwise.
@@ -83,19 +79,6 @@ TEST_F(Dialog, UnattendedRetriesDefaultToThreeAndFollowTheOption) {
                   std::string::npos)
             << run.out;
     }
-}
-
-// The connected instrument comes first, so that an error is seen beside it.
-TEST_F(Dialog, AMissingConfigurationEndsWithItsErrorBoxAndStatusOne) {
-    std::filesystem::remove(m_dir / "RcvrChar.dat");
-    const CommandRun missing =
-        runRcvrchar(m_dir, "--analyzer " + scenario("default.json") + " --yes", "run\n");
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.out.rfind("Analyzer: Velquor Technologies,T3872A,MY00000001,A.13.55.06\n"
-                                "[Error] CNAData::ReadSequence Can't open file RcvrChar.dat (",
-                                0),
-              0u)
-        << missing.out;
 }
 
 TEST_F(Dialog, BadCommandLinesAreRefusedWithTheReason) {

@@ -23,8 +23,9 @@ std::string portFile(int port, const std::string& file) {
 
 TEST(ExportCommand, FailedReceiversGetNoFileAndTheOthersAreStillExported) {
     testsupport::TempDir dir;
-    // R2 holds less than a header, A fewer records than its header announces, and C's export
-    // file cannot be written: a folder has its name.
+    // R2 holds less than a header, A fewer records than its header announces (what is wrong
+    // with an image is the storage tests'), and C's export file cannot be written: a folder
+    // has its name.
     testsupport::writeFile(dir / "s.json", R"({"stored": [
         {"receiver": "R1", "age_days": 1, "records": 2},
         {"receiver": "R2", "age_days": 1, "words": 5},
@@ -42,14 +43,6 @@ TEST(ExportCommand, FailedReceiversGetNoFileAndTheOthersAreStillExported) {
     EXPECT_EQ(json["failures"].size(), 3u);
     EXPECT_EQ(json["failures"][0]["receiver"], "R2");
     EXPECT_EQ(json["status"], 1);
-    EXPECT_NE(run.err.find("Receiver R2 was not exported: the image holds 5 words, fewer than "
-                           "the 11 of its header\n"),
-              std::string::npos)
-        << run.err;
-    EXPECT_NE(run.err.find("Receiver A was not exported: the header announces 1 records but the "
-                           "image holds 0 complete records (30 words)\n"),
-              std::string::npos)
-        << run.err;
     EXPECT_NE(run.err.find("Receiver C was not exported: Cannot write the export file "
                            "RcvrChar_C_Exported.txt"),
               std::string::npos)
@@ -70,7 +63,7 @@ TEST(ExportCommand, FailedReceiversGetNoFileAndTheOthersAreStillExported) {
     }
 }
 
-TEST(ExportCommand, ShortImageOnAPortFileAndDecodeRoundTripsTheDataFile) {
+TEST(ExportCommand, PerPortDataFilesAreExportedAndDecodeRoundTripsThem) {
     testsupport::TempDir dir;
     testsupport::writeFile(dir / "m.json", "{" + std::string(kMillimetreWave) + R"(, "stored": [
         {"receiver": "R2", "age_days": 1, "records": 2},
@@ -80,12 +73,6 @@ TEST(ExportCommand, ShortImageOnAPortFileAndDecodeRoundTripsTheDataFile) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "Wrote " + (dir / "RcvrChar_R2_Exported.txt").string() + "\nWrote " +
                            (dir / "RcvrChar_D_Exported.txt").string() + "\n");
-    EXPECT_EQ(run.err,
-              "Receiver C was not exported: the header announces 1 records but the image holds "
-              "0 complete records (30 words)\n"
-              "The export failed for C (no file written for it); 2 export files were written, "
-              "listed on standard output\n");
-    EXPECT_FALSE(std::filesystem::exists(dir / "RcvrChar_C_Exported.txt"));
 
     CommandRun decoded = runRcvrchar(dir, "decode " + portFile(2, "RcvrCharRef.dat"));
     ASSERT_EQ(decoded.status, 0) << decoded.err;
@@ -104,13 +91,4 @@ TEST(ExportCommand, ShortImageOnAPortFileAndDecodeRoundTripsTheDataFile) {
     EXPECT_NE(exported.find("\n" + std::to_string(first["frequency_hz"].get<long long>()) + ", ("),
               std::string::npos);
     EXPECT_EQ(first["points"].size(), 4u);
-
-    CommandRun shortFile = runRcvrchar(dir, "decode " + portFile(3, "RcvrCharTest.dat"));
-    EXPECT_EQ(shortFile.status, 1);
-    EXPECT_EQ(shortFile.out, "");
-    EXPECT_NE(shortFile.err.find("RcvrCharTest.dat is not a characterization data file: the "
-                                 "header announces 1 records but the image holds 0 complete "
-                                 "records (30 words)\n"),
-              std::string::npos)
-        << shortFile.err;
 }

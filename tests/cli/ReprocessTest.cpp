@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "RunRcvrchar.h"
 
@@ -102,11 +103,7 @@ TEST_F(ReprocessCommand, NonFiniteReadingsFailTheCriteriaAtTheirFrequency) {
     const std::string line = healthy.substr(fourth, end - fourth);
     for (const std::string bad : {"nan", "-inf"}) {
         SCOPED_TRACE(bad);
-        std::string readings = line.substr(0, line.find(','));
-        for (std::size_t c = 0;
-             c < static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')); ++c) {
-            readings += "," + bad;
-        }
+        const std::string readings = std::regex_replace(line, std::regex(",[^,]*"), "," + bad);
         testsupport::writeFile(*s_dir / "bad.csv",
                                healthy.substr(0, fourth) + readings + healthy.substr(end));
         const CommandRun result = reprocess("bad.csv", "R1", " --json");

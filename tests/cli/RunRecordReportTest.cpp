@@ -105,8 +105,9 @@ TEST_F(RunRecordAndReport, PlotDrawsTheFailedReceiverTheSweepAndTheOverlayWithou
         {"plot rcvrCharRaw_A.txt -o a.svg",
          {"Receiver A: compression power", "Model T3872A, serial MY00000001",
           "failed the criteria (" + std::to_string(failing) + ")"}},
-        {"plot RcvrChar_AllMeasuredData_A.csv --frequency 5GHz -o a-5.svg",
-         {"Receiver A: reading against power at 5 GHz", "Received power (dBm)"}},
+        // As wide as a plot may be.
+        {"plot RcvrChar_AllMeasuredData_A.csv --frequency 5GHz --width 8192 -o a-5.svg",
+         {"Receiver A: reading against power at 5 GHz", "Received power (dBm)", "width=\"8192\""}},
         {"plot rcvrCharRaw_R1.txt --compare-backup --view phase -o r1.svg",
          {"Receiver R1: compression phase against the earlier characterization", "Difference (deg)",
           "0.05 dB earlier", "stroke-dasharray=\"6 4\""}},

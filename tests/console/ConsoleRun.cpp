@@ -4,6 +4,7 @@
 
 #include "config/T3872Acomcal.h"
 #include "frontends/console/ConsoleFrontEnd.h"
+#include "scpi/Device.h"
 #include "sim/Scenario.h"
 #include "sim/SimulatedBench.h"
 
@@ -19,6 +20,23 @@ long sampleRecordCount() {
         points += configuration.GetBandDefaults(band).m_points;
     }
     return points;
+}
+
+std::string storedScenario(const std::vector<std::string>& receivers, const std::string& moreStored,
+                           const std::string& members) {
+    const std::string records = std::to_string(sampleRecordCount());
+    std::string stored;
+    for (const auto& receiver : receivers) {
+        stored += std::string(stored.empty() ? "" : ", ") + R"({"receiver": ")" + receiver +
+                  R"(", "age_days": 2, "records": )" + records + "}";
+    }
+    return R"({"options": "010,080", "stored": [)" + stored + moreStored + "]" + members + "}";
+}
+
+storage::RcvrCharImage flashImage(sim::SimulatedAnalyzer& analyzer, const std::string& receiver) {
+    auto session = analyzer.scpiDevice()->openSession();
+    return storage::RcvrCharImage::fromFlashReply(
+        session->execute("DIAG:FLASHARRAY? \"RcvrChar\",\"" + receiver + "\""));
 }
 
 ConsoleRun::ConsoleRun(const std::string& scenario, bool withConfiguration)
@@ -81,6 +99,15 @@ int ConsoleRun::runWith(const std::string& script, bool yes, const std::string& 
     return status;
 }
 
+std::filesystem::path onlyFolderIn(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> folders;
+    std::error_code ec;
+    for (const auto& item : std::filesystem::directory_iterator(dir, ec)) {
+        folders.push_back(item.path());
+    }
+    return folders.size() == 1 ? folders[0] : std::filesystem::path();
+}
+
 bool inOrder(const std::string& text, const std::vector<std::string>& expected) {
     std::size_t at = 0;
     for (const auto& part : expected) {
@@ -91,6 +118,14 @@ bool inOrder(const std::string& text, const std::vector<std::string>& expected) 
         at += part.size();
     }
     return true;
+}
+
+int ConsoleRun::count(const std::string& text) const {
+    int found = 0;
+    for (auto at = m_out.find(text); at != std::string::npos; at = m_out.find(text, at + 1)) {
+        ++found;
+    }
+    return found;
 }
 
 std::vector<std::string> ConsoleRun::transcriptMatching(const std::string& text) const {

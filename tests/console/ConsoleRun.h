@@ -15,12 +15,25 @@
 #include "platform/RunSignals.h"
 #include "sim/SimProcessRunner.h"
 #include "sim/SimulatedAnalyzer.h"
+#include "storage/RcvrCharImage.h"
 
 namespace testsupport {
 
 // Records of a characterization that matches the sample configuration's calibration points
 // for a T3872A with options 010 and 080.
 long sampleRecordCount();
+
+// A scenario of the T3872A with options 010 and 080 that stores a current, whole
+// characterization of each receiver named; moreStored adds entries to the list, members
+// more members (such as "faults") to the object.
+std::string storedScenario(const std::vector<std::string>& receivers,
+                           const std::string& moreStored = "", const std::string& members = "");
+
+// What the analyzer's flash holds for the receiver, asked over its own SCPI.
+storage::RcvrCharImage flashImage(sim::SimulatedAnalyzer& analyzer, const std::string& receiver);
+
+// The only folder in dir, or an empty path.
+std::filesystem::path onlyFolderIn(const std::filesystem::path& dir);
 
 // Whether the parts occur in text in this order, each after the end of the one before.
 bool inOrder(const std::string& text, const std::vector<std::string>& expected);
@@ -46,6 +59,8 @@ class ConsoleRun {
         return testsupport::inOrder(m_out, expected);
     }
     bool has(const std::string& text) const { return m_out.find(text) != std::string::npos; }
+    // How often text occurs in the output.
+    int count(const std::string& text) const;
     std::vector<std::string> transcriptMatching(const std::string& text) const;
     sim::SimulatedAnalyzer& simulator() { return *m_simulator; }
     const std::filesystem::path& dir() const { return m_dir.path(); }

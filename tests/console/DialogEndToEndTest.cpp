@@ -3,23 +3,13 @@
 #include <filesystem>
 
 #include "app/CTarvexApp.h"
-#include "scpi/Device.h"
-#include "storage/RcvrCharImage.h"
 
 #include "ConsoleRun.h"
 
 using testsupport::ConsoleRun;
+using testsupport::readFile;
 
 namespace {
-
-std::string storedScenario(const std::string& storedJson) {
-    return R"({"options": "010,080", "stored": [)" + storedJson + "]}";
-}
-
-std::string stored(const std::string& receiver, long records) {
-    return R"({"receiver": ")" + receiver + R"(", "age_days": 1, "records": )" +
-           std::to_string(records) + "}";
-}
 
 const std::string kOperator =
     "Connections = OK\n"
@@ -28,14 +18,6 @@ const std::string kOperator =
     "Reload now? = Yes\n"
     "Delete previous calibrations? = Yes\n"
     "Exit without finishing cal? = Yes\n";
-
-int occurrences(const std::string& text, const std::string& part) {
-    int found = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++found;
-    }
-    return found;
-}
 
 }  // namespace
 
@@ -75,18 +57,6 @@ TEST(ThreadedDialogEndToEnd, TracedRunCharacterizesR1ThenTheDeferredAAndRestarts
               std::string::npos);
 }
 
-TEST(DialogRunRules, NothingSelectedStillAsksToReloadAndExitsWithoutRestart) {
-    ConsoleRun run;
-    ASSERT_EQ(run.run("clear\nrun\n", "Reload now? = No\n"), 0) << run.err();
-    EXPECT_TRUE(
-        run.has("[Reload now?] The cal will automatically reload cal data from flash "
-                "before calibrating the selected receiver(s).\nWould you like to "
-                "continue? => No\n"));
-    EXPECT_FALSE(run.has("Cal Started"));
-    EXPECT_FALSE(run.has("[Restart]"));
-    EXPECT_TRUE(run.transcriptMatching("restart application").empty());
-}
-
 TEST(ThreadedDialogRunRules, PortReceiverWithoutItsStoredReferenceGetsItAddedAndStops) {
     ConsoleRun run;
     // The first Run adds R1 and stops; the second, from the adjusted selection, splits.
@@ -114,8 +84,7 @@ TEST(ThreadedDialogRunRules, PortReceiverWithoutItsStoredReferenceGetsItAddedAnd
 }
 
 TEST(ThreadedDialogRunRules, StoredPortReceiverWithStoredReferenceIsErasedReloadedAndRun) {
-    const long records = testsupport::sampleRecordCount();
-    ConsoleRun run(storedScenario(stored("R1", records) + "," + stored("A", records)));
+    ConsoleRun run(testsupport::storedScenario({"R1", "A"}));
     ASSERT_EQ(run.run("clear\nselect A\nrun\nwait\n", kOperator), 0) << run.err();
     EXPECT_TRUE(run.inOrder({
         "[Delete previous calibrations?] Receiver Characterization must erase the previous cal "
@@ -132,23 +101,29 @@ TEST(ThreadedDialogRunRules, StoredPortReceiverWithStoredReferenceIsErasedReload
     EXPECT_EQ(run.transcriptMatching("DIAG:FLASH:file:erase \"RCVRCHAR\",\"A\"").size(), 1u);
 }
 
-TEST(DialogRunRules, NoToTheDeleteQuestionErasesNothing) {
-    const long records = testsupport::sampleRecordCount();
-    ConsoleRun run(storedScenario(stored("R1", records) + "," + stored("A", records)));
+// No to the delete question erases nothing, and with nothing selected the reload is still
+// asked; either way no run starts and the analyzer is not restarted.
+TEST(DialogRunRules, NoToTheDeleteOrReloadQuestionStartsNothing) {
+    ConsoleRun run(testsupport::storedScenario({"R1", "A"}));
     ASSERT_EQ(
         run.run("clear\nselect A\nrun\n", "Delete previous calibrations? = No\nReload now? = No\n"),
         0)
         << run.err();
     EXPECT_TRUE(run.inOrder({"[Delete previous calibrations?] ", "=> No\n", "[Reload now?] "}));
-    EXPECT_FALSE(run.has("Cal Started"));
     EXPECT_TRUE(run.transcriptMatching("erase").empty());
+    ASSERT_EQ(run.run("clear\nrun\n", "Reload now? = No\n"), 0) << run.err();
+    EXPECT_TRUE(
+        run.has("[Reload now?] The cal will automatically reload cal data from flash "
+                "before calibrating the selected receiver(s).\nWould you like to "
+                "continue? => No\n"));
+    EXPECT_FALSE(run.has("Cal Started"));
     EXPECT_FALSE(run.has("[Restart]"));
+    EXPECT_TRUE(run.transcriptMatching("restart application").empty());
 }
 
 TEST(DialogRunRules, OldSizedImageOfAnUnselectedReceiverIsAddedErasedAndStops) {
-    const long records = testsupport::sampleRecordCount();
-    ConsoleRun run(storedScenario(stored("R1", records) +
-                                  R"(,{"receiver": "R2", "age_days": 20, "words": 500})"));
+    ConsoleRun run(testsupport::storedScenario(
+        {"R1"}, R"(, {"receiver": "R2", "age_days": 20, "words": 500})"));
     ASSERT_EQ(run.run("clear\nselect R1\nrun\n", kOperator + "Cal selections adjusted = OK\n"), 0)
         << run.err();
     EXPECT_TRUE(run.inOrder({
@@ -197,10 +172,12 @@ TEST(ThreadedDialogMonitoring, AbortAnsweredNoChangesNothing) {
     EXPECT_FALSE(run.has("Abort Requested"));
 }
 
-// The operator is told why the data is bad before choosing; Quit and Continue are met in the
-// fault matrix.
-TEST(ThreadedDialogBadData, ThePromptSaysWhyAndARetestComesWithANote) {
+// The operator is told why the data is bad before choosing, and the failed attempt's raw
+// files go to history/ with the previous dialog's log; Quit and Continue are met in the fault
+// matrix.
+TEST(ThreadedDialogBadData, ThePromptSaysWhyAndARetestKeepsTheFailedAttemptsFiles) {
     ConsoleRun run(R"({"options": "010,080", "faults": {"bad_data": {"R1": 1}}})");
+    testsupport::writeFile(run.dir() / "FlashCommands.txt", "the previous dialog's log\r\n");
     ASSERT_EQ(run.run("clear\nselect R1\nrun\nwait\n",
                       kOperator + "Characterization data issue! = Retest\nPlease Note = OK\n"),
               0)
@@ -218,12 +195,25 @@ TEST(ThreadedDialogBadData, ThePromptSaysWhyAndARetestComesWithANote) {
         "Started Cal R1\n",
         "Cal Complete\n",
     })) << run.out();
+    const auto history = testsupport::onlyFolderIn(run.dir() / "history");
+    ASSERT_FALSE(history.empty());
+    EXPECT_NE(readFile(history / "rcvrCharRaw_R1.1.txt").find("FAILED BAD CONNECTION CRITERIA"),
+              std::string::npos);
+    EXPECT_EQ(readFile(run.dir() / "rcvrCharRaw_R1.txt").find("FAILED"), std::string::npos);
+    EXPECT_NE(readFile(history / "RcvrChar_AllMeasuredData_R1.1.csv"),
+              readFile(run.dir() / "RcvrChar_AllMeasuredData_R1.csv"));
+    EXPECT_FALSE(std::filesystem::exists(history / "rcvrCharRaw_R1.2.txt"));
+    EXPECT_EQ(readFile(history / "FlashCommands.1.txt"), "the previous dialog's log\r\n");
 }
 
 TEST(DialogStartUp, AccessoriesFollowTheModelAndTheReferencePad) {
     {
         ConsoleRun run(ConsoleRun::scenarioFile("two-port.json"));
-        ASSERT_EQ(run.runYes("exit\n"), 0) << run.err();
+        // Nothing of the script runs after the dialog has ended.
+        ASSERT_EQ(run.runYes("exit\nabout\n"), 0) << run.err();
+        EXPECT_EQ(run.err(),
+                  "rcvrchar: the dialog has ended; script line 2 and those after it are "
+                  "not performed\n");
         EXPECT_EQ(run.out().find("\nFor this Characterization you will need:\n1)  RF cable with "
                                  "3.5mm connectors (F-F or M-F)\n2)  3.5mm adapter (M-M), if "
                                  "using F-F cable\n3) Short (4\") flex RF cable with 3.5mm "
@@ -244,11 +234,13 @@ TEST(DialogConsole, AnOnRuleActsOnceThoughItsNoticeComesAgain) {
     ConsoleRun run;
     ASSERT_EQ(run.runYes("on Started Cal: about\nclear\nselect R1,R2\nrun\nwait\n"), 0)
         << run.err();
-    EXPECT_EQ(occurrences(run.out(), "Started Cal R"), 2) << run.out();
-    EXPECT_EQ(occurrences(run.out(), "[About Receiver Characterization]"), 1) << run.out();
+    EXPECT_EQ(run.count("Started Cal R"), 2) << run.out();
+    EXPECT_EQ(run.count("[About Receiver Characterization]"), 1) << run.out();
 }
 
-TEST(DialogConsole, ABoxWithoutAnAnswerEndsWithStatusFourAndNamesIt) {
+// Whether the box is the dialog's own or a worker's, nobody answers it: the run stops there,
+// and the stop is not a run error of its own.
+TEST(ThreadedDialogConsole, ABoxWithoutAnAnswerEndsWithStatusFourAndNamesIt) {
     ConsoleRun run;
     EXPECT_EQ(run.run("clear\nselect R1,A\nrun\nwait\n", "Connections = OK\n"), 4);
     EXPECT_EQ(run.err(),
@@ -257,15 +249,11 @@ TEST(DialogConsole, ABoxWithoutAnAnswerEndsWithStatusFourAndNamesIt) {
               "answers the caption \"Some Cals Deferred\")\n");
     EXPECT_FALSE(run.has("Cal Started"));
     EXPECT_TRUE(run.transcriptMatching("restart application").empty());
-}
 
-TEST(ThreadedDialogConsole, AnUnansweredWorkerBoxStopsTheRunToo) {
-    ConsoleRun run;
     EXPECT_EQ(run.run("clear\nselect R1\nrun\nwait\n", "Reload now? = Yes\n"), 4);
-    EXPECT_NE(run.err().find("rcvrchar: no answer for the box [Connections] "), std::string::npos)
+    EXPECT_EQ(run.err().rfind("rcvrchar: no answer for the box [Connections] ", 0), 0u)
         << run.err();
     EXPECT_FALSE(run.has("Cal Complete"));
-    // The stop is not a run error of its own.
     EXPECT_FALSE(run.has("Unknown error")) << run.out();
     EXPECT_EQ(run.err().find("Unknown error"), std::string::npos) << run.err();
 }
@@ -295,11 +283,7 @@ TEST(ThreadedDialogEndToEnd, FlashThatDoesNotReadBackAsWrittenFailsTheRun) {
                              "Error in Cal\n"}))
         << run.out();
     EXPECT_FALSE(run.has("Cal Complete"));
-    EXPECT_EQ(run.transcriptMatching("DIAG:FLASH:file:erase \"RCVRCHAR\",\"R1\"").size(), 1u);
-    auto session = run.simulator().scpiDevice()->openSession();
-    EXPECT_EQ(storage::RcvrCharImage::fromFlashReply(
-                  session->execute("DIAG:FLASHARRAY? \"RcvrChar\",\"R1\""))
-                  .completeness(),
+    EXPECT_EQ(testsupport::flashImage(run.simulator(), "R1").completeness(),
               storage::ImageCompleteness::NoHeader);
 }
 
@@ -307,7 +291,7 @@ TEST(ThreadedDialogEndToEnd, FlashThatDoesNotReadBackAsWrittenFailsTheRun) {
 TEST(ThreadedDialogUnattended, BadDataIsRetestedAtMostMaxRetriesTimes) {
     ConsoleRun run(R"({"options": "010,080", "faults": {"bad_data": {"R1": 50}}})");
     ASSERT_EQ(run.runYes("clear\nselect R1\nrun\nwait\n"), app::CTarvexApp::exitRunFailed);
-    EXPECT_EQ(occurrences(run.out(), "Started Cal R1\n"), 1 + 3) << run.out();
+    EXPECT_EQ(run.count("Started Cal R1\n"), 1 + 3) << run.out();
 }
 
 // --yes with every shipped scenario ends by itself.

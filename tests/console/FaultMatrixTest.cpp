@@ -6,21 +6,17 @@
 // receiver, so that every run erases and replaces.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <map>
-#include <memory>
 #include <optional>
-#include <sstream>
 
 #include "ConsoleRun.h"
+#include "FileTree.h"
 #include "app/CTarvexApp.h"
-#include "scpi/Device.h"
+#include "charts/CharacterizationData.h"
 #include "sim/Scenario.h"
 #include "storage/RcvrCharImage.h"
 
@@ -82,13 +78,10 @@ struct Policy {
     bool unattended = false;
 };
 
-// What a row must end with.
+// What a row must end with. A receiver not characterized fails the run and is the first
+// that the run gives up on: the others of its part are not reached.
 struct Expected {
     Outcome struck;
-    // The first receiver, in run order, that the run gives up on: the others of its part
-    // are not reached. Empty when every receiver after the struck one is characterized.
-    std::string stopsAt;
-    int status;
     // What the operator sees, in this order.
     std::vector<std::string> seen;
     // The second part of the run is not reached either (the dialog adds a lost reference
@@ -123,22 +116,16 @@ const std::vector<Fault>& faults() {
          "C",
          {{{"retry", {}},
            {Outcome::Characterized,
-            "",
-            0,
             {"[Check Connection] Receiver C In does not seem to be connected", "=> Yes\n",
              "[Check Connection] Receiver C In", "=> Yes\n", "Cal Complete\n", "Started Cal D"}}},
           {{"continue", {{"Check Connection", "No"}}},
            {Outcome::NotCharacterized,
-            "C",
-            kFailed,
             {"[Check Connection] Receiver C In", "=> No\n", "Error in Cal\n"}}}}},
         {"disconnected beyond the retries",
          R"({"disconnected": {"C": 50}})",
          "C",
          {{{"unattended", {}, "", true},
            {Outcome::NotCharacterized,
-            "C",
-            kFailed,
             {"Unattended: C connection already repeated 3 times (--max-retries), answered No\n",
              "Error in Cal\n"}}}}},
         {"wrong pad",
@@ -146,21 +133,15 @@ const std::vector<Fault>& faults() {
          "R2",
          {{{"retry", {}},
            {Outcome::Characterized,
-            "",
-            0,
             {"[Check Connection] Receiver R2 In does not seem to be connected", "=> Yes\n",
              "Cal Complete\n", "Started Cal R3"}}},
           {{"retry at the power ratio", {{"Check Connection", "No"}}},
            {Outcome::Characterized,
-            "",
-            0,
             {"[Check Connection] Receiver R2 In", "=> No\n",
              "[Unexpected power ratio reading] Expected power ratio: 20", "=> Yes\n",
              "Cal Complete\n", "Started Cal R3"}}},
           {{"continue", {{"Check Connection", "No"}, {"Unexpected power ratio reading", "No"}}},
            {Outcome::Characterized,
-            "",
-            0,
             {"[Check Connection] Receiver R2 In", "=> No\n",
              "[Unexpected power ratio reading] Expected power ratio: 20", "=> No\n",
              "Cal Complete\n", "Started Cal R3"}}}}},
@@ -169,14 +150,10 @@ const std::vector<Fault>& faults() {
          "D",
          {{{"continue", {}},
            {Outcome::Characterized,
-            "",
-            0,
             {"[Narrow band IF filter path issue] Receiver D appears to have an issue", "=> OK\n",
              "Cal Complete\n"}}},
           {{"quit", {{"Narrow band IF filter path issue", "Cancel"}}},
            {Outcome::NotCharacterized,
-            "D",
-            kFailed,
             {"[Narrow band IF filter path issue] Receiver D", "=> Cancel\n",
              "[Error] Receiver D appears to have an issue", "Error in Cal\n"}}}}},
         {"attenuator reply",
@@ -184,15 +161,11 @@ const std::vector<Fault>& faults() {
          "A",
          {{{"continue", {}},
            {Outcome::Characterized,
-            "",
-            0,
             {"[Narrow band attenuator issue] Could not determine narrow band attenuator "
              "setting for receiver A",
              "=> OK\n", "Cal Complete\n", "Started Cal B"}}},
           {{"quit", {{"Narrow band attenuator issue", "Cancel"}}},
            {Outcome::NotCharacterized,
-            "A",
-            kFailed,
             {"[Narrow band attenuator issue] ", "=> Cancel\n",
              "[Error] Could not determine narrow band attenuator setting", "Error in Cal\n"}}}}},
         {"bad data",
@@ -200,27 +173,19 @@ const std::vector<Fault>& faults() {
          "B",
          {{{"retry", {}},
            {Outcome::Characterized,
-            "",
-            0,
             {"[Characterization data issue!] The characterization data just taken for "
              "receiver B appears to be bad.",
              "=> Retest\n", "Cal will be repeated\n", "Started Cal B\n", "Cal Complete\n"}}},
           {{"continue", {{"Characterization data issue!", "Continue"}}},
            {Outcome::Defaulted,
-            "",
-            0,
             {"=> Continue\n", "[Warning] The characterization for receiver B has been defaulted.",
              "Cal Complete\n", "Started Cal C"}}},
           {{"quit", {{"Characterization data issue!", "Quit"}}},
            {Outcome::NotCharacterized,
-            "B",
-            kFailed,
             {"=> Quit\n", "[Error] User aborted characterization due to bad data on receiver B",
              "Error in Cal\n"}}},
           {{"unattended", {}, "", true},
            {Outcome::Characterized,
-            "",
-            0,
             {"[Characterization data issue!] ", "=> Retest\n", "Started Cal B\n", "Cal Complete\n",
              "Started Cal C"}}}}},
         {"bad data beyond the retries",
@@ -228,16 +193,12 @@ const std::vector<Fault>& faults() {
          "B",
          {{{"unattended", {}, "", true},
            {Outcome::NotCharacterized,
-            "B",
-            kFailed,
             {"=> Retest\n", "=> Retest\n", "=> Retest\n", "=> Quit\n",
              "Unattended: B data already repeated 3 times (--max-retries), answered Quit\n",
              "Error in Cal\n"}}},
           // An answers file that always retests is bounded the same way.
           {{"retry", {}},
            {Outcome::NotCharacterized,
-            "B",
-            kFailed,
             {"=> Retest\n", "=> Retest\n", "=> Retest\n", "=> Quit\n",
              "Unattended: B data already repeated 3 times", "Error in Cal\n"}}}}},
         {"corrupt flash write",
@@ -245,8 +206,6 @@ const std::vector<Fault>& faults() {
          "R1",
          {{{"acknowledge", {}},
            {Outcome::NotCharacterized,
-            "R1",
-            kFailed,
             {"Writing Cal File\n",
              "[Error] The characterization of R1 did not read back from flash as written",
              "The characterization stored before has been written back and reads back equal. "
@@ -257,8 +216,6 @@ const std::vector<Fault>& faults() {
          "R1",
          {{{"acknowledge", {}},
            {Outcome::NotCharacterized,
-            "R1",
-            kFailed,
             {"[Error] The characterization of R1 did not read back from flash as written",
              "Writing back the characterization stored before failed too (The characterization "
              "of R1 did not read back from flash as written",
@@ -274,8 +231,6 @@ const std::vector<Fault>& faults() {
          "R1",
          {{{"acknowledge", {}},
            {Outcome::Characterized,
-            "",
-            0,
             {"Started Cal R1\n", "[SCPI Error Loading Flash] ", "Execution error", "Cal Complete\n",
              "Started Cal R2\n"}}}}},
         // Measurement 54 is B's ratio; its phase is first read at the first power level.
@@ -285,8 +240,6 @@ const std::vector<Fault>& faults() {
          "B",
          {{{"acknowledge", {}},
            {Outcome::NotCharacterized,
-            "B",
-            kFailed,
             {"Started Cal B\n",
              "[Error] reading the trace of measurement 'measratio' from TCPIP::127.0.0.1::",
              "::SOCKET: the instrument closed the connection => OK\n", "Error in Cal\n",
@@ -299,8 +252,6 @@ const std::vector<Fault>& faults() {
          "C",
          {{{"acknowledge", {}},
            {Outcome::NotCharacterized,
-            "C",
-            kFailed,
             {"Started Cal C\n",
              "[Error] reading the reply to \"SENS:PATH:CONF:ELEM? \"NBFATNC\"\" from "
              "TCPIP::127.0.0.1::",
@@ -313,8 +264,6 @@ const std::vector<Fault>& faults() {
          "B",
          {{{"acknowledge", {}},
            {Outcome::NotCharacterized,
-            "B",
-            kFailed,
             {"Started Cal B\n",
              "[Error] reading the reply to \"SENS:PATH:CONF:ELEM? \"NBFATNB\"\" from "
              "TCPIP::127.0.0.1::",
@@ -329,8 +278,6 @@ const std::vector<Fault>& faults() {
          "R4",
          {{{"acknowledge", {}},
            {Outcome::NotCharacterized,
-            "R4",
-            kFailed,
             {"Started Cal R4\n", "[Error] ", "TCPIP::127.0.0.1::",
              "::SOCKET: the instrument closed the connection => OK\n", "Error in Cal\n",
              "First set of cals complete", "Started Cal A\n", "Cal Complete\n"}}}},
@@ -382,34 +329,31 @@ std::vector<Row> generateRows() {
         const std::string& struck = fault.receiver;
         for (const Reaction& reaction : fault.reactions) {
             const Expected& e = reaction.expected;
+            const bool fails = e.struck == Outcome::NotCharacterized;
             rows.push_back({fault.name + " / " + reaction.policy.name, &fault, reaction.policy,
-                            outcomesOf(struck, e.struck, e.stopsAt, e.endsRun), e.status, e.seen});
+                            outcomesOf(struck, e.struck, fails ? struck : "", e.endsRun),
+                            fails ? kFailed : 0, e.seen});
         }
         const Expected& base = fault.reactions.front().expected;
-        if (base.stopsAt.empty() && !fault.reactions.front().policy.unattended) {
-            rows.push_back({fault.name + " / abort as " + struck + " starts",
-                            &fault,
-                            {"abort", {}, "on Started Cal " + struck + ": abort"},
-                            outcomesOf(struck, Outcome::NotCharacterized, struck, true),
-                            kFailed,
-                            {"Started Cal " + struck + "\n", "Abort Requested\n",
-                             "Characterization Aborted\n"}});
-            rows.push_back({fault.name + " / exit as " + struck + " starts",
-                            &fault,
-                            {"exit", {}, "on Started Cal " + struck + ": exit"},
-                            outcomesOf(struck, Outcome::NotCharacterized, struck, true),
-                            kFailed,
-                            {"Started Cal " + struck + "\n", "Aborting Characterization\n",
-                             "Characterization Aborted\n", "[Exit without finishing cal?] "}});
-            if (const std::string next = after(struck); !next.empty()) {
-                rows.push_back({fault.name + " / abort as " + next + " starts",
-                                &fault,
-                                {"abort", {}, "on Started Cal " + next + ": abort"},
-                                outcomesOf(struck, base.struck, next, true),
-                                kFailed,
-                                {"Started Cal " + next + "\n", "Abort Requested\n",
-                                 "Characterization Aborted\n"}});
-            }
+        if (base.struck == Outcome::NotCharacterized || fault.reactions.front().policy.unattended) {
+            continue;
+        }
+        // The operator stops the run with the action as the receiver starts.
+        const auto stopAs = [&](const std::string& action, const std::string& receiver,
+                                Outcome struckOutcome, const std::string& notice) {
+            rows.push_back(
+                {fault.name + " / " + action + " as " + receiver + " starts",
+                 &fault,
+                 {action, {}, "on Started Cal " + receiver + ": " + action},
+                 outcomesOf(struck, struckOutcome, receiver, true),
+                 kFailed,
+                 {"Started Cal " + receiver + "\n", notice, "Characterization Aborted\n"}});
+        };
+        stopAs("abort", struck, Outcome::NotCharacterized, "Abort Requested\n");
+        stopAs("exit", struck, Outcome::NotCharacterized, "Aborting Characterization\n");
+        rows.back().seen.push_back("[Exit without finishing cal?] ");
+        if (const std::string next = after(struck); !next.empty()) {
+            stopAs("abort", next, base.struck, "Abort Requested\n");
         }
     }
 #ifdef RCVRCHAR_SANITIZED
@@ -437,108 +381,30 @@ std::string answersFor(const Policy& policy) {
     return text;
 }
 
-std::string scenarioFor(const Fault& fault) {
-    const std::string records = std::to_string(testsupport::sampleRecordCount());
-    std::string stored;
-    for (const auto& receiver : kReceivers) {
-        stored += std::string(stored.empty() ? "" : ", ") + R"({"receiver": ")" + receiver +
-                  R"(", "age_days": 2, "records": )" + records + "}";
-    }
-    return R"({"options": "010,080", "stored": [)" + stored + R"(], "faults": )" + fault.faults +
-           "}";
-}
-
-storage::RcvrCharImage flashImage(sim::SimulatedAnalyzer& analyzer, const std::string& receiver) {
-    auto session = analyzer.scpiDevice()->openSession();
-    return storage::RcvrCharImage::fromFlashReply(
-        session->execute("DIAG:FLASHARRAY? \"RcvrChar\",\"" + receiver + "\""));
-}
-
-// A defaulted characterization keeps its frequencies and zeroes the values above the low
-// band; a measured one has values at its last frequency.
-bool defaulted(const storage::RcvrCharImage& image) {
-    if (image.recordsPresent() == 0) {
-        return false;
-    }
-    const std::size_t last = image.recordsPresent() - 1;
-    for (std::size_t level = 0; level < storage::kCompressionLevels; ++level) {
-        if (!(image.point(last, level) == storage::CompressionPoint{})) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Whether every record of a raw result file ("frequency, (power,value,phase), ...", after a
-// five-line header) is in the image, value for value.
+// Whether every record of a raw result file is in the image, value for value, as far as the
+// file's digits go.
 ::testing::AssertionResult rawResultMatches(const std::string& text,
                                             const storage::RcvrCharImage& image) {
-    std::istringstream lines(text);
-    std::string line;
-    for (int header = 0; header < 5; ++header) {
-        std::getline(lines, line);
+    std::map<double, storage::RecordPoints> stored;
+    for (const auto& record : charts::fromImage(image).records) {
+        stored[record.frequency] = record.levels;
     }
-    std::map<double, std::size_t> records;
-    for (std::size_t r = 0; r < image.recordsPresent(); ++r) {
-        records[image.frequency(r)] = r;
-    }
-    std::size_t compared = 0;
-    while (std::getline(lines, line)) {
-        char* at = nullptr;
-        const double frequency = std::strtod(line.c_str(), &at);
-        const auto found = records.find(frequency);
-        if (found == records.end()) {
-            return ::testing::AssertionFailure() << "no record at " << frequency << " Hz";
-        }
+    const auto raw = charts::parseExportText(text).records;
+    for (const auto& record : raw) {
+        const auto found = stored.find(record.frequency);
         for (std::size_t level = 0; level < storage::kCompressionLevels; ++level) {
-            const storage::CompressionPoint point = image.point(found->second, level);
-            float read[3];
-            at = std::strchr(at, '(');
-            for (float& value : read) {
-                if (at == nullptr || *at == '\0') {
-                    return ::testing::AssertionFailure() << "cut line: " << line;
-                }
-                value = std::strtof(at + 1, &at);
-            }
-            if (std::fabs(read[0] - point.power) > 1e-4 ||
-                std::fabs(read[1] - point.value) > 1e-4 ||
-                std::fabs(read[2] - point.phase) > 1e-4) {
+            const auto& [power, value, phase] = record.levels[level];
+            if (found == stored.end() || std::fabs(power - found->second[level].power) > 1e-4 ||
+                std::fabs(value - found->second[level].value) > 1e-4 ||
+                std::fabs(phase - found->second[level].phase) > 1e-4) {
                 return ::testing::AssertionFailure()
-                       << "level " << level << " at " << frequency << " Hz differs from flash";
-            }
-        }
-        ++compared;
-    }
-    if (compared == 0) {
-        return ::testing::AssertionFailure() << "no records";
-    }
-    return ::testing::AssertionSuccess() << compared << " records";
-}
-
-// The data files of every backup taken, by receiver.
-std::multimap<std::string, storage::RcvrCharImage> backups(const std::filesystem::path& dir) {
-    std::multimap<std::string, storage::RcvrCharImage> found;
-    std::error_code ec;
-    for (const auto& folder : std::filesystem::directory_iterator(dir / "backups", ec)) {
-        for (const auto& receiver : kReceivers) {
-            const auto file = folder.path() / ("RcvrChar_" + receiver + ".dat");
-            if (std::filesystem::exists(file)) {
-                found.emplace(receiver, storage::RcvrCharImage::fromBytes(readFile(file)));
+                       << "level " << level << " at " << record.frequency
+                       << " Hz differs from flash";
             }
         }
     }
-    return found;
-}
-
-// Every file under dir, with its bytes.
-std::map<std::filesystem::path, std::string> filesUnder(const std::filesystem::path& dir) {
-    std::map<std::filesystem::path, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-        if (entry.is_regular_file()) {
-            files[std::filesystem::relative(entry.path(), dir)] = readFile(entry.path());
-        }
-    }
-    return files;
+    return raw.empty() ? ::testing::AssertionFailure() << "no records"
+                       : ::testing::AssertionSuccess();
 }
 
 std::string earlierFile(const std::string& name) {
@@ -548,129 +414,109 @@ std::string earlierFile(const std::string& name) {
 const std::vector<std::string> kRawFiles{"RcvrChar_AllMeasuredData_", "rcvrCharRaw_"};
 const std::vector<std::string> kRawSuffixes{".csv", ".txt"};
 
-// A run of the dialog and the analyzer it ran against, seen from outside.
+// A run of the dialog and the analyzer it ran against, seen from outside: the console and the
+// simulator in this process or, for link faults, the executable against `rcvrchar serve` on a
+// loopback port, its flash read from the served state once the server has ended.
 class Bench {
   public:
-    virtual ~Bench() = default;
-    // The working folder the dialog runs in.
-    virtual std::filesystem::path work() const = 0;
-    virtual storage::RcvrCharImage flash(const std::string& receiver) = 0;
-    // Runs the dialog to its end; returns its exit status.
-    virtual int run(const std::string& script, const std::string& answers, bool unattended) = 0;
-    virtual const std::string& out() const = 0;
-    virtual const std::string& err() const = 0;
-};
-
-// The console and the simulator in this process.
-class InProcessBench : public Bench {
-  public:
-    explicit InProcessBench(const std::string& scenario) : m_run(scenario) {}
-    std::filesystem::path work() const override { return m_run.dir(); }
-    storage::RcvrCharImage flash(const std::string& receiver) override {
-        return flashImage(m_run.simulator(), receiver);
-    }
-    int run(const std::string& script, const std::string& answers, bool unattended) override {
-        return unattended ? m_run.runYes(script) : m_run.run(script, answers);
-    }
-    const std::string& out() const override { return m_run.out(); }
-    const std::string& err() const override { return m_run.err(); }
-
-  private:
-    ConsoleRun m_run;
-};
-
-// The executable against `rcvrchar serve` on a loopback port, its link failing as the
-// scenario's "link" faults say. The flash is read from the served state once the server
-// has ended.
-class ServedBench : public Bench {
-  public:
-    explicit ServedBench(const std::string& scenario) : m_scenario(scenario) {
+    Bench(const std::string& scenario, bool served) : m_scenario(scenario) {
+        if (!served) {
+            m_run.emplace(scenario);
+            return;
+        }
         std::filesystem::create_directories(m_dir / "work");
         std::filesystem::copy_file(testsupport::sampleConfiguration(),
                                    m_dir / "work" / "RcvrChar.dat");
         testsupport::writeFile(m_dir / "scenario.json", scenario);
     }
-    std::filesystem::path work() const override { return m_dir / "work"; }
-    storage::RcvrCharImage flash(const std::string& receiver) override {
+    // The working folder the dialog runs in.
+    std::filesystem::path work() const { return m_run ? m_run->dir() : m_dir / "work"; }
+    storage::RcvrCharImage flash(const std::string& receiver) {
+        if (m_run) {
+            return testsupport::flashImage(m_run->simulator(), receiver);
+        }
         sim::SimulatedAnalyzer analyzer(sim::Scenario::fromJson(m_scenario), m_dir / "state");
-        return flashImage(analyzer, receiver);
+        return testsupport::flashImage(analyzer, receiver);
     }
-    int run(const std::string& script, const std::string& answers, bool unattended) override {
+    // Runs the dialog to its end; returns its exit status.
+    int run(const std::string& script, const std::string& answers, bool unattended) {
+        if (m_run) {
+            const int status = unattended ? m_run->runYes(script) : m_run->run(script, answers);
+            out = m_run->out();
+            err = m_run->err();
+            return status;
+        }
         testsupport::writeFile(m_dir / "operator.script", script);
         testsupport::writeFile(m_dir / "answers.txt", answers);
         const std::string binary = RCVRCHAR_BINARY_DIR "/bin/rcvrchar";
-        const std::string shell =
-            "cd '" + m_dir.path().string() + "' || exit 91\n'" + binary +
-            "' serve --port 0 --scenario scenario.json --sim-state state > serve.txt 2>&1 &\n"
-            "server=$!\n"
-            "for i in $(seq 300); do grep -qs '::SOCKET' serve.txt && break; sleep 0.1; done\n"
-            "resource=$(grep -o '^TCPIP::[^ ]*::SOCKET' serve.txt)\n'" +
-            binary + "' --workdir work --analyzer \"$resource\" --clock virtual --timeout " +
-            kReplyTimeout +
-            " "
-            "--script operator.script " +
-            (unattended ? "--yes" : "--answers answers.txt") +
-            " > out.txt 2> err.txt\n"
-            "status=$?\n"
-            "kill -TERM $server; wait $server || status=92\n"
-            "exit $status\n";
-        testsupport::writeFile(m_dir / "run.sh", shell);
-        const int raw = std::system(("sh '" + (m_dir / "run.sh").string() + "'").c_str());
-        m_out = testsupport::readFile(m_dir / "out.txt");
-        m_err =
-            testsupport::readFile(m_dir / "err.txt") + testsupport::readFile(m_dir / "serve.txt");
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        testsupport::writeFile(
+            m_dir / "run.sh",
+            "'" + binary +
+                "' serve --port 0 --scenario scenario.json --sim-state state > serve.txt 2>&1 &\n"
+                "server=$!\n"
+                "for i in $(seq 300); do grep -qs '::SOCKET' serve.txt && break; sleep 0.1; done\n"
+                "resource=$(grep -o '^TCPIP::[^ ]*::SOCKET' serve.txt)\n'" +
+                binary + "' --workdir work --analyzer \"$resource\" --clock virtual --timeout " +
+                kReplyTimeout + " --script operator.script " +
+                (unattended ? "--yes" : "--answers answers.txt") +
+                " > out.txt 2> err.txt\n"
+                "status=$?\n"
+                "kill -TERM $server; wait $server || status=92\n"
+                "exit $status\n");
+        const int status = testsupport::shellIn(m_dir, "sh run.sh");
+        out = testsupport::readFile(m_dir / "out.txt");
+        err = testsupport::readFile(m_dir / "err.txt") + testsupport::readFile(m_dir / "serve.txt");
+        return status;
     }
-    const std::string& out() const override { return m_out; }
-    const std::string& err() const override { return m_err; }
+
+    std::string out;
+    std::string err;
 
   private:
     testsupport::TempDir m_dir;
     std::string m_scenario;
-    std::string m_out;
-    std::string m_err;
+    std::optional<ConsoleRun> m_run;
 };
 
 class FaultMatrix : public testing::TestWithParam<Row> {};
 
 TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
     const Row& row = GetParam();
-    const std::string scenario = scenarioFor(*row.fault);
-    std::unique_ptr<Bench> bench;
-    if (row.fault->served) {
-        bench = std::make_unique<ServedBench>(scenario);
-    } else {
-        bench = std::make_unique<InProcessBench>(scenario);
-    }
+    Bench bench(testsupport::storedScenario(kReceivers, "", R"(, "faults": )" + row.fault->faults),
+                row.fault->served);
     std::map<std::string, storage::RcvrCharImage> before;
     for (const auto& receiver : kReceivers) {
-        before[receiver] = bench->flash(receiver);
+        before[receiver] = bench.flash(receiver);
         ASSERT_EQ(before[receiver].completeness(), storage::ImageCompleteness::Complete);
         for (std::size_t f = 0; f < kRawFiles.size(); ++f) {
             const std::string name = kRawFiles[f] + receiver + kRawSuffixes[f];
-            testsupport::writeFile(bench->work() / name, earlierFile(name));
+            testsupport::writeFile(bench.work() / name, earlierFile(name));
         }
     }
 
     const std::string script = "selectall\n" +
                                (row.policy.trigger.empty() ? "" : row.policy.trigger + "\n") +
                                "run\nwait\n";
-    const int status = bench->run(script, answersFor(row.policy), row.policy.unattended);
+    const int status = bench.run(script, answersFor(row.policy), row.policy.unattended);
 
     // The run ended, the way the row says, and told the operator why.
-    EXPECT_EQ(status, row.status) << bench->out() << bench->err();
-    EXPECT_TRUE(testsupport::inOrder(bench->out(), row.seen)) << bench->out();
+    EXPECT_EQ(status, row.status) << bench.out << bench.err;
+    EXPECT_TRUE(testsupport::inOrder(bench.out, row.seen)) << bench.out;
 
-    const auto taken = backups(bench->work());
-    const auto files = filesUnder(bench->work());
+    const auto files = testsupport::filesUnder(bench.work());
+    // Whether a file in this folder of the working folder's ones holds these bytes.
+    const auto keptIn = [&files](const std::string& folder, const std::string& bytes) {
+        return std::any_of(files.begin(), files.end(), [&](const auto& file) {
+            return file.first.rfind(folder + "/", 0) == 0 && file.second == bytes;
+        });
+    };
     const std::size_t records = static_cast<std::size_t>(testsupport::sampleRecordCount());
     std::optional<std::size_t> csvLines;
     for (const auto& receiver : kReceivers) {
         SCOPED_TRACE(receiver);
         const Outcome expected = row.outcomes.at(receiver);
-        const storage::RcvrCharImage now = bench->flash(receiver);
+        const storage::RcvrCharImage now = bench.flash(receiver);
         const bool nothing = now.completeness() == storage::ImageCompleteness::NoHeader;
-        const bool stored = now != before[receiver] && !nothing;
         if (expected == Outcome::NotCharacterized) {
             // The flash holds what it held before, or nothing after an erase.
             EXPECT_TRUE(now == before[receiver] || nothing)
@@ -678,10 +524,14 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
                 << " expected, but the flash holds something new: " << now.wordCount() << " words, "
                 << (now.defect().empty() ? "complete" : now.defect());
         } else {
-            ASSERT_TRUE(stored) << outcomeName(expected) << " expected, nothing new in flash";
+            ASSERT_TRUE(now != before[receiver] && !nothing)
+                << outcomeName(expected) << " expected, nothing new in flash";
             EXPECT_EQ(now.completeness(), storage::ImageCompleteness::Complete) << now.defect();
             EXPECT_EQ(now.recordsPresent(), records);
-            EXPECT_EQ(defaulted(now), expected == Outcome::Defaulted);
+            // A defaulted characterization keeps its frequencies and zeroes the values above
+            // the low band; a measured one has values at its last frequency.
+            EXPECT_EQ(charts::fromImage(now).records.back().empty(),
+                      expected == Outcome::Defaulted);
             // Every attenuator of the simulated analyzer is at 30 dB, and an unreadable
             // setting is taken as 30 dB: nothing else may be stored.
             EXPECT_EQ(now.attenuatorDb(), 30.0f);
@@ -692,10 +542,8 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
         }
         // Whatever was erased or replaced is in a backup, equal to what was stored.
         if (now != before[receiver]) {
-            const auto [first, last] = taken.equal_range(receiver);
-            EXPECT_TRUE(std::any_of(first, last, [&](const auto& entry) {
-                return entry.second == before[receiver];
-            })) << "no backup of the characterization that was erased or replaced";
+            EXPECT_TRUE(keptIn("backups", before[receiver].bytes()))
+                << "no backup of the characterization that was erased or replaced";
         }
         // Each raw file is the earlier one, untouched, or a whole new one with the earlier
         // one kept in history/.
@@ -705,11 +553,7 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
             if (current == earlierFile(name)) {
                 continue;
             }
-            EXPECT_TRUE(std::any_of(files.begin(), files.end(),
-                                    [&](const auto& file) {
-                                        return file.first.begin()->string() == "history" &&
-                                               file.second == earlierFile(name);
-                                    }))
+            EXPECT_TRUE(keptIn("history", earlierFile(name)))
                 << name << ": the earlier attempt's file is lost";
             // The measured data has one line per frequency, the same for every receiver.
             if (f == 0) {
@@ -721,7 +565,7 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
         }
     }
     for (const auto& [path, bytes] : files) {
-        EXPECT_NE(path.extension(), ".partial") << path << " left behind";
+        EXPECT_FALSE(path.ends_with(".partial")) << path << " left behind";
     }
 }
 

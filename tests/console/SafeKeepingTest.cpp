@@ -5,39 +5,12 @@
 
 #include "ConsoleRun.h"
 #include "app/CTarvexApp.h"
-#include "scpi/Device.h"
 #include "storage/BackupManifest.h"
-#include "storage/RcvrCharImage.h"
 
 using testsupport::ConsoleRun;
 using testsupport::readFile;
 
 namespace {
-
-// R1 and A stored with the current calibration points.
-std::string storedR1AndA() {
-    const std::string records = std::to_string(testsupport::sampleRecordCount());
-    return R"({"options": "010,080", "stored": [{"receiver": "R1", "age_days": 1, "records": )" +
-           records + R"(}, {"receiver": "A", "age_days": 1, "records": )" + records + "}]}";
-}
-
-// The only folder in dir, or an empty path.
-std::filesystem::path onlyFolderIn(const std::filesystem::path& dir) {
-    std::vector<std::filesystem::path> folders;
-    std::error_code ec;
-    for (const auto& item : std::filesystem::directory_iterator(dir, ec)) {
-        folders.push_back(item.path());
-    }
-    return folders.size() == 1 ? folders[0] : std::filesystem::path();
-}
-
-// What the simulated analyzer's flash holds for the name, asked over its own SCPI.
-std::vector<std::uint16_t> flashWords(ConsoleRun& run, const std::string& name) {
-    auto session = run.simulator().scpiDevice()->openSession();
-    return storage::RcvrCharImage::fromFlashReply(
-               session->execute("DIAG:FLASHARRAY? \"RcvrChar\",\"" + name + "\""))
-        .words();
-}
 
 const std::string kOperator =
     "Connections = OK\n"
@@ -48,7 +21,7 @@ const std::string kOperator =
 }  // namespace
 
 TEST(DialogBackups, ABackupThatCannotBeWrittenStopsTheEraseWithAnErrorBox) {
-    ConsoleRun run(storedR1AndA());
+    ConsoleRun run(testsupport::storedScenario({"R1", "A"}));
     testsupport::writeFile(run.dir() / "backups", "");
     ASSERT_EQ(run.run("clear\nselect A\nrun\n", kOperator + "Error = OK\n"), 0) << run.err();
     EXPECT_TRUE(run.inOrder({
@@ -60,21 +33,17 @@ TEST(DialogBackups, ABackupThatCannotBeWrittenStopsTheEraseWithAnErrorBox) {
     })) << run.out();
     EXPECT_TRUE(run.transcriptMatching("erase").empty());
     EXPECT_FALSE(run.has("Cal Started"));
-    EXPECT_GT(flashWords(run, "A").size(), 11u);
+    EXPECT_GT(testsupport::flashImage(run.simulator(), "A").recordsPresent(), 0u);
 }
 
-TEST(ThreadedDialogBackups, AStoreOverAStoredCharacterizationBacksItUpFirst) {
-    ConsoleRun run(storedR1AndA());
-    const auto storedR1 = flashWords(run, "R1");
-    ASSERT_GT(storedR1.size(), 11u);
+// The fault matrix compares what every store over a stored characterization backed up.
+TEST(ThreadedDialogBackups, AStoreOverAStoredCharacterizationIsBackedUpAsAnOverwrite) {
+    ConsoleRun run(testsupport::storedScenario({"R1"}));
     ASSERT_EQ(run.run("clear\nselect R1\nrun\nwait\n", kOperator), 0) << run.err();
-    EXPECT_TRUE(run.has("Cal Complete\n")) << run.out();
-    const auto folder = onlyFolderIn(run.dir() / "backups");
-    ASSERT_FALSE(folder.empty());
-    EXPECT_EQ(storage::RcvrCharImage::fromBytes(readFile(folder / "RcvrChar_R1.dat")).words(),
-              storedR1);
-    EXPECT_EQ(storage::readManifest(folder).entries.at(0).reason, "overwrite");
-    EXPECT_NE(flashWords(run, "R1"), storedR1);
+    EXPECT_EQ(storage::readManifest(testsupport::onlyFolderIn(run.dir() / "backups"))
+                  .entries.at(0)
+                  .reason,
+              "overwrite");
 }
 
 TEST(ThreadedDialogWriteFailures, UnwritableRawFilesAreReportedAndEndWithStatusThree) {
@@ -100,12 +69,12 @@ TEST(ThreadedDialogWriteFailures, UnwritableRawFilesAreReportedAndEndWithStatusT
     // The characterization is stored all the same; the earlier CSV is kept whole.
     EXPECT_EQ(run.transcriptMatching("DIAG:FLASHARRAY \"RcvrChar\",\"R1\"").size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(run.dir() / "RcvrChar_AllMeasuredData_R1.csv"));
-    const auto history = onlyFolderIn(run.dir() / "history");
+    const auto history = testsupport::onlyFolderIn(run.dir() / "history");
     EXPECT_EQ(readFile(history / "RcvrChar_AllMeasuredData_R1.1.csv"), "earlier");
 }
 
 TEST(DialogWriteFailures, AnExportThatCannotBeWrittenIsReportedAndEndsWithStatusThree) {
-    ConsoleRun run(storedR1AndA());
+    ConsoleRun run(testsupport::storedScenario({"R1", "A"}));
     testsupport::writeFile(run.dir() / "RcvrChar_A_Exported.txt", "earlier export");
     std::filesystem::create_directory(run.dir() / "RcvrChar_A_Exported.txt.partial");
     ASSERT_EQ(run.run("export\n", "Export calibration? = Yes\nError = OK\n"),
@@ -118,23 +87,4 @@ TEST(DialogWriteFailures, AnExportThatCannotBeWrittenIsReportedAndEndsWithStatus
                              "[Error] Cannot write the export file RcvrChar_A_Exported.txt ("}))
         << run.out();
     EXPECT_EQ(readFile(run.dir() / "RcvrChar_A_Exported.txt"), "earlier export");
-}
-
-TEST(ThreadedDialogHistory, ARetestKeepsTheFailedAttemptsRawFilesAndTheLastLog) {
-    ConsoleRun run(R"({"options": "010,080", "faults": {"bad_data": {"R1": 1}}})");
-    testsupport::writeFile(run.dir() / "FlashCommands.txt", "the previous dialog's log\r\n");
-    ASSERT_EQ(run.run("clear\nselect R1\nrun\nwait\n",
-                      kOperator + "Characterization data issue! = Retest\nPlease Note = OK\n"),
-              0)
-        << run.err();
-    ASSERT_TRUE(run.inOrder({"Cal will be repeated\n", "Started Cal R1\n", "Cal Complete\n"}));
-    const auto history = onlyFolderIn(run.dir() / "history");
-    ASSERT_FALSE(history.empty());
-    const std::string failed = readFile(history / "rcvrCharRaw_R1.1.txt");
-    EXPECT_NE(failed.find("FAILED BAD CONNECTION CRITERIA"), std::string::npos);
-    EXPECT_EQ(readFile(run.dir() / "rcvrCharRaw_R1.txt").find("FAILED"), std::string::npos);
-    EXPECT_NE(readFile(history / "RcvrChar_AllMeasuredData_R1.1.csv"),
-              readFile(run.dir() / "RcvrChar_AllMeasuredData_R1.csv"));
-    EXPECT_FALSE(std::filesystem::exists(history / "rcvrCharRaw_R1.2.txt"));
-    EXPECT_EQ(readFile(history / "FlashCommands.1.txt"), "the previous dialog's log\r\n");
 }

@@ -42,23 +42,15 @@ bool spinUntil(const std::function<bool()>& done) {
     return true;
 }
 
-QMessageBox* visibleBox(const QString& caption) {
-    for (auto* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        if (box && box->isVisible() && box->windowTitle() == caption) {
-            return box;
-        }
-    }
-    return nullptr;
-}
-
 // Asks from a worker thread and waits until the box is on screen.
 std::future<Answer> askFromWorker(qtui::QtOperatorUi& ui, const std::string& caption,
                                   Buttons buttons) {
     auto answer = std::async(std::launch::async, [&ui, caption, buttons] {
         return ui.messageBox({"Connect the cable", caption, buttons, 0});
     });
-    EXPECT_TRUE(spinUntil([&] { return visibleBox(QString::fromStdString(caption)) != nullptr; }));
+    EXPECT_TRUE(spinUntil([&] {
+        return qttest::visibleWindow<QMessageBox>(QString::fromStdString(caption)) != nullptr;
+    }));
     return answer;
 }
 
@@ -215,7 +207,7 @@ TEST_F(QtDialogs, UiThreadBoxIsModalAndReturnsTheButtonPressed) {
     qtui::QtOperatorUi ui;
     bool wasModal = false;
     QTimer::singleShot(20, [&] {
-        QMessageBox* box = visibleBox("Abort now?");
+        QMessageBox* box = qttest::visibleWindow<QMessageBox>("Abort now?");
         ASSERT_NE(box, nullptr);
         wasModal = box->isModal();
         box->button(QMessageBox::No)->click();
@@ -229,7 +221,7 @@ TEST_F(QtDialogs, UiThreadBoxIsModalAndReturnsTheButtonPressed) {
 TEST_F(QtDialogs, WorkerBoxLeavesTheUiThreadFreeAndOnlyTheWorkerWaits) {
     qtui::QtOperatorUi ui;
     auto answer = askFromWorker(ui, "Connections", Buttons::OkCancel);
-    QMessageBox* box = visibleBox("Connections");
+    QMessageBox* box = qttest::visibleWindow<QMessageBox>("Connections");
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->isModal());
     EXPECT_EQ(box->parentWidget(), nullptr);
@@ -244,7 +236,7 @@ TEST_F(QtDialogs, WorkerBoxLeavesTheUiThreadFreeAndOnlyTheWorkerWaits) {
     auto closed = askFromWorker(ui, "Check Connection", Buttons::YesNo);
     ui.closeWorkerBoxes();
     EXPECT_EQ(closed.get(), Answer::No);
-    EXPECT_EQ(visibleBox("Check Connection"), nullptr);
+    EXPECT_EQ(qttest::visibleWindow<QMessageBox>("Check Connection"), nullptr);
     auto later = std::async(std::launch::async, [&] {
         return ui.messageBox({"Again", "Connections", Buttons::OkCancel, 0});
     });
@@ -255,22 +247,15 @@ TEST_F(QtDialogs, WorkerBadDataDialogShowsPleaseNoteOwnedByTheDialog) {
     qtui::QtOperatorUi ui;
     auto choice = std::async(std::launch::async, [&] { return ui.badDataChoice("C"); });
     qtui::QtBadDataDialog* dialog = nullptr;
-    ASSERT_TRUE(spinUntil([&] {
-        for (auto* widget : QApplication::topLevelWidgets()) {
-            if (auto* found = qobject_cast<qtui::QtBadDataDialog*>(widget);
-                found && found->isVisible()) {
-                dialog = found;
-            }
-        }
-        return dialog != nullptr;
-    }));
+    ASSERT_TRUE(spinUntil(
+        [&] { return (dialog = qttest::visibleWindow<qtui::QtBadDataDialog>()) != nullptr; }));
     // Another window being active must not take the note over.
     QWidget elsewhere;
     elsewhere.show();
     QApplication::setActiveWindow(&elsewhere);
     QWidget* owner = nullptr;
     QTimer::singleShot(20, [&] {
-        QMessageBox* note = visibleBox("Please Note");
+        QMessageBox* note = qttest::visibleWindow<QMessageBox>("Please Note");
         ASSERT_NE(note, nullptr);
         owner = note->parentWidget();
         note->button(QMessageBox::Ok)->click();

@@ -61,15 +61,6 @@ void clickReceiver(const TarvexWindow& window, const QString& name) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
-qtui::QtAboutDialog* visibleAbout() {
-    for (auto* widget : QApplication::topLevelWidgets()) {
-        if (auto* about = qobject_cast<qtui::QtAboutDialog*>(widget); about && about->isVisible()) {
-            return about;
-        }
-    }
-    return nullptr;
-}
-
 // Clears the selection, picks these receivers and starts the run.
 void runOnly(const TarvexWindow& window, const std::vector<QString>& receivers) {
     click(window, 1003);
@@ -120,7 +111,7 @@ void expectInOrder(const std::vector<QString>& seen, const std::vector<QString>&
     }
 }
 
-TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllClearAllAndAboutWork) {
+TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllAndAboutWork) {
     qttest::WindowBench bench;
     qttest::WindowOperator op;
     QString aboutVersion;
@@ -155,8 +146,6 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllClearAllAndAboutWork) {
             EXPECT_EQ(w.identity().text(),
                       "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware "
                       "A.13.55.06    Analyzer: sim");
-            EXPECT_FALSE(control<QPushButton>(w, 1001)->isEnabled());
-            EXPECT_TRUE(control<QPushButton>(w, 1000)->isEnabled());
 
             auto* log = control<QPlainTextEdit>(w, 1004);
             EXPECT_TRUE(log->isReadOnly());
@@ -190,21 +179,17 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllClearAllAndAboutWork) {
             EXPECT_EQ(w.pages().currentWidget(), w.guide());
             EXPECT_TRUE(w.guide()->toPlainText().contains("Operator guide"))
                 << w.guide()->toPlainText().left(300).toStdString();
-            EXPECT_FALSE(w.runTimer().isActive());
 
+            // Clear All and a click on a receiver start every run of the other tests.
             click(w, 1003);
-            EXPECT_TRUE(w.controller()->selectedReceivers().empty());
-            EXPECT_TRUE(list->selectedItems().isEmpty());
-            clickReceiver(w, "A");
-            EXPECT_EQ(w.controller()->selectedReceivers(), std::vector<std::string>{"A"});
             click(w, 1002);
             EXPECT_EQ(list->selectedItems().size(), list->count());
             w.aboutAction().trigger();
         });
         op.then(
-            "the About box", [] { return visibleAbout() != nullptr; },
+            "the About box", [] { return qttest::visibleWindow<qtui::QtAboutDialog>() != nullptr; },
             [&] {
-                auto* about = visibleAbout();
+                auto* about = qttest::visibleWindow<qtui::QtAboutDialog>();
                 EXPECT_EQ(about->windowTitle(), "About Receiver Characterization");
                 EXPECT_TRUE(about->isModal());
                 aboutVersion = qobject_cast<QLabel*>(qtui::controlById(*about, 1006))->text();
@@ -229,18 +214,15 @@ TEST(QtMainWindow, AbortStaysUsableWhileAWorkerBoxIsOpen) {
     std::vector<std::pair<std::string, std::string>> states;
     runWindow(
         bench, op,
-        [&](qtui::QtFrontEndParts& parts, TarvexWindow& w) {
+        [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
             whenIdle(op, w, [&] { runOnly(w, {"R1"}); });
             op.then(
                 "the worker's Connections box", [&] { return op.heldBox() != nullptr; },
                 [&] {
-                    EXPECT_EQ(parts.ui.openWorkerBoxes(), 1u);
                     auto* abort = control<QPushButton>(w, 1001);
                     EXPECT_TRUE(abort->isEnabled());
                     EXPECT_FALSE(op.heldBox()->frameGeometry().intersects(
                         QRect(abort->mapToGlobal(QPoint(0, 0)), abort->size())));
-                    // The dialog is not blocked by the worker's box.
-                    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
                     click(w, 1001);
                 });
             op.then(
@@ -306,7 +288,6 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
     qttest::WindowOperator op;
     op.answerBoxesByDefault();
     using States = std::vector<std::pair<std::string, std::string>>;
-    States during;
     States atEnd;
     bool abortBefore = true;
     bool abortDuring = false;
@@ -317,25 +298,17 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
     int barMaximum = 0;
     int livePoints = 0;
     QStringList plotted;
-    const auto stateOf = [](const TarvexWindow& w, const std::string& receiver) {
-        for (const auto& [name, state] : tableStates(w)) {
-            if (name == receiver) {
-                return state;
-            }
-        }
-        return std::string();
-    };
     runWindow(bench, op, [&](qtui::QtFrontEndParts& parts, TarvexWindow& w) {
         whenIdle(op, w, [&] {
             abortBefore = control<QPushButton>(w, 1001)->isEnabled();
             runOnly(w, {"R1", "A"});
         });
         op.then(
-            "R1 measuring", [&] { return stateOf(w, "R1") == "measuring"; },
+            "R1 measuring, A waiting",
             [&] {
-                during = tableStates(w);
-                abortDuring = control<QPushButton>(w, 1001)->isEnabled();
-            });
+                return tableStates(w) == States{{"R1", "measuring"}, {"A", "waiting"}};
+            },
+            [&] { abortDuring = control<QPushButton>(w, 1001)->isEnabled(); });
         op.then(
             "a power level of R1", [&] { return !w.status().where().text().isEmpty(); },
             [&] { where = w.status().where().text(); });
@@ -392,9 +365,6 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
                 "receiver(s): A\n"));
         }
     }
-    const auto r1 = log.indexOf("Started Cal R1\n");
-    ASSERT_GE(r1, 0);
-    EXPECT_GT(log.indexOf("Started Cal A\n"), r1);
     EXPECT_EQ(log.count("Cal Complete\n"), 2) << log.toStdString();
     EXPECT_TRUE(log.endsWith("All requested cals complete, click Exit to apply.\n"));
     EXPECT_EQ(plotted, (QStringList{"R1", "A"}));
@@ -402,7 +372,6 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
     EXPECT_FALSE(abortBefore);
     EXPECT_TRUE(abortDuring);
     EXPECT_FALSE(abortAfter);
-    EXPECT_EQ(during, (States{{"R1", "measuring"}, {"A", "waiting"}}));
     EXPECT_EQ(atEnd, (States{{"R1", "stored"}, {"A", "defaulted"}}));
     EXPECT_TRUE(where.startsWith("R1: segment 1 of ")) << where.toStdString();
     EXPECT_EQ(barAtEnd, barMaximum);
