@@ -326,11 +326,22 @@ long Instrument::readTrace(int id, int location, int formatCode, long& points,
     const bool divided = m->divide && m->memMag.size() == m->mag.size();
     // One loop per format, computing only what it needs: a trace of 100,001 points is read
     // often and whole.
+    // The division is decided once, outside the loop, so that the loop vectorizes.
     const auto fill = [&](auto valueOf) {
-        for (std::size_t i = 0; i < n; ++i) {
-            const double mag = m->mag[i] - (divided ? m->memMag[i] : 0.0f);
-            const double phase = m->phase[i] - (divided ? m->memPhase[i] : 0.0f);
-            destination[i] = static_cast<float>(valueOf(mag, phase));
+        const float* mag = m->mag.data();
+        const float* phase = m->phase.data();
+        float* out = destination.data();
+        if (divided) {
+            const float* memMag = m->memMag.data();
+            const float* memPhase = m->memPhase.data();
+            for (std::size_t i = 0; i < n; ++i) {
+                out[i] = static_cast<float>(
+                    valueOf(double{mag[i] - memMag[i]}, double{phase[i] - memPhase[i]}));
+            }
+        } else {
+            for (std::size_t i = 0; i < n; ++i) {
+                out[i] = static_cast<float>(valueOf(double{mag[i]}, double{phase[i]}));
+            }
         }
     };
     const auto linear = [](double mag) { return std::pow(10.0, mag / 20.0); };
