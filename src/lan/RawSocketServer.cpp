@@ -4,6 +4,7 @@
 #include <deque>
 #include <vector>
 
+#include "lan/WholeTransfer.h"
 #include "scpi/MessageFramer.h"
 
 namespace lan {
@@ -297,7 +298,7 @@ class RawSocketServer::RawConnection : public Connection,
             asio::buffer(out.bytes.data() + std::min(out.sent, textEnd),
                          textEnd - std::min(out.sent, textEnd)),
             asio::buffer(&newline, withNewline ? 1 : 0)};
-        asio::async_write(m_socket, buffers,
+        asio::async_write(m_socket, buffers, WholeTransfer{},
                           [self = shared_from_this(), end](std::error_code error, std::size_t) {
                               self->written(error, end);
                           });

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "lan/RecordMarking.h"
+#include "lan/WholeTransfer.h"
 
 namespace lan {
 
@@ -105,7 +106,7 @@ class RpcTcpServer::RpcConnection : public Connection,
     // Writes the reply up to `end`, and the rest `split` later.
     void write(std::size_t end, std::chrono::milliseconds split) {
         asio::async_write(
-            m_socket, asio::buffer(m_out.data() + m_sent, end - m_sent),
+            m_socket, asio::buffer(m_out.data() + m_sent, end - m_sent), WholeTransfer{},
             [self = shared_from_this(), end, split](std::error_code error, std::size_t) {
                 if (error) {
                     self->end();

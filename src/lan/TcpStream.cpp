@@ -5,6 +5,7 @@
 #include <array>
 
 #include "lan/ClientError.h"
+#include "lan/WholeTransfer.h"
 
 namespace lan {
 namespace {
@@ -87,10 +88,11 @@ void TcpStream::writeAll(std::string_view bytes, std::string_view more,
     bool done = false;
     const std::array<asio::const_buffer, 2> parts{asio::buffer(bytes.data(), bytes.size()),
                                                   asio::buffer(more.data(), more.size())};
-    asio::async_write(m_socket, parts, [&](const asio::error_code& ec, std::size_t) {
-        error = ec;
-        done = true;
-    });
+    asio::async_write(m_socket, parts, WholeTransfer{},
+                      [&](const asio::error_code& ec, std::size_t) {
+                          error = ec;
+                          done = true;
+                      });
     if (!runUntil(done, std::chrono::steady_clock::now() + timeout)) {
         throw ClientError("the instrument took no data for " + secondsText(timeout));
     }
@@ -131,7 +133,7 @@ void TcpStream::readExactly(std::span<char> into, Deadline deadline,
     }
     asio::error_code error;
     bool done = false;
-    asio::async_read(m_socket, asio::buffer(into.data(), into.size()),
+    asio::async_read(m_socket, asio::buffer(into.data(), into.size()), WholeTransfer{},
                      [&](const asio::error_code& ec, std::size_t) {
                          error = ec;
                          done = true;
