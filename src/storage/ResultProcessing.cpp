@@ -8,7 +8,9 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "engine/CompressionData.h"
@@ -50,10 +52,17 @@ class RawResultWriter {
     bool on() const { return m_file != nullptr || !m_error.empty(); }
     void text(std::string_view text) { m_text += text; }
     void number(double value, int digits) { platform::appendGeneral(m_text, value, digits); }
-    // What is pending, then `block` straight to the file.
-    void block(std::string_view block) {
+    // What is pending, then the blocks straight to the file, each by a thread of its own.
+    void blocks(std::span<const std::string_view> blocks) {
         flush();
-        write(block);
+        if (m_file) {
+            try {
+                m_file->writePieces(blocks);
+            } catch (...) {
+                m_error = platform::currentErrorText();
+                m_file.reset();
+            }
+        }
     }
     // Writes the rest and puts the file in place; returns why it could not be, or empty.
     std::string finish() {
@@ -328,15 +337,17 @@ Judgement buildImage(MeasuredResults& store, const std::string& name, bool mmwav
                    blocks[k]);
     });
 
+    std::vector<std::string_view> rawBlocks;
     for (std::size_t k = 0; k < blocks.size(); ++k) {
         for (std::size_t i = starts[k]; i < starts[k + 1]; ++i) {
             result.image.appendRecord(frequencies[i], blocks[k].points[i - starts[k]]);
         }
         result.passed = result.passed && blocks[k].passed;
         result.failed.insert(result.failed.end(), blocks[k].failed.begin(), blocks[k].failed.end());
-        raw.block(blocks[k].raw);
-        blocks[k] = {};
+        rawBlocks.emplace_back(blocks[k].raw);
     }
+    raw.blocks(rawBlocks);
+    blocks.clear();
     if (end < frequencies.size()) {
         // The header must not announce records the image lacks.
         result.image.setAnnouncedRecords(static_cast<std::uint32_t>(result.image.recordsPresent()));
