@@ -8,10 +8,6 @@
 
 namespace platform {
 
-namespace {
-constexpr std::size_t kLargePage = std::size_t{2} << 20;
-}  // namespace
-
 BulkMemory::BulkMemory(std::size_t bytes, Pages pages) {
     const int populate = pages == Pages::AtOnce ? MAP_POPULATE : 0;
     void* mapped = bytes == 0 ? MAP_FAILED
@@ -19,10 +15,6 @@ BulkMemory::BulkMemory(std::size_t bytes, Pages pages) {
                                        MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
     if (mapped == MAP_FAILED) {
         return;
-    }
-    // Large pages cut the faults and the unmapping of tens of megabytes to a few dozen.
-    if (bytes >= kLargePage) {
-        ::madvise(mapped, bytes, MADV_HUGEPAGE);
     }
     m_base = static_cast<char*>(mapped);
     m_size = bytes;
