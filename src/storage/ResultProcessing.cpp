@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <span>
 #include <sstream>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/CompressionData.h"
@@ -338,15 +340,32 @@ Judgement buildImage(MeasuredResults& store, const std::string& name, bool mmwav
     });
 
     std::vector<std::string_view> rawBlocks;
-    for (std::size_t k = 0; k < blocks.size(); ++k) {
-        for (std::size_t i = starts[k]; i < starts[k + 1]; ++i) {
-            result.image.appendRecord(frequencies[i], blocks[k].points[i - starts[k]]);
-        }
-        result.passed = result.passed && blocks[k].passed;
-        result.failed.insert(result.failed.end(), blocks[k].failed.begin(), blocks[k].failed.end());
-        rawBlocks.emplace_back(blocks[k].raw);
+    for (const JudgedBlock& block : blocks) {
+        rawBlocks.emplace_back(block.raw);
     }
     raw.blocks(rawBlocks);
+    std::exception_ptr finishFailed;
+    {
+        // The raw file goes to the disk while the image takes its records.
+        const std::jthread finishing([&] {
+            try {
+                result.rawFileError = raw.finish();
+            } catch (...) {
+                finishFailed = std::current_exception();
+            }
+        });
+        for (std::size_t k = 0; k < blocks.size(); ++k) {
+            for (std::size_t i = starts[k]; i < starts[k + 1]; ++i) {
+                result.image.appendRecord(frequencies[i], blocks[k].points[i - starts[k]]);
+            }
+            result.passed = result.passed && blocks[k].passed;
+            result.failed.insert(result.failed.end(), blocks[k].failed.begin(),
+                                 blocks[k].failed.end());
+        }
+    }
+    if (finishFailed) {
+        std::rethrow_exception(finishFailed);
+    }
     blocks.clear();
     if (end < frequencies.size()) {
         // The header must not announce records the image lacks.
@@ -356,7 +375,6 @@ Judgement buildImage(MeasuredResults& store, const std::string& name, bool mmwav
     if (!result.failed.empty()) {
         result.firstFailedFrequency = result.failed.front().frequency;
     }
-    result.rawFileError = raw.finish();
     return result;
 }
 
