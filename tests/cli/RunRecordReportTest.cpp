@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "RunRcvrchar.h"
+#include "TextCount.h"
 #include "platform/Sha256.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using clitest::CommandRun;
 using clitest::runRcvrchar;
 using testsupport::readFile;
+constexpr auto count = testsupport::occurrences;
 
 // R1 replaces the characterization stored before (so it is backed up); A reads bad data every
 // time and the operator quits, so the run ends on an error with A's failing raw result file.
@@ -44,14 +46,6 @@ class RunRecordAndReport : public ::testing::Test {
 
 testsupport::TempDir* RunRecordAndReport::s_dir = nullptr;
 CommandRun* RunRecordAndReport::s_run = nullptr;
-
-std::size_t count(const std::string& text, const std::string& what) {
-    std::size_t n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-        ++n;
-    }
-    return n;
-}
 
 TEST_F(RunRecordAndReport, RunJsonTellsWhatTheRunDidWithItsFailedReceiver) {
     ASSERT_EQ(s_run->status, 3) << s_run->out << s_run->err;

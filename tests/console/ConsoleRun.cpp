@@ -120,14 +120,6 @@ bool inOrder(const std::string& text, const std::vector<std::string>& expected) 
     return true;
 }
 
-int ConsoleRun::count(const std::string& text) const {
-    int found = 0;
-    for (auto at = m_out.find(text); at != std::string::npos; at = m_out.find(text, at + 1)) {
-        ++found;
-    }
-    return found;
-}
-
 std::vector<std::string> ConsoleRun::transcriptMatching(const std::string& text) const {
     std::vector<std::string> lines;
     for (const auto& line : m_simulator->transcript()) {

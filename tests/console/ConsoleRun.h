@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "TextCount.h"
 #include "frontends/console/ConsoleFrontEnd.h"
 #include "platform/Clock.h"
 #include "platform/PathMap.h"
@@ -60,7 +61,7 @@ class ConsoleRun {
     }
     bool has(const std::string& text) const { return m_out.find(text) != std::string::npos; }
     // How often text occurs in the output.
-    int count(const std::string& text) const;
+    int count(const std::string& text) const { return static_cast<int>(occurrences(m_out, text)); }
     std::vector<std::string> transcriptMatching(const std::string& text) const;
     sim::SimulatedAnalyzer& simulator() { return *m_simulator; }
     const std::filesystem::path& dir() const { return m_dir.path(); }

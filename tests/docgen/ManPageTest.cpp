@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "TempDir.h"
+#include "TextCount.h"
 #include "docgen/ManPage.h"
 
 namespace {
@@ -47,12 +48,8 @@ TEST(ManPage, AnyTextReadsAsWrittenWithoutWarnings) {
     EXPECT_EQ(rendered.warnings, "");
     for (const auto& text : texts) {
         // Once in DESCRIPTION, once in EXAMPLES, once as an option's description.
-        std::size_t count = 0;
-        for (auto at = rendered.text.find(text); at != std::string::npos;
-             at = rendered.text.find(text, at + 1)) {
-            ++count;
-        }
-        EXPECT_GE(count, 3u) << text << "\n" << rendered.text;
+        EXPECT_GE(testsupport::occurrences(rendered.text, text), 3u) << text << "\n"
+                                                                     << rendered.text;
     }
     for (const char* heading : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS",
                                 "FILES", "EXAMPLES", "SEE ALSO"}) {

@@ -6,8 +6,8 @@
 
 #include <thread>
 
+#include "ErrorOf.h"
 #include "FakeDevice.h"
-#include "lan/ClientError.h"
 #include "lan/Portmapper.h"
 #include "lan/Vxi11.h"
 #include "lan/Vxi11Client.h"
@@ -18,14 +18,7 @@ using lantest::FakeDevice;
 
 namespace {
 
-std::string errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const lan::ClientError& error) {
-        return error.what();
-    }
-    return "no error";
-}
+using testsupport::errorOf;
 
 class ThreadedVxi11Client : public ::testing::Test {
   protected:

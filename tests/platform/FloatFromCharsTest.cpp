@@ -4,6 +4,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/CellFloat.h"
 #include "platform/FloatFromChars.h"
@@ -26,46 +27,14 @@ void expectSameAsStandard(const std::string& text) {
 }  // namespace
 
 TEST(FloatFromChars, ReadsEveryTextAsTheStandardReader) {
-    for (const std::string text : {"",
-                                   "-",
-                                   "0",
-                                   "-0",
-                                   "-0.0",
-                                   "1.",
-                                   ".5",
-                                   "-.5",
-                                   "1e",
-                                   "1e+",
-                                   "1e-",
-                                   "1e5",
-                                   "1E-5",
-                                   "1e+05",
-                                   "1e00005",
-                                   "1e-22",
-                                   "1e22",
-                                   "1e23",
-                                   "1e-23",
-                                   "123456789012345",
-                                   "1234567890123456",
-                                   "0.000000000000001",
-                                   "3.4028235e38",
-                                   "3.5e38",
-                                   "1e-46",
-                                   "1.4e-45",
-                                   "nan",
-                                   "-inf",
-                                   "infinity",
-                                   "1.5x",
-                                   "1.5,2",
-                                   "1.5\r",
-                                   "+1",
-                                   " 1",
-                                   "0x1p3",
-                                   "16777217",
-                                   "-16777217.0",
-                                   "33554435",
-                                   "1.00000005960464477539062",
-                                   "7.0064923e-46"}) {
+    std::vector<std::string> texts = {
+        "",      "-",       "0",    "-0",    "-0.0",    "1.",    ".5",    "-.5",  "1e",    "1e+",
+        "1e-",   "1e5",     "1E-5", "1e+05", "1e00005", "1e-22", "1e22",  "1e23", "1e-23", "3.5e38",
+        "1e-46", "1.4e-45", "nan",  "-inf",  "1.5x",    "1.5,2", "1.5\r", "+1",   " 1",    "0x1p3"};
+    texts.insert(texts.end(), {"123456789012345", "1234567890123456", "0.000000000000001",
+                               "3.4028235e38", "infinity", "16777217", "-16777217.0", "33554435",
+                               "1.00000005960464477539062", "7.0064923e-46"});
+    for (const std::string& text : texts) {
         expectSameAsStandard(text);
     }
 

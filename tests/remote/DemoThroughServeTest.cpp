@@ -12,6 +12,7 @@
 #include "FileTree.h"
 #include "RunRcvrchar.h"
 #include "TempDir.h"
+#include "TextCount.h"
 
 namespace {
 
@@ -123,16 +124,8 @@ class DemoThroughServe : public ::testing::Test {
         auto& dir = *s_dir;
         const std::string out = testsupport::readFile(dir / (kind + "-out.txt"));
         EXPECT_EQ(out.rfind("Analyzer: Velquor Technologies,T3872A,", 0), 0u) << out;
-        auto completed = [](const std::string& text) {
-            std::size_t count = 0;
-            for (auto at = text.find("\nCal Complete"); at != std::string::npos;
-                 at = text.find("\nCal Complete", at + 1)) {
-                ++count;
-            }
-            return count;
-        };
-        EXPECT_EQ(completed(out), 8u) << out;
-        EXPECT_EQ(completed(out), completed(s_local->out));
+        EXPECT_EQ(testsupport::occurrences(out, "\nCal Complete"), 8u) << out;
+        EXPECT_EQ(testsupport::occurrences(s_local->out, "\nCal Complete"), 8u);
         // A restart program cannot run on the analyzer computer from here: the operator does it.
         EXPECT_NE(out.find("[Restart the analyzer application] Restart the analyzer's "
                            "measurement application so that it loads the new "

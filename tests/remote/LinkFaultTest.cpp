@@ -12,10 +12,12 @@
 #include "FileTree.h"
 #include "RunRcvrchar.h"
 #include "TempDir.h"
+#include "TextCount.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::occurrences;
 
 const std::string executable = RCVRCHAR_BINARY_DIR "/bin/rcvrchar";
 const std::string scenario = RCVRCHAR_SOURCE_DIR "/data/scenarios/default.json";
@@ -44,14 +46,6 @@ const std::string runScript =
     "status=$?\n"
     "kill -TERM $server; wait $server\n"
     "exit $status\n";
-
-std::size_t occurrences(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
 
 void workDir(const fs::path& dir) {
     fs::create_directories(dir);
