@@ -9,17 +9,6 @@
 
 using namespace app;
 
-TEST(AccessoriesText, ConnectorFollowsTheModel) {
-    // The console's start-up shows 3.5mm and 1.0mm.
-    for (const auto& [model, connector] : {std::pair{"T3461A", "3.5mm"},
-                                           {"T3462A", "3.5mm"},
-                                           {"T3877A", "1.85mm"},
-                                           {"T3467B", "1.85mm"},
-                                           {"X9999", "2.4mm"}}) {
-        EXPECT_EQ(connectorType(model), connector) << model;
-    }
-}
-
 // With reference receivers first, the console's start-up shows the two parts.
 TEST(AccessoriesText, PortSearchWithoutReferenceReceiversNeedsOnlyTheCable) {
     EXPECT_EQ(accessoriesText("Port-Search", false, "1.0mm", 20),

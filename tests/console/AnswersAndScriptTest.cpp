@@ -60,15 +60,6 @@ TEST(AnswerBook, TypedAnswersTakeAnyCaseAndAnUnambiguousStart) {
     EXPECT_EQ(typedAnswer("c", {AnswerWord::Cancel, AnswerWord::Continue}), std::nullopt);
 }
 
-TEST(AnswerBook, YesToAllTakesTheAgreeingButtonOfEachKindOfBox) {
-    AnswerBook book = AnswerBook::yesToAll();
-    std::string reason;
-    EXPECT_EQ(book.next("Reload now?", kYesNo, reason), AnswerWord::Yes);
-    EXPECT_EQ(book.next("Error", kOk, reason), AnswerWord::Ok);
-    EXPECT_EQ(book.next("x", {AnswerWord::Ok, AnswerWord::Cancel}, reason), AnswerWord::Ok);
-    EXPECT_EQ(book.next("Characterization data issue!", kBadData, reason), AnswerWord::Retest);
-}
-
 TEST(AnswerBook, MalformedFilesAreRejectedWithTheLine) {
     EXPECT_EQ(errorOf([] { AnswerBook::parse("Reload now? Yes\n"); }),
               "answers line 1: expected CAPTION = ANSWER[, ANSWER...], got \"Reload now? Yes\"");

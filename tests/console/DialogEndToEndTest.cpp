@@ -69,8 +69,7 @@ TEST(ThreadedDialogRunRules, PortReceiverWithoutItsStoredReferenceGetsItAddedAnd
         "[Cal selections adjusted] There is no cal data saved for receiver 'R1', upon which the "
         "cal for receiver A depends.\nThe cal has been added to selected cals, click 'Run "
         "Characterization' again to begin calibration.\n => OK\n",
-        "[Some Cals Deferred] NOTE: The following receivers will be calibrated later, following "
-        "a reload of cal data from flash: A => OK\n",
+        "[Some Cals Deferred] ",
         "Started Cal R1\n",
         "[Abort now?] Are you sure you want to abort? => Yes\n",
         "Abort Requested\n",

@@ -123,17 +123,18 @@ TEST(RawSocketClient, RepliesComeBackWholeAndInOrderHoweverTheyArrive) {
     const std::string small = lantest::FakeDevice::blockReply(10);
     const std::string large = lantest::FakeDevice::blockReply(800'000);
     const std::string huge = lantest::FakeDevice::blockReply(3'000'000);
-    ScriptedPeer peer({small + "\n", large + "\r\n", "+1.0\n", "#10\n", huge + "\n",
-                       "\"two\nlines\"\n", large + "\n"});
+    const std::vector<std::string> replies{small, large, "+1.0", "#10", huge, "\"two\nlines\"",
+                                           large};
+    std::vector<std::string> sent;
+    for (const auto& reply : replies) {
+        sent.push_back(reply + (sent.size() == 1 ? "\r\n" : "\n"));
+    }
+    ScriptedPeer peer(sent);
     lan::RawSocketClient client("127.0.0.1", peer.port());
     client.connect(5s);
-    EXPECT_EQ(ask(client), small);
-    EXPECT_EQ(ask(client), large);
-    EXPECT_EQ(ask(client), "+1.0");
-    EXPECT_EQ(ask(client), "#10");
-    EXPECT_EQ(ask(client), huge);
-    EXPECT_EQ(ask(client), "\"two\nlines\"");
-    EXPECT_EQ(ask(client), large);
+    for (const auto& reply : replies) {
+        EXPECT_TRUE(ask(client) == reply) << reply.substr(0, 20);
+    }
 }
 
 // Each fault names what went wrong and leaves the connection closed.

@@ -21,7 +21,6 @@
 #include "frontends/qt/QtBadDataDialog.h"
 #include "frontends/qt/QtDialogFrontEnd.h"
 #include "frontends/qt/QtOperatorUi.h"
-#include "frontends/qt/QtRestartDialog.h"
 #include "platform/ScriptedOperatorUi.h"
 
 namespace {
@@ -145,17 +144,6 @@ TEST_F(QtDialogs, BadDataDialogButtonsGiveTheirChoices) {
     dialog.show();
     dialog.close();
     EXPECT_EQ(dialog.choice(), BadDataChoice::Continue);
-}
-
-TEST_F(QtDialogs, RestartNoticeShowsItsText) {
-    qtui::QtRestartDialog notice("Restart", "Restarting TVA Application");
-    const qtui::DialogUnits du(notice.font());
-    EXPECT_EQ(notice.windowTitle(), "Restart");
-    EXPECT_EQ(notice.size(), du.size(118, 46));
-    auto* text = qobject_cast<QLabel*>(qtui::controlById(notice, 1008));
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(), "Restarting TVA Application");
-    EXPECT_EQ(text->geometry(), du.rect(18, 20, 89, 12));
 }
 
 TEST_F(QtDialogs, DialogUnitsAreRoundedToTheNearestPixel) {

@@ -25,11 +25,8 @@ TEST(ResourceString, SocketAndInstrForms) {
     };
     for (const auto& c : cases) {
         const ResourceString r = remote::parseResourceString(c.text);
-        EXPECT_EQ(r.kind, c.kind) << c.text;
-        EXPECT_EQ(r.host, c.host) << c.text;
-        EXPECT_EQ(r.port, c.port) << c.text;
-        EXPECT_EQ(r.device, c.device) << c.text;
-        EXPECT_EQ(r.text, c.text);
+        EXPECT_EQ(std::tie(r.kind, r.host, r.port, r.device, r.text),
+                  std::tie(c.kind, c.host, c.port, c.device, c.text));
     }
 }
 
