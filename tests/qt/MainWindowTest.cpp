@@ -114,7 +114,6 @@ void expectInOrder(const std::vector<QString>& seen, const std::vector<QString>&
 TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllAndAboutWork) {
     qttest::WindowBench bench;
     qttest::WindowOperator op;
-    QString aboutVersion;
     runWindow(bench, op, [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
         whenIdle(op, w, [&] {
             EXPECT_EQ(w.windowTitle().toStdString(),
@@ -174,14 +173,14 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllAndAboutWork) {
                 auto* about = qttest::visibleWindow<qtui::QtAboutDialog>();
                 EXPECT_EQ(about->windowTitle(), "About Receiver Characterization");
                 EXPECT_TRUE(about->isModal());
-                aboutVersion = qobject_cast<QLabel*>(qtui::controlById(*about, 1006))->text();
+                EXPECT_EQ(qobject_cast<QLabel*>(qtui::controlById(*about, 1006))->text(),
+                          "13.55.06.0");
                 qobject_cast<QPushButton*>(qtui::controlById(*about, 1))->click();
             });
         op.then(
             "the About box closed", [&] { return idle(w) && !QApplication::activeModalWidget(); },
             [&] { click(w, 1); });
     });
-    EXPECT_EQ(aboutVersion, "13.55.06.0");
     // Exit without a run: no question and no restart.
     EXPECT_TRUE(op.seen().empty());
     EXPECT_FALSE(bench.signals.restartRequested);
@@ -192,8 +191,6 @@ TEST(QtMainWindow, AbortStaysUsableWhileAWorkerBoxIsOpen) {
     qttest::WindowOperator op;
     op.answerBoxesByDefault();  // "Abort now?" is confirmed by its default Yes
     op.hold("Connections");
-    QString logAfterAbort;
-    std::vector<std::pair<std::string, std::string>> states;
     runWindow(
         bench, op,
         [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
@@ -210,7 +207,7 @@ TEST(QtMainWindow, AbortStaysUsableWhileAWorkerBoxIsOpen) {
             op.then(
                 "the abort request", [&] { return logOf(w).contains("Abort Requested\n"); },
                 [&] {
-                    logAfterAbort = logOf(w);
+                    EXPECT_FALSE(logOf(w).contains("Characterization Aborted"));
                     EXPECT_FALSE(control<QPushButton>(w, 1001)->isEnabled());
                     EXPECT_TRUE(w.controller()->workerRunning());
                     op.release();
@@ -218,14 +215,13 @@ TEST(QtMainWindow, AbortStaysUsableWhileAWorkerBoxIsOpen) {
             op.then(
                 "the aborted run", [&] { return idle(w); },
                 [&] {
-                    states = tableStates(w);
+                    EXPECT_EQ(tableStates(w),
+                              (std::vector<std::pair<std::string, std::string>>{{"R1", "failed"}}));
                     click(w, 1);
                 });
         },
         app::CTarvexApp::exitRunFailed);
     expectInOrder(op.captions(), {"Connections", "Abort now?"});
-    EXPECT_FALSE(logAfterAbort.contains("Characterization Aborted"));
-    EXPECT_EQ(states, (std::vector<std::pair<std::string, std::string>>{{"R1", "failed"}}));
 }
 
 TEST(QtMainWindow, CloseDuringARunEndsOnlyAfterTheWorkerHasStopped) {
@@ -270,19 +266,10 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
     qttest::WindowOperator op;
     op.answerBoxesByDefault();
     using States = std::vector<std::pair<std::string, std::string>>;
-    States atEnd;
-    bool abortBefore = true;
-    bool abortDuring = false;
-    bool abortAfter = true;
-    QString where;
     QString log;
-    int barAtEnd = -1;
-    int barMaximum = 0;
-    int livePoints = 0;
-    QStringList plotted;
     runWindow(bench, op, [&](qtui::QtFrontEndParts& parts, TarvexWindow& w) {
         whenIdle(op, w, [&] {
-            abortBefore = control<QPushButton>(w, 1001)->isEnabled();
+            EXPECT_FALSE(control<QPushButton>(w, 1001)->isEnabled());
             runOnly(w, {"R1", "A"});
         });
         op.then(
@@ -290,10 +277,10 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
             [&] {
                 return tableStates(w) == States{{"R1", "measuring"}, {"A", "waiting"}};
             },
-            [&] { abortDuring = control<QPushButton>(w, 1001)->isEnabled(); });
+            [&] { EXPECT_TRUE(control<QPushButton>(w, 1001)->isEnabled()); });
         op.then(
             "a power level of R1", [&] { return !w.status().where().text().isEmpty(); },
-            [&] { where = w.status().where().text(); });
+            [&] { EXPECT_TRUE(w.status().where().text().startsWith("R1: segment 1 of ")); });
         op.then(
             "the completion notice",
             [&] {
@@ -302,12 +289,11 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
             },
             [&] {
                 log = logOf(w);
-                atEnd = tableStates(w);
-                abortAfter = control<QPushButton>(w, 1001)->isEnabled();
-                barAtEnd = w.status().bar().value();
-                barMaximum = w.status().bar().maximum();
-                livePoints = w.liveChart().pointsPerLine();
-                plotted = parts.plots.receivers();
+                EXPECT_EQ(tableStates(w), (States{{"R1", "stored"}, {"A", "defaulted"}}));
+                EXPECT_FALSE(control<QPushButton>(w, 1001)->isEnabled());
+                EXPECT_EQ(w.status().bar().value(), w.status().bar().maximum());
+                EXPECT_GT(w.liveChart().pointsPerLine(), 1);
+                EXPECT_EQ(parts.plots.receivers(), (QStringList{"R1", "A"}));
                 EXPECT_EQ(w.pages().currentWidget(), &w.plots());
                 EXPECT_FALSE(w.runTimer().isActive());
 
@@ -349,14 +335,6 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
     }
     EXPECT_EQ(log.count("Cal Complete\n"), 2) << log.toStdString();
     EXPECT_TRUE(log.endsWith("All requested cals complete, click Exit to apply.\n"));
-    EXPECT_EQ(plotted, (QStringList{"R1", "A"}));
     EXPECT_TRUE(bench.signals.restartRequested);
-    EXPECT_FALSE(abortBefore);
-    EXPECT_TRUE(abortDuring);
-    EXPECT_FALSE(abortAfter);
-    EXPECT_EQ(atEnd, (States{{"R1", "stored"}, {"A", "defaulted"}}));
-    EXPECT_TRUE(where.startsWith("R1: segment 1 of ")) << where.toStdString();
-    EXPECT_EQ(barAtEnd, barMaximum);
-    EXPECT_GT(livePoints, 1);
 }
 }  // namespace
