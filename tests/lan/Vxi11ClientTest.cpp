@@ -23,16 +23,10 @@ using testsupport::errorOf;
 class ThreadedVxi11Client : public ::testing::Test {
   protected:
     ThreadedVxi11Client()
-        : server(context, device, loopback, options()),
+        : server(context, device, loopback, {.maxReceiveSize = 4096}),
           portmapper(context, loopback, 0,
                      {{lan::vxi11::coreProgram, lan::vxi11::version, lan::rpc::protocolTcp,
                        server.corePort()}}) {}
-
-    static lan::Vxi11Server::Options options() {
-        lan::Vxi11Server::Options options;
-        options.maxReceiveSize = 4096;
-        return options;
-    }
 
     std::string query(lan::Vxi11Client& client, const std::string& message) {
         client.send(message, 2s);

@@ -17,14 +17,9 @@ namespace {
 
 class ThreadedVxi11 : public ::testing::Test {
   protected:
-    ThreadedVxi11() : server(context, device, asio::ip::make_address("127.0.0.1"), options()) {}
-
-    static lan::Vxi11Server::Options options() {
-        lan::Vxi11Server::Options options;
-        options.maxReceiveSize = 4096;
-        options.maxLinks = 4;
-        return options;
-    }
+    ThreadedVxi11()
+        : server(context, device, asio::ip::make_address("127.0.0.1"),
+                 {.maxReceiveSize = 4096, .maxLinks = 4}) {}
 
     Vxi11TestClient linked() {
         Vxi11TestClient client(server.corePort());
@@ -231,9 +226,8 @@ TEST(ThreadedVxi11Faults, CutResponsesNeverEndAndRestartsCloseEveryLink) {
     FakeDevice device;
     CutAndRestart faults;
     lan::ServerContext context{2};
-    lan::Vxi11Server::Options options;
-    options.faults = &faults;
-    lan::Vxi11Server server(context, device, asio::ip::make_address("127.0.0.1"), options);
+    lan::Vxi11Server server(context, device, asio::ip::make_address("127.0.0.1"),
+                            {.faults = &faults});
     Vxi11TestClient cut(server.corePort());
     Vxi11TestClient other(server.corePort());
     Vxi11TestClient restarting(server.corePort());

@@ -116,34 +116,27 @@ TEST_F(QtDialogs, BadDataDialogShowsWholeButtonsAndWhyTheDataFailed) {
 
 TEST_F(QtDialogs, BadDataDialogButtonsGiveTheirChoices) {
     struct Case {
-        int id;
+        int id;  // 0: the window closed, which counts as "Don't retest"
         BadDataChoice choice;
         bool pleaseNote;
     };
     for (const auto& c :
          {Case{1011, BadDataChoice::Retest, true}, Case{1010, BadDataChoice::Continue, false},
-          Case{1016, BadDataChoice::Quit, false}}) {
+          Case{1016, BadDataChoice::Quit, false}, Case{0, BadDataChoice::Continue, false}}) {
         app::RcvrCharBadDlg model("R2");
         platform::ScriptedOperatorUi ui;
         ui.answerAll(Answer::Ok);
         qtui::QtBadDataDialog dialog(model, ui);
         dialog.show();
-        button(dialog, c.id)->click();
+        c.id ? button(dialog, c.id)->click() : static_cast<void>(dialog.close());
         EXPECT_FALSE(dialog.isVisible()) << c.id;
-        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.id;
+        EXPECT_EQ(dialog.result(), c.id ? QDialog::Accepted : QDialog::Rejected) << c.id;
         EXPECT_EQ(dialog.choice(), c.choice) << c.id;
         EXPECT_EQ(model.quitChosen(), c.choice == BadDataChoice::Quit) << c.id;
         EXPECT_EQ(ui.captions(), c.pleaseNote ? std::vector<std::string>{"Please Note"}
                                               : std::vector<std::string>{})
             << c.id;
     }
-    // Closing the window counts as "Don't retest".
-    app::RcvrCharBadDlg model("R2");
-    platform::ScriptedOperatorUi ui;
-    qtui::QtBadDataDialog dialog(model, ui);
-    dialog.show();
-    dialog.close();
-    EXPECT_EQ(dialog.choice(), BadDataChoice::Continue);
 }
 
 TEST_F(QtDialogs, DialogUnitsAreRoundedToTheNearestPixel) {

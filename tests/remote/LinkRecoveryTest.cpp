@@ -96,9 +96,7 @@ TEST(LinkRecovery, AfterNoReplyARawSocketReconnectsBeforeTheNextQuery) {
     SlowDevice device(0ms);
     StallOnSlow faults;
     lan::ServerContext context;
-    lan::RawSocketServer::Options options;
-    options.faults = &faults;
-    lan::RawSocketServer server(context, device, {loopback, 0}, options);
+    lan::RawSocketServer server(context, device, {loopback, 0}, {.faults = &faults});
     const std::string resource = "TCPIP::127.0.0.1::" + std::to_string(server.port()) + "::SOCKET";
     EXPECT_EQ(slowThenFast(resource, 300ms), 2u);
     context.stop();
