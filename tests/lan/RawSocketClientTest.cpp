@@ -9,22 +9,15 @@
 #include <random>
 #include <thread>
 
+#include "ErrorOf.h"
 #include "FakeDevice.h"
-#include "lan/ClientError.h"
 #include "lan/RawSocketClient.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-std::string sendError(lan::RawSocketClient& client) {
-    try {
-        client.send("NEXT?", 1s);
-    } catch (const lan::ClientError& error) {
-        return error.what();
-    }
-    return "sent";
-}
+using testsupport::errorOf;
 
 // One loopback connection whose replies are scripted: for each query line it writes the
 // next reply in pieces of random size, pausing between some of them, so the client sees
@@ -111,8 +104,9 @@ TEST(RawSocketClient, RefusesToSendWhereTheInstrumentLeftOrSpokeUnasked) {
         client.send("FIRST?", 1s);
         EXPECT_EQ(client.readResponse(1s), "1");
         std::this_thread::sleep_for(150ms);
-        EXPECT_EQ(sendError(client), leaves ? "the instrument closed the connection"
-                                            : "the instrument sent 5 bytes nobody asked for");
+        EXPECT_EQ(errorOf([&] { client.send("NEXT?", 1s); }),
+                  leaves ? "the instrument closed the connection"
+                         : "the instrument sent 5 bytes nobody asked for");
         EXPECT_FALSE(client.isOpen());
     }
 }
@@ -157,12 +151,8 @@ TEST(RawSocketClient, BrokenBlockRepliesFailClearly) {
         lan::RawSocketClient client("127.0.0.1", peer.port());
         client.connect(5s);
         client.send("Q?", 5s);
-        try {
-            client.readResponse(c.timeout);
-            ADD_FAILURE() << "no error for " << c.error;
-        } catch (const lan::ClientError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
-        }
+        const std::string error = errorOf([&] { client.readResponse(c.timeout); });
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
         EXPECT_FALSE(client.isOpen()) << c.error;
     }
 }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "FileTree.h"
@@ -48,26 +49,19 @@ const std::string runScript =
     "kill -TERM $server; wait $server || status=92\n"
     "exit $status\n";
 
-// Names whose contents differ, or that only one side has.
-std::vector<std::string> differences(const std::map<std::string, std::string>& actual,
-                                     const std::map<std::string, std::string>& expected) {
-    std::vector<std::string> names;
-    // The run record names the analyzer and the times, which differ by design.
-    const auto isRecord = [](const std::string& name) {
-        return std::filesystem::path(name).filename() == "run.json";
-    };
-    for (const auto& [name, bytes] : expected) {
-        if (isRecord(name)) {
-            continue;
-        }
-        const auto found = actual.find(name);
-        if (found == actual.end() || found->second != bytes) {
-            names.push_back(name);
-        }
-    }
-    for (const auto& [name, bytes] : actual) {
-        if (!expected.contains(name) && !isRecord(name)) {
-            names.push_back(name + " (extra)");
+// Names whose contents differ, or that only one side has, but for the run record: it names the
+// analyzer and the times, which differ by design.
+std::set<std::string> differences(const std::map<std::string, std::string>& actual,
+                                  const std::map<std::string, std::string>& expected) {
+    std::set<std::string> names;
+    for (const auto* side : {&actual, &expected}) {
+        for (const auto& [name, bytes] : *side) {
+            const auto a = actual.find(name);
+            const auto e = expected.find(name);
+            if (std::filesystem::path(name).filename() != "run.json" &&
+                (a == actual.end() || e == expected.end() || a->second != e->second)) {
+                names.insert(name);
+            }
         }
     }
     return names;
@@ -137,10 +131,10 @@ class DemoThroughServe : public ::testing::Test {
 
         EXPECT_EQ(differences(testsupport::filesUnder(dir / (kind + "-state") / "flash"),
                               testsupport::filesUnder(dir / "local-state" / "flash")),
-                  std::vector<std::string>{});
+                  std::set<std::string>{});
         EXPECT_EQ(differences(testsupport::filesUnder(dir / kind),
                               testsupport::filesUnder(dir / "local")),
-                  std::vector<std::string>{});
+                  std::set<std::string>{});
 
         // Every message the system sends through its SCPI pass-through in-process goes out,
         // in order, among those the back end makes of the automation calls.

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "DeviceTransport.h"
+#include "ErrorOf.h"
 #include "analyzer/remote/LanTransport.h"
 #include "analyzer/remote/RemoteObjects.h"
 #include "analyzer/remote/ScpiLink.h"
@@ -79,13 +80,10 @@ unsigned slowThenFast(const std::string& resource, std::chrono::milliseconds tim
         remote::makeLanTransport(remote::parseResourceString(resource), timeout, portmapperPort);
     const remote::Transport& seen = *transport;
     remote::ScpiLink link(std::move(transport), timeout);
-    try {
-        link.queryString("SLOW?", "reading the slow reply");
-        ADD_FAILURE() << "SLOW? was answered within " << timeout.count() << " ms";
-    } catch (const std::string& error) {
-        EXPECT_EQ(error.rfind("reading the slow reply from " + resource + ": no reply in", 0), 0u)
-            << error;
-    }
+    const std::string error =
+        testsupport::errorOf([&] { link.queryString("SLOW?", "reading the slow reply"); });
+    EXPECT_EQ(error.rfind("reading the slow reply from " + resource + ": no reply in", 0), 0u)
+        << error;
     EXPECT_EQ(link.queryString("FAST?", "reading the fast reply"), "fast");
     return seen.connections();
 }
@@ -129,14 +127,9 @@ TEST(LinkRecovery, ASweepWaitGoesOnPastItsLimitButNotPastABrokenOrGarbledLink) {
     transport.beforeReply = [](const std::string&) {
         throw remote::LinkFailure("the instrument closed the connection");
     };
-    try {
-        application.wait(1, 5000);
-        ADD_FAILURE() << "the wait went on past a broken link";
-    } catch (const std::string& error) {
-        EXPECT_EQ(error,
-                  "waiting for the sweep from TCPIP::sim::SOCKET: the instrument closed the "
-                  "connection");
-    }
+    EXPECT_EQ(testsupport::errorOf([&] { application.wait(1, 5000); }),
+              "waiting for the sweep from TCPIP::sim::SOCKET: the instrument closed the "
+              "connection");
     transport.beforeReply = nullptr;
     EXPECT_EQ(link->queryString("FAST?", "reading the fast reply"), "fast");
     EXPECT_EQ(transport.connections(), 3u);
