@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FileTree.h"
 #include "TempDir.h"
 #include "TextCount.h"
 #include "frontends/console/ConsoleFrontEnd.h"
@@ -32,9 +33,6 @@ std::string storedScenario(const std::vector<std::string>& receivers,
 
 // What the analyzer's flash holds for the receiver, asked over its own SCPI.
 storage::RcvrCharImage flashImage(sim::SimulatedAnalyzer& analyzer, const std::string& receiver);
-
-// The only folder in dir, or an empty path.
-std::filesystem::path onlyFolderIn(const std::filesystem::path& dir);
 
 // Whether the parts occur in text in this order, each after the end of the one before.
 bool inOrder(const std::string& text, const std::vector<std::string>& expected);

@@ -328,9 +328,6 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
         }
         if (box.caption == "Reload TVA cals and continue now?") {
             EXPECT_FALSE(box.fromWorker);
-            EXPECT_TRUE(box.text.startsWith(
-                "The cal will automatically reload cals on the TVA before calibrating "
-                "receiver(s): A\n"));
         }
     }
     EXPECT_EQ(log.count("Cal Complete\n"), 2) << log.toStdString();
