@@ -61,17 +61,18 @@ TEST(AnswerBook, TypedAnswersTakeAnyCaseAndAnUnambiguousStart) {
 }
 
 TEST(AnswerBook, MalformedFilesAreRejectedWithTheLine) {
-    EXPECT_EQ(errorOf([] { AnswerBook::parse("Reload now? Yes\n"); }),
+    const auto error = [](const char* text) {
+        return errorOf([text] { AnswerBook::parse(text); });
+    };
+    EXPECT_EQ(error("Reload now? Yes\n"),
               "answers line 1: expected CAPTION = ANSWER[, ANSWER...], got \"Reload now? Yes\"");
-    EXPECT_EQ(errorOf([] { AnswerBook::parse("\nReload now? = Maybe\n"); }),
+    EXPECT_EQ(error("\nReload now? = Maybe\n"),
               "answers line 2: \"Maybe\" is not an answer (Yes, No, OK, Cancel, Retest, Quit, "
               "Continue)");
-    EXPECT_EQ(errorOf([] { AnswerBook::parse("Error = OK\nError = OK\n"); }),
+    EXPECT_EQ(error("Error = OK\nError = OK\n"),
               "answers line 2: a second rule for the caption \"Error\"");
-    EXPECT_EQ(errorOf([] { AnswerBook::parse("* = OK\n* = Yes\n"); }),
-              "answers line 2: a second default rule \"* = ...\"");
-    EXPECT_EQ(errorOf([] { AnswerBook::parse("Error = \n"); }),
-              "answers line 1: no answer given for \"Error\"");
+    EXPECT_EQ(error("* = OK\n* = Yes\n"), "answers line 2: a second default rule \"* = ...\"");
+    EXPECT_EQ(error("Error = \n"), "answers line 1: no answer given for \"Error\"");
 }
 
 TEST(OperatorScript, ParsesEveryActionAndTriggers) {
@@ -96,19 +97,17 @@ TEST(OperatorScript, ParsesEveryActionAndTriggers) {
 }
 
 TEST(OperatorScript, MistakesNameTheLine) {
-    EXPECT_EQ(errorOf([] { parseOperatorScript("run\nlaunch\n"); }),
+    const auto error = [](const char* text) {
+        return errorOf([text] { parseOperatorScript(text); });
+    };
+    EXPECT_EQ(error("run\nlaunch\n"),
               "script line 2: unknown action \"launch\" (selectall, clear, select, run, wait, "
               "export, about, abort, exit, close, on)");
-    EXPECT_EQ(errorOf([] { parseOperatorScript("select\n"); }),
-              "script line 1: select needs at least one receiver name");
-    EXPECT_EQ(errorOf([] { parseOperatorScript("select A,,B\n"); }),
+    EXPECT_EQ(error("select\n"), "script line 1: select needs at least one receiver name");
+    EXPECT_EQ(error("select A,,B\n"),
               "script line 1: select needs receiver names separated by commas");
-    EXPECT_EQ(errorOf([] { parseOperatorScript("run now\n"); }),
-              "script line 1: run takes no argument, got \"now\"");
-    EXPECT_EQ(errorOf([] { parseOperatorScript("on Cal Complete: wait\n"); }),
-              "script line 1: wait cannot be the action of on");
-    EXPECT_EQ(errorOf([] { parseOperatorScript("on : exit\n"); }),
-              "script line 1: on needs the text of a notice before \":\"");
-    EXPECT_EQ(errorOf([] { parseOperatorScript("on Cal Complete exit\n"); }),
-              "script line 1: expected on TEXT: ACTION");
+    EXPECT_EQ(error("run now\n"), "script line 1: run takes no argument, got \"now\"");
+    EXPECT_EQ(error("on Cal Complete: wait\n"), "script line 1: wait cannot be the action of on");
+    EXPECT_EQ(error("on : exit\n"), "script line 1: on needs the text of a notice before \":\"");
+    EXPECT_EQ(error("on Cal Complete exit\n"), "script line 1: expected on TEXT: ACTION");
 }

@@ -143,7 +143,7 @@ TEST(DialogRunRules, OldSizedImageOfAnUnselectedReceiverIsAddedErasedAndStops) {
 }
 
 // Exit is met in the fault matrix.
-TEST(ThreadedDialogMonitoring, CloseDuringARunStopsTheWorkerBeforeTheDialogEnds) {
+TEST(ThreadedDialogMonitoring, CloseDuringARunStopsTheWorkerAndAnAbortAnsweredNoChangesNothing) {
     ConsoleRun run;
     ASSERT_EQ(run.run("clear\nselect R1\non Started Cal R1: close\nrun\n", kOperator),
               app::CTarvexApp::exitRunFailed)
@@ -157,10 +157,8 @@ TEST(ThreadedDialogMonitoring, CloseDuringARunStopsTheWorkerBeforeTheDialogEnds)
         "[Restart] Restarting TVA Application\n",
     })) << run.out();
     EXPECT_FALSE(run.has("Writing Cal File"));
-}
 
-TEST(ThreadedDialogMonitoring, AbortAnsweredNoChangesNothing) {
-    ConsoleRun run;
+    // An abort answered No changes nothing.
     ASSERT_EQ(run.run("clear\nselect R1\non Started Cal R1: abort\nrun\nwait\n",
                       kOperator + "Abort now? = No\n"),
               0)
@@ -255,10 +253,8 @@ TEST(ThreadedDialogConsole, ABoxWithoutAnAnswerEndsWithStatusFourAndNamesIt) {
     EXPECT_FALSE(run.has("Cal Complete"));
     EXPECT_FALSE(run.has("Unknown error")) << run.out();
     EXPECT_EQ(run.err().find("Unknown error"), std::string::npos) << run.err();
-}
 
-TEST(DialogConsole, UnknownReceiverInTheScriptEndsWithStatusOne) {
-    ConsoleRun run;
+    // A receiver the list does not hold ends the script with status 1.
     EXPECT_EQ(run.runYes("select R1,Z\nrun\n"), 1);
     EXPECT_EQ(run.err(),
               "rcvrchar: script line 1: no receiver named \"Z\" in the list (R1, R2, R3, R4, A, "

@@ -186,51 +186,16 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllAndAboutWork) {
     EXPECT_FALSE(bench.signals.restartRequested);
 }
 
-TEST(QtMainWindow, AbortStaysUsableWhileAWorkerBoxIsOpen) {
+// Abort stays usable while the worker's box is open, and so does closing the window in a
+// second run: both wait for that box, and the dialog ends only after the worker has stopped.
+TEST(QtMainWindow, AbortAndCloseDuringAWorkerBoxStopTheWorkerFirst) {
     qttest::WindowBench bench;
     qttest::WindowOperator op;
     op.answerBoxesByDefault();  // "Abort now?" is confirmed by its default Yes
     op.hold("Connections");
-    runWindow(
-        bench, op,
-        [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
-            whenIdle(op, w, [&] { runOnly(w, {"R1"}); });
-            op.then(
-                "the worker's Connections box", [&] { return op.heldBox() != nullptr; },
-                [&] {
-                    auto* abort = control<QPushButton>(w, 1001);
-                    EXPECT_TRUE(abort->isEnabled());
-                    EXPECT_FALSE(op.heldBox()->frameGeometry().intersects(
-                        QRect(abort->mapToGlobal(QPoint(0, 0)), abort->size())));
-                    click(w, 1001);
-                });
-            op.then(
-                "the abort request", [&] { return logOf(w).contains("Abort Requested\n"); },
-                [&] {
-                    EXPECT_FALSE(logOf(w).contains("Characterization Aborted"));
-                    EXPECT_FALSE(control<QPushButton>(w, 1001)->isEnabled());
-                    EXPECT_TRUE(w.controller()->workerRunning());
-                    op.release();
-                });
-            op.then(
-                "the aborted run", [&] { return idle(w); },
-                [&] {
-                    EXPECT_EQ(tableStates(w),
-                              (std::vector<std::pair<std::string, std::string>>{{"R1", "failed"}}));
-                    click(w, 1);
-                });
-        },
-        app::CTarvexApp::exitRunFailed);
-    expectInOrder(op.captions(), {"Connections", "Abort now?"});
-}
-
-TEST(QtMainWindow, CloseDuringARunEndsOnlyAfterTheWorkerHasStopped) {
-    qttest::WindowBench bench;
-    qttest::WindowOperator op;
-    op.answerBoxesByDefault();
-    op.hold("Connections");
     bool workerRunningAtEnd = true;
     QString finalLog;
+    const auto held = [&op] { return op.heldBox() != nullptr; };
     runWindow(
         bench, op,
         [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
@@ -239,9 +204,28 @@ TEST(QtMainWindow, CloseDuringARunEndsOnlyAfterTheWorkerHasStopped) {
                 finalLog = logOf(w);
             });
             whenIdle(op, w, [&] { runOnly(w, {"R1"}); });
+            op.then("the worker's Connections box", held, [&] {
+                auto* abort = control<QPushButton>(w, 1001);
+                EXPECT_TRUE(abort->isEnabled());
+                EXPECT_FALSE(op.heldBox()->frameGeometry().intersects(
+                    QRect(abort->mapToGlobal(QPoint(0, 0)), abort->size())));
+                click(w, 1001);
+            });
             op.then(
-                "the worker's Connections box", [&] { return op.heldBox() != nullptr; },
-                [&] { w.close(); });
+                "the abort request", [&] { return logOf(w).contains("Abort Requested\n"); },
+                [&] {
+                    EXPECT_FALSE(logOf(w).contains("Characterization Aborted"));
+                    EXPECT_FALSE(control<QPushButton>(w, 1001)->isEnabled());
+                    EXPECT_TRUE(w.controller()->workerRunning());
+                    op.release();
+                });
+            whenIdle(op, w, [&] {
+                EXPECT_EQ(tableStates(w),
+                          (std::vector<std::pair<std::string, std::string>>{{"R1", "failed"}}));
+                op.hold("Connections");
+                runOnly(w, {"R1"});
+            });
+            op.then("the second run's Connections box", held, [&] { w.close(); });
             op.then(
                 "the close request",
                 [&] { return logOf(w).contains("Aborting Characterization\n"); },
@@ -253,6 +237,7 @@ TEST(QtMainWindow, CloseDuringARunEndsOnlyAfterTheWorkerHasStopped) {
                 });
         },
         app::CTarvexApp::exitRunFailed);
+    expectInOrder(op.captions(), {"Connections", "Abort now?", "Connections"});
     EXPECT_FALSE(workerRunningAtEnd);
     EXPECT_TRUE(finalLog.contains("Aborting Characterization\nCharacterization Aborted\n"))
         << finalLog.toStdString();
