@@ -16,7 +16,7 @@ TEST(AccessoriesText, PortSearchWithoutReferenceReceiversNeedsOnlyTheCable) {
               "(F-F)\r\n ");
 }
 
-TEST(ThreadedUiTaskQueue, WorkerNoticesArriveInOrderOnTheUiThreadAndWaitForIt) {
+TEST(ThreadedUiTaskQueue, NoticesArriveInOrderOnTheUiThreadAndAThrowingTaskStillReleasesItsCaller) {
     UiTaskQueue queue;
     std::vector<std::string> log;
     std::vector<bool> onUi;
@@ -45,10 +45,8 @@ TEST(ThreadedUiTaskQueue, WorkerNoticesArriveInOrderOnTheUiThreadAndWaitForIt) {
     // On the UI thread itself a notice is appended at once.
     notices.postnotice("direct\r\n");
     EXPECT_EQ(log.back(), "direct\r\n");
-}
 
-TEST(ThreadedUiTaskQueue, ATaskThatThrowsStillReleasesItsCallerAndKeepsTheRest) {
-    UiTaskQueue queue;
+    // A task that throws still releases its caller, and the tasks after it run.
     std::vector<int> ran;
     std::atomic<int> released{0};
     std::thread first([&] {

@@ -43,10 +43,9 @@ TEST(ConfigShow, DefaultAnalyzerAsTheDialogSeesIt) {
     EXPECT_EQ(json["lfe_bands"], nlohmann::ordered_json::array());
 }
 
-TEST(ConfigShow, FileDefaultsToWorkingDirectoryAndOptionsToNone) {
+TEST(ConfigShow, FileDefaultsToWorkingDirectoryOptionsToNoneAndErrorsGoToStderrAlone) {
     testsupport::TempDir dir;
-    testsupport::writeFile(dir / "RcvrChar.dat",
-                           testsupport::readFile(testsupport::sampleConfiguration()));
+    std::filesystem::copy_file(testsupport::sampleConfiguration(), dir / "RcvrChar.dat");
     CommandRun run = clitest::runRcvrchar(dir, "config show --model T3871B");
     ASSERT_EQ(run.status, 0) << run.err;
     auto json = nlohmann::json::parse(run.out);
@@ -56,10 +55,8 @@ TEST(ConfigShow, FileDefaultsToWorkingDirectoryAndOptionsToNone) {
     EXPECT_EQ(json["port_search"], false);
     EXPECT_EQ(json["bands"][1]["points"], 11);
     EXPECT_EQ(json["bands"][1]["power_limit"], 30);
-}
 
-TEST(ConfigShow, ErrorsGoToStderrAlone) {
-    testsupport::TempDir dir;
+    // Errors go to standard error alone.
     CommandRun unknown =
         clitest::runRcvrchar(dir, "config show --file " + quotedSample() + " --model T3999A");
     EXPECT_EQ(unknown.status, 1);

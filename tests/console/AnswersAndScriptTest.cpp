@@ -16,7 +16,7 @@ const std::vector<AnswerWord> kBadData{AnswerWord::Retest, AnswerWord::Quit, Ans
 
 }  // namespace
 
-TEST(AnswerBook, AnswersOfACaptionAreUsedInOrderAndTheLastRepeats) {
+TEST(AnswerBook, AnswersOfACaptionAreUsedInOrderTheLastRepeatingAndNoneIsGuessed) {
     AnswerBook book = AnswerBook::parse(
         "# operator who agrees, then thinks again\n"
         "Reload now? = Yes, no ,YES\r\n"
@@ -31,14 +31,12 @@ TEST(AnswerBook, AnswersOfACaptionAreUsedInOrderAndTheLastRepeats) {
     EXPECT_EQ(book.next("Characterization data issue!", kBadData, reason), AnswerWord::Retest);
     EXPECT_EQ(book.next("Characterization data issue!", kBadData, reason), AnswerWord::Continue);
     EXPECT_EQ(book.next("Some Cals Deferred", kOk, reason), AnswerWord::Ok);
-}
 
-TEST(AnswerBook, NeverGuessesWhenNoRuleFits) {
-    AnswerBook book = AnswerBook::parse("Abort now? = OK\n");
-    std::string reason;
-    EXPECT_FALSE(book.next("Delete previous calibrations?", kYesNo, reason));
+    // No guess when no rule fits.
+    AnswerBook strict = AnswerBook::parse("Abort now? = OK\n");
+    EXPECT_FALSE(strict.next("Delete previous calibrations?", kYesNo, reason));
     EXPECT_EQ(reason, "no rule answers the caption \"Delete previous calibrations?\"");
-    EXPECT_FALSE(book.next("Abort now?", kYesNo, reason));
+    EXPECT_FALSE(strict.next("Abort now?", kYesNo, reason));
     EXPECT_EQ(reason, "the rule for \"Abort now?\" answers OK, but the box offers Yes, No");
 
     // Yes acknowledges a box that offers only OK; No does not.

@@ -82,28 +82,10 @@ TEST(ThreadedDialogRunRules, PortReceiverWithoutItsStoredReferenceGetsItAddedAnd
     EXPECT_FALSE(run.has("Writing Cal File"));
 }
 
-TEST(ThreadedDialogRunRules, StoredPortReceiverWithStoredReferenceIsErasedReloadedAndRun) {
+TEST(ThreadedDialogRunRules, StoredPortReceiverIsErasedReloadedAndRunUnlessTheOperatorSaysNo) {
     ConsoleRun run(testsupport::storedScenario({"R1", "A"}));
-    ASSERT_EQ(run.run("clear\nselect A\nrun\nwait\n", kOperator), 0) << run.err();
-    EXPECT_TRUE(run.inOrder({
-        "[Delete previous calibrations?] Receiver Characterization must erase the previous cal "
-        "before calibrating some receivers.\n\nIs it OK to delete the previous calibrations for "
-        "receiver(s) A? => Yes\n",
-        "Backup of the characterizations to be erased saved in " + (run.dir() / "backups").string(),
-        "[Reload now?] ",
-        "Started Cal A\n",
-        "Cal Complete\n",
-        "All requested cals complete, click Exit to apply.\n",
-    })) << run.out();
-    EXPECT_FALSE(run.has("Some Cals Deferred"));
-    EXPECT_FALSE(run.has("Cal selections adjusted"));
-    EXPECT_EQ(run.transcriptMatching("DIAG:FLASH:file:erase \"RCVRCHAR\",\"A\"").size(), 1u);
-}
-
-// No to the delete question erases nothing, and with nothing selected the reload is still
-// asked; either way no run starts and the analyzer is not restarted.
-TEST(DialogRunRules, NoToTheDeleteOrReloadQuestionStartsNothing) {
-    ConsoleRun run(testsupport::storedScenario({"R1", "A"}));
+    // No to the delete question erases nothing, and with nothing selected the reload is still
+    // asked; either way no run starts and the analyzer is not restarted.
     ASSERT_EQ(
         run.run("clear\nselect A\nrun\n", "Delete previous calibrations? = No\nReload now? = No\n"),
         0)
@@ -118,6 +100,21 @@ TEST(DialogRunRules, NoToTheDeleteOrReloadQuestionStartsNothing) {
     EXPECT_FALSE(run.has("Cal Started"));
     EXPECT_FALSE(run.has("[Restart]"));
     EXPECT_TRUE(run.transcriptMatching("restart application").empty());
+
+    ASSERT_EQ(run.run("clear\nselect A\nrun\nwait\n", kOperator), 0) << run.err();
+    EXPECT_TRUE(run.inOrder({
+        "[Delete previous calibrations?] Receiver Characterization must erase the previous cal "
+        "before calibrating some receivers.\n\nIs it OK to delete the previous calibrations for "
+        "receiver(s) A? => Yes\n",
+        "Backup of the characterizations to be erased saved in " + (run.dir() / "backups").string(),
+        "[Reload now?] ",
+        "Started Cal A\n",
+        "Cal Complete\n",
+        "All requested cals complete, click Exit to apply.\n",
+    })) << run.out();
+    EXPECT_FALSE(run.has("Some Cals Deferred"));
+    EXPECT_FALSE(run.has("Cal selections adjusted"));
+    EXPECT_EQ(run.transcriptMatching("DIAG:FLASH:file:erase \"RCVRCHAR\",\"A\"").size(), 1u);
 }
 
 TEST(DialogRunRules, OldSizedImageOfAnUnselectedReceiverIsAddedErasedAndStops) {

@@ -141,7 +141,7 @@ TEST_P(RawSocketEitherThread, FloodOfCommandsIsTakenInAsTheQueueDrains) {
     EXPECT_EQ(device.executed().size(), 12001u);
 }
 
-TEST_F(ThreadedRawSocket, BlockingQueryHoldsUpNoAcceptOrRead) {
+TEST_F(ThreadedRawSocket, BlockingQueryHoldsUpNoAcceptOrReadAndStopClosesEveryConnection) {
     TestSocket blocked = connect();
     blocked.send("WAIT?\n");
     for (int i = 0; i < 500 && !executed("WAIT?"); ++i) {
@@ -155,6 +155,13 @@ TEST_F(ThreadedRawSocket, BlockingQueryHoldsUpNoAcceptOrRead) {
     device.release();
     EXPECT_EQ(blocked.line(), "1");
     EXPECT_EQ(other.line().size(), 3000u);
+
+    // Stopping closes every connection and listens no more.
+    const std::uint16_t port = server.port();
+    context.stop();
+    EXPECT_TRUE(blocked.closedWithin(1s));
+    EXPECT_TRUE(other.closedWithin(1s));
+    EXPECT_THROW(TestSocket{port}, std::runtime_error);
 }
 
 TEST_P(RawSocketEitherThread, BadInputGetsErrorsAndOthersAreServed) {
@@ -190,16 +197,4 @@ TEST_P(RawSocketEitherThread, ClientLeavingMidResponseDisturbsNoOther) {
     TestSocket other = connect();
     other.send("*IDN?\n");
     EXPECT_EQ(other.line(60s), "FAKE,LAN-TEST,0,1.0");
-}
-
-TEST_F(ThreadedRawSocket, StopClosesEveryConnection) {
-    TestSocket idle = connect();
-    TestSocket busy = connect();
-    busy.send("*IDN?\n");
-    busy.line();
-    const std::uint16_t port = server.port();
-    context.stop();
-    EXPECT_TRUE(idle.closedWithin(1s));
-    EXPECT_TRUE(busy.closedWithin(1s));
-    EXPECT_THROW(TestSocket{port}, std::runtime_error);
 }

@@ -39,7 +39,7 @@ class ThreadedVxi11 : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(ThreadedVxi11, WritesAndReadsHonourSizesFlagsAndTimeouts) {
+TEST_F(ThreadedVxi11, WritesAndReadsHonourSizesFlagsTimeoutsAndUnreadResponses) {
     Vxi11TestClient client(server.corePort());
     ASSERT_EQ(client.createLink(), 0u);
     EXPECT_EQ(client.abortPort, server.abortPort());
@@ -78,10 +78,8 @@ TEST_F(ThreadedVxi11, WritesAndReadsHonourSizesFlagsAndTimeouts) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(client.read(100, 300).error, vxi11::ioTimeout);
     EXPECT_GE(std::chrono::steady_clock::now() - start, 290ms);
-}
 
-TEST_F(ThreadedVxi11, NewQueryDiscardsUnreadResponseWithError) {
-    Vxi11TestClient client = linked();
+    // A new query discards a response not read, with an error.
     ASSERT_EQ(client.write("ECHO? first\n"), 0u);
     std::this_thread::sleep_for(50ms);
     ASSERT_EQ(client.write("ECHO? second\n"), 0u);

@@ -6,7 +6,7 @@
 
 using remote::ResourceString;
 
-TEST(ResourceString, SocketAndInstrForms) {
+TEST(ResourceString, SocketAndInstrFormsAndWhatCannotBeReadNamesTheFault) {
     struct Case {
         const char* text;
         ResourceString::Kind kind;
@@ -28,10 +28,8 @@ TEST(ResourceString, SocketAndInstrForms) {
         EXPECT_EQ(std::tie(r.kind, r.host, r.port, r.device, r.text),
                   std::tie(c.kind, c.host, c.port, c.device, c.text));
     }
-}
 
-TEST(ResourceString, WhatCannotBeReadNamesTheFaultAndTheAcceptedForms) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<const char*, const char*> bad[] = {
         {"GPIB::7::INSTR", "does not start with TCPIP"},
         {"TCPIPx::host::SOCKET", "does not start with TCPIP"},
         {"TCPIP::host", "has 2 fields"},
@@ -46,7 +44,7 @@ TEST(ResourceString, WhatCannotBeReadNamesTheFaultAndTheAcceptedForms) {
         {"TCPIP::host::5025::HISLIP", "ends in \"HISLIP\""},
         {"TCPIP::host::::INSTR", "device name is empty"},
     };
-    for (const auto& [text, why] : cases) {
+    for (const auto& [text, why] : bad) {
         const std::string error = testsupport::errorOf([&] { remote::parseResourceString(text); });
         EXPECT_NE(error.find(std::string("\"") + text + "\" cannot be reached: "),
                   std::string::npos)
