@@ -46,7 +46,7 @@ TEST(AnswerBook, AnswersOfACaptionAreUsedInOrderTheLastRepeatingAndNoneIsGuessed
     EXPECT_EQ(reason, "the rule for \"Error\" answers No, but the box offers OK");
 }
 
-TEST(AnswerBook, TypedAnswersTakeAnyCaseAndAnUnambiguousStart) {
+TEST(AnswerBook, TypedAnswersTakeAnyCaseAndAnUnambiguousStartAndBadFilesNameTheLine) {
     const std::vector<AnswerWord> okCancel{AnswerWord::Ok, AnswerWord::Cancel};
     EXPECT_EQ(typedAnswer(" NO ", kYesNo), AnswerWord::No);
     EXPECT_EQ(typedAnswer("c", okCancel), AnswerWord::Cancel);
@@ -56,9 +56,7 @@ TEST(AnswerBook, TypedAnswersTakeAnyCaseAndAnUnambiguousStart) {
         EXPECT_EQ(typedAnswer(typed, kOk), std::nullopt) << typed;
     }
     EXPECT_EQ(typedAnswer("c", {AnswerWord::Cancel, AnswerWord::Continue}), std::nullopt);
-}
 
-TEST(AnswerBook, MalformedFilesAreRejectedWithTheLine) {
     const auto error = [](const char* text) {
         return errorOf([text] { AnswerBook::parse(text); });
     };
@@ -73,7 +71,7 @@ TEST(AnswerBook, MalformedFilesAreRejectedWithTheLine) {
     EXPECT_EQ(error("Error = \n"), "answers line 1: no answer given for \"Error\"");
 }
 
-TEST(OperatorScript, ParsesEveryActionAndTriggers) {
+TEST(OperatorScript, ParsesEveryActionAndTriggerAndMistakesNameTheLine) {
     const auto script = parseOperatorScript(
         "clear\n"
         "select R1, R1 LOW FREQUENCY EXTENSION,A\n"
@@ -92,9 +90,7 @@ TEST(OperatorScript, ParsesEveryActionAndTriggers) {
     EXPECT_FALSE(script[3].trigger);
     EXPECT_EQ(actionText(script[1].action), "select R1,R1 LOW FREQUENCY EXTENSION,A");
     EXPECT_EQ(script[9].action.kind, ScriptAction::Kind::Close);
-}
 
-TEST(OperatorScript, MistakesNameTheLine) {
     const auto error = [](const char* text) {
         return errorOf([text] { parseOperatorScript(text); });
     };

@@ -224,14 +224,6 @@ TEST(DialogStartUp, AccessoriesFollowTheModelAndTheReferencePad) {
     }
 }
 
-TEST(DialogConsole, AnOnRuleActsOnceThoughItsNoticeComesAgain) {
-    ConsoleRun run;
-    ASSERT_EQ(run.runYes("on Started Cal: about\nclear\nselect R1,R2\nrun\nwait\n"), 0)
-        << run.err();
-    EXPECT_EQ(run.count("Started Cal R"), 2) << run.out();
-    EXPECT_EQ(run.count("[About Receiver Characterization]"), 1) << run.out();
-}
-
 // Whether the box is the dialog's own or a worker's, nobody answers it: the run stops there,
 // and the stop is not a run error of its own.
 TEST(ThreadedDialogConsole, ABoxWithoutAnAnswerEndsWithStatusFourAndNamesIt) {
@@ -257,6 +249,12 @@ TEST(ThreadedDialogConsole, ABoxWithoutAnAnswerEndsWithStatusFourAndNamesIt) {
               "rcvrchar: script line 1: no receiver named \"Z\" in the list (R1, R2, R3, R4, A, "
               "B, C, D)\n");
     EXPECT_FALSE(run.has("Cal Started"));
+
+    // An on rule acts once though its notice comes again.
+    ASSERT_EQ(run.runYes("on Started Cal: about\nclear\nselect R1,R2\nrun\nwait\n"), 0)
+        << run.err();
+    EXPECT_EQ(run.count("Started Cal R"), 2) << run.out();
+    EXPECT_EQ(run.count("[About Receiver Characterization]"), 1) << run.out();
 }
 
 // A flash copy that does not read back as written fails the run: the receiver is not

@@ -67,7 +67,8 @@ TEST_P(RawSocketEitherThread, FramesMessagesHoweverTheyArrive) {
     EXPECT_TRUE(executed("DATA #15a\n\r;\""));
 }
 
-TEST_P(RawSocketEitherThread, MessageCutOffByDisconnectNeverRuns) {
+// A message cut off by a disconnect never runs; a client leaving mid-response disturbs no other.
+TEST_P(RawSocketEitherThread, ClientsLeavingMidMessageOrMidResponseDisturbNothing) {
     {
         TestSocket client = connect();
         client.send("CMD whole\nCMD cut");
@@ -76,10 +77,16 @@ TEST_P(RawSocketEitherThread, MessageCutOffByDisconnectNeverRuns) {
         TestSocket client = connect();
         client.send("DATA #19short\n");  // the NL is block data: still 3 bytes short
     }
+    {
+        // Larger than the socket buffers, so the server is still writing when it leaves.
+        TestSocket leaving = connect();
+        leaving.send("BLOCK? 4000000\n");
+        leaving.receive(1000, 60s);
+    }
     TestSocket witness = connect();
     std::this_thread::sleep_for(300ms);  // past the idle gap
     witness.send("*IDN?\n");
-    witness.line();
+    EXPECT_EQ(witness.line(60s), "FAKE,LAN-TEST,0,1.0");
     EXPECT_TRUE(executed("CMD whole"));
     EXPECT_FALSE(executed("CMD cut"));
     for (const auto& message : device.executed()) {
@@ -185,16 +192,4 @@ TEST_P(RawSocketEitherThread, BadInputGetsErrorsAndOthersAreServed) {
     bad.send(noise);
     good.send("ECHO? still here\n");
     EXPECT_EQ(good.line(), "still here");
-}
-
-TEST_P(RawSocketEitherThread, ClientLeavingMidResponseDisturbsNoOther) {
-    {
-        // Larger than the socket buffers, so the server is still writing when it leaves.
-        TestSocket leaving = connect();
-        leaving.send("BLOCK? 4000000\n");
-        leaving.receive(1000, 60s);
-    }
-    TestSocket other = connect();
-    other.send("*IDN?\n");
-    EXPECT_EQ(other.line(60s), "FAKE,LAN-TEST,0,1.0");
 }

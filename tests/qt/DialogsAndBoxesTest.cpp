@@ -62,7 +62,7 @@ class QtDialogs : public ::testing::Test {
     void SetUp() override { qttest::qtApplication(); }
 };
 
-TEST_F(QtDialogs, BadDataDialogShowsWholeButtonsAndWhyTheDataFailed) {
+TEST_F(QtDialogs, BadDataDialogShowsWholeButtonsWhyTheDataFailedAndGivesTheChoice) {
     platform::BadDataReport report{"B", {}};
     for (int i = 0; i < 9; ++i) {
         report.frequencies.push_back(
@@ -112,9 +112,7 @@ TEST_F(QtDialogs, BadDataDialogShowsWholeButtonsAndWhyTheDataFailed) {
     qtui::QtBadDataDialog plain(bare, ui);
     EXPECT_EQ(plain.reason(), nullptr);
     EXPECT_EQ(bare.reasonText(), "");
-}
 
-TEST_F(QtDialogs, BadDataDialogButtonsGiveTheirChoices) {
     struct Case {
         int id;  // 0: the window closed, which counts as "Don't retest"
         BadDataChoice choice;
@@ -184,7 +182,7 @@ TEST_F(QtDialogs, BoxesMapCaptionTextButtonsAndAnswers) {
            Answer::Ok);
 }
 
-TEST_F(QtDialogs, UiThreadBoxIsModalAndReturnsTheButtonPressed) {
+TEST_F(QtDialogs, UiThreadBoxesAreModalAndWorkerBoxesLeaveTheUiThreadFree) {
     qtui::QtOperatorUi ui;
     bool wasModal = false;
     QTimer::singleShot(20, [&] {
@@ -197,10 +195,8 @@ TEST_F(QtDialogs, UiThreadBoxIsModalAndReturnsTheButtonPressed) {
                              platform::BoxSystemModal}),
               Answer::No);
     EXPECT_TRUE(wasModal);
-}
 
-TEST_F(QtDialogs, WorkerBoxLeavesTheUiThreadFreeAndOnlyTheWorkerWaits) {
-    qtui::QtOperatorUi ui;
+    // A worker's box leaves the UI thread free: only the worker waits.
     auto answer = askFromWorker(ui, "Connections", Buttons::OkCancel);
     QMessageBox* box = qttest::visibleWindow<QMessageBox>("Connections");
     ASSERT_NE(box, nullptr);

@@ -57,7 +57,7 @@ TEST(ResourceString, SocketAndInstrFormsAndWhatCannotBeReadNamesTheFault) {
     EXPECT_FALSE(remote::isLanResource("sim:TCPIP.json"));
 }
 
-TEST(MessageQueries, AQuestionMarkCountsOnlyInAHeader) {
+TEST(MessageQueries, AQuestionMarkCountsOnlyInAHeaderAndUnitsSplitOnlyOutsideQuotes) {
     EXPECT_TRUE(remote::holdsQuery("*IDN?"));
     EXPECT_TRUE(remote::holdsQuery("  SYST:ERR?"));
     EXPECT_TRUE(remote::holdsQuery("SENS:AVER:COUN 4;:CALC:FUNC:DATA?"));
@@ -68,9 +68,8 @@ TEST(MessageQueries, AQuestionMarkCountsOnlyInAHeader) {
     EXPECT_FALSE(remote::holdsQuery("MMEM:TRAN \"x.dat\",#15ab;?d"));
     EXPECT_FALSE(remote::holdsQuery(""));
     EXPECT_FALSE(remote::holdsQuery("SENS:SWE:MODE SING"));
-}
 
-TEST(MessageQueries, ResponseUnitsSplitOnlyOutsideQuotes) {
+    // Response units split only outside quotes.
     using Units = std::vector<std::string_view>;
     EXPECT_EQ(remote::responseUnits("4;\"measmag\""), (Units{"4", "\"measmag\""}));
     EXPECT_EQ(remote::responseUnits("\"a;b\";\"\";1e9"), (Units{"\"a;b\"", "\"\"", "1e9"}));
