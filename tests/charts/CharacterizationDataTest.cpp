@@ -71,7 +71,7 @@ TEST(CharacterizationData, RecordsSplitIntoBandsWithTheirEdgesAndReadBackFromExp
     EXPECT_EQ(gapped.bandEdges(), (std::vector<double>{1e9, 3e9, 10e9, 20e9, 21e9}));
 }
 
-TEST(CharacterizationData, MalformedInputIsReportedWithWhatWasWrong) {
+TEST(CharacterizationData, FailingFrequenciesAreMarkedAndMalformedInputIsReported) {
     const std::string header = "1\nB\n25\n0\n30\n";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"1\nB\n25\n",
@@ -94,13 +94,7 @@ TEST(CharacterizationData, MalformedInputIsReportedWithWhatWasWrong) {
                   charts::fromImage(storage::RcvrCharImage::fromBytes(truncated));
               }).rfind("Characterization image is not complete: ", 0),
               0u);
-}
 
-}  // namespace
-
-namespace {
-
-TEST(CharacterizationData, RawResultFileMarksEveryFailingFrequency) {
     // A failing frequency is followed by one line per failing pair of levels.
     const std::string raw =
         "1\nA\n25\n-3\n30\n"

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(ManPage, AnyTextReadsAsWrittenWithoutWarnings) {
+TEST(ManPage, AnyTextReadsAsWrittenWithoutWarningsAndStrayTextIsRefusedWithItsLine) {
     // Text that troff would take as requests, escapes or font changes.
     const std::vector<std::string> texts{
         ".SH NOT A HEADING",     "'br not a request",    R"(C:\ProgramData\Velquor\new)",
@@ -44,10 +44,8 @@ TEST(ManPage, AnyTextReadsAsWrittenWithoutWarnings) {
                                 "FILES", "EXAMPLES", "SEE ALSO"}) {
         EXPECT_NE(page.find(std::string("\n") + heading + "\n"), std::string::npos) << heading;
     }
-}
 
-TEST(ManPage, SourceTextOutsideASectionIsRefusedWithItsLine) {
-    testsupport::TempDir dir;
+    // Source text outside a section is refused with its line.
     testsupport::writeFile(dir / "page.md", "# title\n\nstray text\n## NAME\nx\n");
     const std::string error =
         testsupport::errorOf([&] { docgen::readManSource((dir / "page.md").string()); });

@@ -26,7 +26,7 @@ void expectSameAsStandard(const std::string& text) {
 
 }  // namespace
 
-TEST(FloatFromChars, ReadsEveryTextAsTheStandardReader) {
+TEST(FloatFromChars, ReadsEveryTextAsTheStandardReaderAndTheCellReaderAgreesOrDeclines) {
     std::vector<std::string> texts = {
         "",      "-",       "0",    "-0",    "-0.0",    "1.",    ".5",    "-.5",  "1e",    "1e+",
         "1e-",   "1e5",     "1E-5", "1e+05", "1e00005", "1e-22", "1e22",  "1e23", "1e-23", "3.5e38",
@@ -69,12 +69,10 @@ TEST(FloatFromChars, ReadsEveryTextAsTheStandardReader) {
         text += tails[random() % std::size(tails)];
         expectSameAsStandard(text);
     }
-}
 
-// The cell reader either declines or agrees with std::from_chars to the bit and the byte, on
-// measured-data cells and on everything near their form; it must take the common ones.
-TEST(CellFloat, AgreesWithTheStandardReaderOrDeclines) {
-    std::mt19937_64 random(1907);
+    // The cell reader either declines or agrees with std::from_chars to the bit and the byte,
+    // on measured-data cells and on everything near their form; it must take the common ones.
+    random.seed(1907);
     const std::string alphabet = "0123456789.-+eE,\r\nx";
     int taken = 0;
     int plain = 0;
