@@ -88,7 +88,7 @@ TEST_F(ThreadedVxi11, WritesAndReadsHonourSizesFlagsTimeoutsAndUnreadResponses) 
 }
 
 // Device clear and the status byte are the pyvisa client's checks.
-TEST_F(ThreadedVxi11, TriggerAndUnsupportedCalls) {
+TEST_F(ThreadedVxi11, TriggerUnsupportedCallsAndAnAbortAnsweredWhileCoreCallsWait) {
     Vxi11TestClient client = linked();
     EXPECT_EQ(client.generic(vxi11::deviceTrigger), 0u);
     EXPECT_EQ(client.generic(vxi11::deviceRemote), 0u);
@@ -103,6 +103,20 @@ TEST_F(ThreadedVxi11, TriggerAndUnsupportedCalls) {
               vxi11::operationNotSupported);
     EXPECT_EQ(client.errorOf(vxi11::deviceEnableSrq, words({client.link, 1, 0})), 0u);
     EXPECT_EQ(client.errorOf(vxi11::deviceEnableSrq, words({999, 1, 0})), vxi11::invalidLink);
+
+    // A read waiting for a response that a blocked instrument has not made.
+    ASSERT_EQ(client.write("WAIT?\n"), 0u);
+    auto reading = std::async(std::launch::async, [&] { return client.read(100, 20000).error; });
+    std::this_thread::sleep_for(100ms);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(abortLink(client.abortPort, client.link), 0u);
+    EXPECT_EQ(reading.get(), vxi11::aborted);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_EQ(abortLink(client.abortPort, 999), vxi11::invalidLink);
+
+    // The instrument still finishes the query; its response is there to read.
+    device.release();
+    EXPECT_EQ(client.readAll(), "1\n");
 }
 
 TEST_F(ThreadedVxi11, LockIsHonouredAcrossLinks) {
@@ -142,23 +156,6 @@ TEST_F(ThreadedVxi11, LockIsHonouredAcrossLinks) {
     EXPECT_EQ(third.createLink(true, 100), vxi11::deviceLocked);
     third.rpc.socket().close();
     EXPECT_EQ(owner.unlock(), 0u);
-}
-
-TEST_F(ThreadedVxi11, AbortAnsweredWhileCoreCallsWait) {
-    Vxi11TestClient client = linked();
-    // A read waiting for a response that a blocked instrument has not made.
-    ASSERT_EQ(client.write("WAIT?\n"), 0u);
-    auto reading = std::async(std::launch::async, [&] { return client.read(100, 20000).error; });
-    std::this_thread::sleep_for(100ms);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(abortLink(client.abortPort, client.link), 0u);
-    EXPECT_EQ(reading.get(), vxi11::aborted);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
-    EXPECT_EQ(abortLink(client.abortPort, 999), vxi11::invalidLink);
-
-    // The instrument still finishes the query; its response is there to read.
-    device.release();
-    EXPECT_EQ(client.readAll(), "1\n");
 }
 
 TEST_F(ThreadedVxi11, LinksAreBoundedAndFreedWhenClientsLeave) {
