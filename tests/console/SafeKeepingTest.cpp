@@ -50,18 +50,10 @@ TEST(DialogWriteFailures, ABackupOrAnExportThatCannotBeWrittenIsAnErrorBox) {
     EXPECT_EQ(readFile(run.dir() / "RcvrChar_A_Exported.txt"), "earlier export");
 }
 
-// The fault matrix compares what every store over a stored characterization backed up.
-TEST(ThreadedDialogBackups, AStoreOverAStoredCharacterizationIsBackedUpAsAnOverwrite) {
+// The fault matrix compares what every store over a stored characterization backed up; here,
+// why it was kept.
+TEST(ThreadedDialogWriteFailures, UnwritableRawFilesAreReportedAndTheReplacedOneIsBackedUp) {
     ConsoleRun run(testsupport::storedScenario({"R1"}));
-    ASSERT_EQ(run.run("clear\nselect R1\nrun\nwait\n", kOperator), 0) << run.err();
-    EXPECT_EQ(storage::readManifest(testsupport::onlyFolderIn(run.dir() / "backups"))
-                  .entries.at(0)
-                  .reason,
-              "overwrite");
-}
-
-TEST(ThreadedDialogWriteFailures, UnwritableRawFilesAreReportedAndEndWithStatusThree) {
-    ConsoleRun run;
     testsupport::writeFile(run.dir() / "RcvrChar_AllMeasuredData_R1.csv", "earlier");
     std::filesystem::create_directory(run.dir() / "RcvrChar_AllMeasuredData_R1.csv.partial");
     std::filesystem::create_directory(run.dir() / "rcvrCharRaw_R1.txt.partial");
@@ -85,4 +77,8 @@ TEST(ThreadedDialogWriteFailures, UnwritableRawFilesAreReportedAndEndWithStatusT
     EXPECT_FALSE(std::filesystem::exists(run.dir() / "RcvrChar_AllMeasuredData_R1.csv"));
     const auto history = testsupport::onlyFolderIn(run.dir() / "history");
     EXPECT_EQ(readFile(history / "RcvrChar_AllMeasuredData_R1.1.csv"), "earlier");
+    EXPECT_EQ(storage::readManifest(testsupport::onlyFolderIn(run.dir() / "backups"))
+                  .entries.at(0)
+                  .reason,
+              "overwrite");
 }
