@@ -42,7 +42,7 @@ class ThreadedVxi11Client : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(ThreadedVxi11Client, MessagesAndBlocksCrossWholeInPieces) {
+TEST_F(ThreadedVxi11Client, MessagesCrossWholeInPiecesAndFailuresNameTheHostPortAndStep) {
     lan::Vxi11Client client("127.0.0.1", "inst0", portmapper.port());
     client.connect(2s);
     EXPECT_EQ(query(client, "*IDN?"), "FAKE,LAN-TEST,0,1.0");
@@ -61,9 +61,7 @@ TEST_F(ThreadedVxi11Client, MessagesAndBlocksCrossWholeInPieces) {
     EXPECT_FALSE(client.isOpen());
     client.connect(2s);
     EXPECT_EQ(query(client, "ECHO? again"), "again");
-}
 
-TEST_F(ThreadedVxi11Client, FailuresNameTheHostThePortAndTheStep) {
     // Nothing listens on a port taken and given back.
     std::uint16_t unused = 0;
     {

@@ -158,7 +158,7 @@ TEST_F(ThreadedVxi11, LockIsHonouredAcrossLinks) {
     EXPECT_EQ(owner.unlock(), 0u);
 }
 
-TEST_F(ThreadedVxi11, LinksAreBoundedAndFreedWhenClientsLeave) {
+TEST_F(ThreadedVxi11, LinksAreBoundedFreedWhenClientsLeaveAndMalformedRecordsCloseOnlyTheirs) {
     std::vector<Vxi11TestClient> clients;
     for (int i = 0; i < 4; ++i) {
         clients.push_back(linked());
@@ -174,11 +174,8 @@ TEST_F(ThreadedVxi11, LinksAreBoundedAndFreedWhenClientsLeave) {
     }
     EXPECT_EQ(error, 0u);
     EXPECT_EQ(query(extra, "ECHO? new link"), "new link\n");
-}
 
-TEST_F(ThreadedVxi11, MalformedRecordsCloseOnlyTheirConnection) {
-    Vxi11TestClient good = linked();
-
+    // Malformed records close only their connection.
     TestSocket huge(server.corePort());
     huge.send(words({0x80000000u | 0x7FFFFFFF}));
     EXPECT_TRUE(huge.closedWithin(2s));
@@ -193,7 +190,7 @@ TEST_F(ThreadedVxi11, MalformedRecordsCloseOnlyTheirConnection) {
     EXPECT_EQ(lan::XdrReader(std::string_view(reply).substr(20)).u32("accept status"), 4u);
     EXPECT_EQ(lying.callRaw(99, "").substr(20, 4), words({3}));  // no such procedure
 
-    EXPECT_EQ(query(good, "*IDN?"), "FAKE,LAN-TEST,0,1.0\n");
+    EXPECT_EQ(query(extra, "*IDN?"), "FAKE,LAN-TEST,0,1.0\n");
 }
 
 namespace {
