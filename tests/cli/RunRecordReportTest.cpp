@@ -47,7 +47,7 @@ class RunRecordAndReport : public ::testing::Test {
 testsupport::TempDir* RunRecordAndReport::s_dir = nullptr;
 CommandRun* RunRecordAndReport::s_run = nullptr;
 
-TEST_F(RunRecordAndReport, RunJsonTellsWhatTheRunDidWithItsFailedReceiver) {
+TEST_F(RunRecordAndReport, RunJsonTellsWhatTheRunDidAndPlotsDrawItWithoutQtNoise) {
     ASSERT_EQ(s_run->status, 3) << s_run->out << s_run->err;
     const std::string text = readFile(dir() / "run.json");
     const auto record = nlohmann::json::parse(text);
@@ -83,9 +83,8 @@ TEST_F(RunRecordAndReport, RunJsonTellsWhatTheRunDidWithItsFailedReceiver) {
               std::string::npos)
         << text;
     EXPECT_EQ(readFile(dir() / record["history_folder"].get<std::string>() / "run.json"), text);
-}
 
-TEST_F(RunRecordAndReport, PlotDrawsTheFailedReceiverTheSweepAndTheOverlayWithoutQtNoise) {
+    // Plots of the failed receiver, its sweep and the overlay on its backup.
     ::unsetenv("XDG_RUNTIME_DIR");
     struct Case {
         std::string arguments;
