@@ -23,7 +23,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Answers "SLOW?" after `delay`, "FAST?" and "GARBLED?" at once; counts device clears.
+// Answers "SLOW?" after `delay`, and at once "FAST?", "GARBLED?", "TWO?" (two response units)
+// and "FORM:DATA?" (what this session was set to); counts device clears.
 class SlowDevice final : public scpi::Device {
   public:
     explicit SlowDevice(std::chrono::milliseconds delay) : m_delay(delay) {}
@@ -42,10 +43,15 @@ class SlowDevice final : public scpi::Device {
                 std::this_thread::sleep_for(m_device.m_delay);
                 return "\"late\"";
             }
-            return message == "FAST?"      ? "\"fast\""
-                   : message == "GARBLED?" ? "\x01"
-                   : message == "*OPC?"    ? "1"
-                                           : "";
+            if (message.starts_with(":FORM:BORD NORM;:FORM:DATA REAL,32")) {
+                m_format = "REAL,32";
+            }
+            return message == "FAST?"        ? "\"fast\""
+                   : message == "GARBLED?"   ? "\x01"
+                   : message == "*OPC?"      ? "1"
+                   : message == "TWO?"       ? "1;2"
+                   : message == "FORM:DATA?" ? m_format
+                                             : "";
         }
         std::uint8_t statusByte(bool) override { return 0; }
         void reportError(int, std::string_view) override {}
@@ -53,6 +59,7 @@ class SlowDevice final : public scpi::Device {
 
       private:
         SlowDevice& m_device;
+        std::string m_format = "ASC,0";  // as after a preset
     };
 
     std::chrono::milliseconds m_delay;
@@ -85,6 +92,8 @@ unsigned slowThenFast(const std::string& resource, std::chrono::milliseconds tim
     EXPECT_EQ(error.rfind("reading the slow reply from " + resource + ": no reply in", 0), 0u)
         << error;
     EXPECT_EQ(link.queryString("FAST?", "reading the fast reply"), "fast");
+    // Binary data, whatever connection the query goes on.
+    EXPECT_EQ(link.query("FORM:DATA?", "reading the data format"), "REAL,32");
     return seen.connections();
 }
 
@@ -137,4 +146,9 @@ TEST(LinkRecovery, ASweepWaitGoesOnPastItsLimitButNotPastABrokenOrGarbledLink) {
     EXPECT_THROW(link->queryString("GARBLED?", "reading garbage"), std::string);
     EXPECT_EQ(link->queryString("FAST?", "reading the fast reply"), "fast");
     EXPECT_EQ(transport.connections(), 4u);
+    // Two numbers are no answer to a question for one.
+    EXPECT_NE(testsupport::errorOf([&] {
+                  link->queryNumber("TWO?", "reading one number");
+              }).find("the reply \"1;2\" is not a number"),
+              std::string::npos);
 }
