@@ -15,14 +15,15 @@ using testsupport::readFile;
 constexpr auto count = testsupport::occurrences;
 
 // R1 replaces the characterization stored before (so it is backed up); A reads bad data every
-// time and the operator quits, so the run ends on an error with A's failing raw result file.
+// time, the operator has it measured again once and then quits, so the run ends on an error with
+// A's failing raw result file.
 const char* kScenario = R"({"options": "010,080",
     "stored": [{"receiver": "R1", "age_days": 3, "records": 120}],
     "faults": {"bad_data": {"A": 9}}})";
 const char* kAnswers =
     "Connections = OK\nSome Cals Deferred = OK\nReload TVA cals and continue now? = Yes\n"
     "Reload now? = Yes\nDelete previous calibrations? = Yes\nExit without finishing cal? = Yes\n"
-    "Characterization data issue! = Quit\nError = OK\n* = OK\n";
+    "Characterization data issue! = Retest, Quit\nError = OK\n* = OK\n";
 
 class RunRecordAndReport : public ::testing::Test {
   protected:
@@ -69,6 +70,7 @@ TEST_F(RunRecordAndReport, RunJsonTellsWhatTheRunDidAndPlotsDrawItWithoutQtNoise
     EXPECT_TRUE(std::filesystem::exists(dir() / r1["backup"].get<std::string>() / "manifest.json"));
     const auto& a = record["receivers"][1];
     EXPECT_EQ(a["outcome"], "quit on bad data");
+    EXPECT_EQ(a["retests"], 1);
     EXPECT_EQ(a["stored_in"], "");
     EXPECT_EQ(a["files"], nlohmann::json({"RcvrChar_AllMeasuredData_A.csv", "rcvrCharRaw_A.txt"}));
     EXPECT_EQ(record["backups"], nlohmann::json({r1["backup"]}));
