@@ -109,6 +109,10 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
          {"measured.csv is a raw measured-data CSV: give --frequency"}},
         {"plot RcvrChar_A_Exported.txt -o p.svg --width 0", -1, {"--width", "50 to 8192", "\"0\""}},
         {"plot RcvrChar_A_Exported.txt -o p.svg --height -5", -1, {"--height", "\"-5\""}},
+        // The smallest height the option takes, still too low for the chart.
+        {"plot measured.csv --frequency 10MHz -o p.svg --height 50",
+         1,
+         {"leaves no room for the plot"}},
         {"plot RcvrChar_A_Exported.txt -o p.png --width 100000", -1, {"--width", "\"100000\""}},
         {reprocess + "--csv empty.dat", 1, {"--csv: @empty.dat is empty", "AllMeasuredData"}},
         {"reprocess --receiver A --model T3872A --csv measured.csv --out absent",
