@@ -64,7 +64,7 @@ TEST_F(Dialog, ScriptedRunsLeaveTheirFilesAndShowProgressAndASummaryWhenAsked) {
 }
 
 // Unattended, bad data is measured again three times unless --max-retries says otherwise.
-TEST_F(Dialog, UnattendedRetriesDefaultToThreeAndFollowTheOption) {
+TEST_F(Dialog, UnattendedRetriesFollowTheOptionAndBadCommandLinesAreRefusedWithTheReason) {
     testsupport::writeFile(m_dir / "s.json",
                            R"({"options": "010,080", "faults": {"bad_data": {"R1": 9}}})");
     for (const auto& [option, times] : {std::pair{"", "3"}, {" --max-retries 1", "1"}}) {
@@ -77,9 +77,7 @@ TEST_F(Dialog, UnattendedRetriesDefaultToThreeAndFollowTheOption) {
                   std::string::npos)
             << run.out;
     }
-}
 
-TEST_F(Dialog, BadCommandLinesAreRefusedWithTheReason) {
     // Usage errors: CLI11's message, a hint to the command's --help, EX_USAGE.
     const struct {
         const char* arguments;

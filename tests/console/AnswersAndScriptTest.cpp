@@ -16,7 +16,7 @@ const std::vector<AnswerWord> kBadData{AnswerWord::Retest, AnswerWord::Quit, Ans
 
 }  // namespace
 
-TEST(AnswerBook, AnswersOfACaptionAreUsedInOrderTheLastRepeatingAndNoneIsGuessed) {
+TEST(AnswerBook, RulesAnswerInOrderNoneIsGuessedTypedAnswersMayBeShortAndBadFilesNameTheLine) {
     AnswerBook book = AnswerBook::parse(
         "# operator who agrees, then thinks again\n"
         "Reload now? = Yes, no ,YES\r\n"
@@ -44,9 +44,8 @@ TEST(AnswerBook, AnswersOfACaptionAreUsedInOrderTheLastRepeatingAndNoneIsGuessed
     EXPECT_EQ(defaults.next("Some Cals Deferred", kOk, reason), AnswerWord::Ok);
     EXPECT_FALSE(defaults.next("Error", kOk, reason));
     EXPECT_EQ(reason, "the rule for \"Error\" answers No, but the box offers OK");
-}
 
-TEST(AnswerBook, TypedAnswersTakeAnyCaseAndAnUnambiguousStartAndBadFilesNameTheLine) {
+    // Typed answers take any case and an unambiguous start.
     const std::vector<AnswerWord> okCancel{AnswerWord::Ok, AnswerWord::Cancel};
     EXPECT_EQ(typedAnswer(" NO ", kYesNo), AnswerWord::No);
     EXPECT_EQ(typedAnswer("c", okCancel), AnswerWord::Cancel);

@@ -42,7 +42,7 @@ class ThreadedVxi11Client : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(ThreadedVxi11Client, MessagesCrossWholeInPiecesAndFailuresNameTheHostPortAndStep) {
+TEST_F(ThreadedVxi11Client, MessagesCrossWholeInPiecesAndEveryFailureNamesTheHostPortAndStep) {
     lan::Vxi11Client client("127.0.0.1", "inst0", portmapper.port());
     client.connect(2s);
     EXPECT_EQ(query(client, "*IDN?"), "FAKE,LAN-TEST,0,1.0");
@@ -88,10 +88,8 @@ TEST_F(ThreadedVxi11Client, MessagesCrossWholeInPiecesAndFailuresNameTheHostPort
 
     lan::Vxi11Client never("127.0.0.1", "inst0", portmapper.port());
     EXPECT_EQ(errorOf([&] { never.send("*IDN?", 1s); }), "not connected");
-}
 
-// A portmapper that answers with bytes that are not RPC, or not at all.
-TEST(ThreadedVxi11ClientGarbage, AGarbledOrSilentPortmapperIsAClearError) {
+    // A portmapper that answers with bytes that are not RPC, or not at all.
     for (const std::string& answer : {std::string("\x80\x00\x00\x08garbage!", 12), std::string()}) {
         asio::io_context io;
         asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
@@ -105,8 +103,8 @@ TEST(ThreadedVxi11ClientGarbage, AGarbledOrSilentPortmapperIsAClearError) {
             asio::write(socket, asio::buffer(answer), ignored);
             std::this_thread::sleep_for(1s);
         });
-        lan::Vxi11Client client("127.0.0.1", "inst0", port);
-        const std::string error = errorOf([&] { client.connect(500ms); });
+        lan::Vxi11Client garbled("127.0.0.1", "inst0", port);
+        const std::string error = errorOf([&] { garbled.connect(500ms); });
         peer.join();
         const std::string step = " (asking the portmapper on 127.0.0.1:" + std::to_string(port) +
                                  " for the VXI-11 core channel)";

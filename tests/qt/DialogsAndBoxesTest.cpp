@@ -182,7 +182,7 @@ TEST_F(QtDialogs, BoxesMapCaptionTextButtonsAndAnswers) {
            Answer::Ok);
 }
 
-TEST_F(QtDialogs, UiThreadBoxesAreModalAndWorkerBoxesLeaveTheUiThreadFree) {
+TEST_F(QtDialogs, UiThreadBoxesAreModalAndWorkerBoxesLeaveTheUiThreadFreeAndOwnTheirNotes) {
     qtui::QtOperatorUi ui;
     bool wasModal = false;
     QTimer::singleShot(20, [&] {
@@ -209,19 +209,7 @@ TEST_F(QtDialogs, UiThreadBoxesAreModalAndWorkerBoxesLeaveTheUiThreadFree) {
     EXPECT_EQ(answer.get(), Answer::Cancel);
     EXPECT_EQ(ui.openWorkerBoxes(), 0u);
 
-    // Closing the worker's boxes releases it with the closed answer, now and later.
-    auto closed = askFromWorker(ui, "Check Connection", Buttons::YesNo);
-    ui.closeWorkerBoxes();
-    EXPECT_EQ(closed.get(), Answer::No);
-    EXPECT_EQ(qttest::visibleWindow<QMessageBox>("Check Connection"), nullptr);
-    auto later = std::async(std::launch::async, [&] {
-        return ui.messageBox({"Again", "Connections", Buttons::OkCancel, 0});
-    });
-    EXPECT_EQ(later.get(), Answer::Cancel);
-}
-
-TEST_F(QtDialogs, WorkerBadDataDialogShowsPleaseNoteOwnedByTheDialog) {
-    qtui::QtOperatorUi ui;
+    // The worker's bad-data dialog owns its Please Note box.
     auto choice = std::async(std::launch::async, [&] { return ui.badDataChoice("C"); });
     qtui::QtBadDataDialog* dialog = nullptr;
     ASSERT_TRUE(spinUntil(
@@ -240,6 +228,16 @@ TEST_F(QtDialogs, WorkerBadDataDialogShowsPleaseNoteOwnedByTheDialog) {
     button(*dialog, 1011)->click();
     EXPECT_EQ(choice.get(), BadDataChoice::Retest);
     EXPECT_EQ(owner, dialog);
+
+    // Closing the worker's boxes releases it with the closed answer, now and later.
+    auto closed = askFromWorker(ui, "Check Connection", Buttons::YesNo);
+    ui.closeWorkerBoxes();
+    EXPECT_EQ(closed.get(), Answer::No);
+    EXPECT_EQ(qttest::visibleWindow<QMessageBox>("Check Connection"), nullptr);
+    auto later = std::async(std::launch::async, [&] {
+        return ui.messageBox({"Again", "Connections", Buttons::OkCancel, 0});
+    });
+    EXPECT_EQ(later.get(), Answer::Cancel);
 }
 
 TEST(QtDisplay, MissingDisplayIsExplained) {
