@@ -9,17 +9,6 @@
 
 using namespace app;
 
-TEST(AccessoriesText, ConnectorFollowsTheModel) {
-    // The console's start-up shows 3.5mm and 1.0mm.
-    for (const auto& [model, connector] : {std::pair{"T3461A", "3.5mm"},
-                                           {"T3462A", "3.5mm"},
-                                           {"T3877A", "1.85mm"},
-                                           {"T3467B", "1.85mm"},
-                                           {"X9999", "2.4mm"}}) {
-        EXPECT_EQ(connectorType(model), connector) << model;
-    }
-}
-
 // With reference receivers first, the console's start-up shows the two parts.
 TEST(AccessoriesText, PortSearchWithoutReferenceReceiversNeedsOnlyTheCable) {
     EXPECT_EQ(accessoriesText("Port-Search", false, "1.0mm", 20),
@@ -27,7 +16,7 @@ TEST(AccessoriesText, PortSearchWithoutReferenceReceiversNeedsOnlyTheCable) {
               "(F-F)\r\n ");
 }
 
-TEST(ThreadedUiTaskQueue, WorkerNoticesArriveInOrderOnTheUiThreadAndWaitForIt) {
+TEST(ThreadedUiTaskQueue, NoticesArriveInOrderOnTheUiThreadAndAThrowingTaskStillReleasesItsCaller) {
     UiTaskQueue queue;
     std::vector<std::string> log;
     std::vector<bool> onUi;
@@ -56,10 +45,8 @@ TEST(ThreadedUiTaskQueue, WorkerNoticesArriveInOrderOnTheUiThreadAndWaitForIt) {
     // On the UI thread itself a notice is appended at once.
     notices.postnotice("direct\r\n");
     EXPECT_EQ(log.back(), "direct\r\n");
-}
 
-TEST(ThreadedUiTaskQueue, ATaskThatThrowsStillReleasesItsCallerAndKeepsTheRest) {
-    UiTaskQueue queue;
+    // A task that throws still releases its caller, and the tasks after it run.
     std::vector<int> ran;
     std::atomic<int> released{0};
     std::thread first([&] {

@@ -37,13 +37,7 @@ storage::RcvrCharImage knownImage() {
     return image;
 }
 
-std::string exportText() {
-    std::ostringstream out;
-    EXPECT_TRUE(storage::writeExportText(out, knownImage()));
-    return out.str();
-}
-
-TEST(CharacterizationData, RecordsSplitIntoLowFrequenciesAndBandsWithTheirEdges) {
+TEST(CharacterizationData, RecordsSplitIntoBandsWithTheirEdgesAndReadBackFromExportText) {
     const auto data = charts::fromImage(knownImage());
     EXPECT_EQ(data.receiver, "B");
     EXPECT_FLOAT_EQ(data.narrowbandLoss, 3.5);
@@ -51,6 +45,21 @@ TEST(CharacterizationData, RecordsSplitIntoLowFrequenciesAndBandsWithTheirEdges)
     ASSERT_EQ(data.records.size(), 12u);
     EXPECT_EQ(data.measuredRecords().size(), 10u);
     EXPECT_EQ(data.bandEdges(), (std::vector<double>{1e9, 2e9, 6e9}));
+
+    // The export text gives the same records, also with Windows line ends, as the analyzer's
+    // own platform writes them.
+    std::ostringstream out;
+    ASSERT_TRUE(storage::writeExportText(out, knownImage()));
+    for (const auto& text : {out.str(), std::regex_replace(out.str(), std::regex("\n"), "\r\n")}) {
+        const auto parsed = charts::parseExportText(text);
+        EXPECT_EQ(parsed.receiver, "B");
+        EXPECT_FLOAT_EQ(parsed.narrowbandLoss, 3.5);
+        ASSERT_EQ(parsed.records.size(), data.records.size());
+        for (std::size_t i = 0; i < parsed.records.size(); ++i) {
+            EXPECT_DOUBLE_EQ(parsed.records[i].frequency, data.records[i].frequency);
+            EXPECT_EQ(parsed.records[i].levels, data.records[i].levels);
+        }
+    }
 
     // A gap between bands is marked at both of its ends, and so is a change of step just
     // before the last frequency.
@@ -62,23 +71,7 @@ TEST(CharacterizationData, RecordsSplitIntoLowFrequenciesAndBandsWithTheirEdges)
     EXPECT_EQ(gapped.bandEdges(), (std::vector<double>{1e9, 3e9, 10e9, 20e9, 21e9}));
 }
 
-TEST(CharacterizationData, ExportTextGivesTheSameChartDataAsTheImage) {
-    const auto fromImage = charts::fromImage(knownImage());
-    // Also with Windows line ends, as the analyzer's own platform writes them.
-    for (const auto& text :
-         {exportText(), std::regex_replace(exportText(), std::regex("\n"), "\r\n")}) {
-        const auto parsed = charts::parseExportText(text);
-        EXPECT_EQ(parsed.receiver, "B");
-        EXPECT_FLOAT_EQ(parsed.narrowbandLoss, 3.5);
-        ASSERT_EQ(parsed.records.size(), fromImage.records.size());
-        for (std::size_t i = 0; i < parsed.records.size(); ++i) {
-            EXPECT_DOUBLE_EQ(parsed.records[i].frequency, fromImage.records[i].frequency);
-            EXPECT_EQ(parsed.records[i].levels, fromImage.records[i].levels);
-        }
-    }
-}
-
-TEST(CharacterizationData, MalformedInputIsReportedWithWhatWasWrong) {
+TEST(CharacterizationData, FailingFrequenciesAreMarkedAndMalformedInputIsReported) {
     const std::string header = "1\nB\n25\n0\n30\n";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"1\nB\n25\n",
@@ -89,6 +82,8 @@ TEST(CharacterizationData, MalformedInputIsReportedWithWhatWasWrong) {
          "Export text line 6: expected a number at \"x,3), (1,2,3)\""},
         {header + "1e9, (1,2,3), (1,2,3), (1,2,3), (1,2,3), (1,2,3)",
          "Export text line 6: more than 4 compression triples"},
+        {header + "DATA AT ABOVE FREQUENCY FAILED BAD CONNECTION CRITERIA\n",
+         "Export text line 6: a failure line before any frequency"},
     };
     for (const auto& [text, error] : cases) {
         EXPECT_EQ(errorOf([&] { charts::parseExportText(text); }), error) << text;
@@ -99,13 +94,7 @@ TEST(CharacterizationData, MalformedInputIsReportedWithWhatWasWrong) {
                   charts::fromImage(storage::RcvrCharImage::fromBytes(truncated));
               }).rfind("Characterization image is not complete: ", 0),
               0u);
-}
 
-}  // namespace
-
-namespace {
-
-TEST(CharacterizationData, RawResultFileMarksEveryFailingFrequency) {
     // A failing frequency is followed by one line per failing pair of levels.
     const std::string raw =
         "1\nA\n25\n-3\n30\n"
@@ -121,11 +110,6 @@ TEST(CharacterizationData, RawResultFileMarksEveryFailingFrequency) {
     EXPECT_TRUE(data.records[1].failed);
     EXPECT_TRUE(data.records[2].failed);
     EXPECT_TRUE(std::isnan(data.records[2].levels[1].power));
-    EXPECT_EQ(errorOf([] {
-                  charts::parseExportText(
-                      "1\nA\n25\n0\n30\nDATA AT ABOVE FREQUENCY FAILED BAD CONNECTION CRITERIA\n");
-              }),
-              "Export text line 6: a failure line before any frequency");
 }
 
 TEST(MeasuredSweep, TheNearestRowGivesReadingAgainstPowerAndDefectsAreNamed) {

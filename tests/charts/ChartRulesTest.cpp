@@ -55,29 +55,24 @@ TEST(ChartRules, TicksFallOnOneTwoOrFiveTimesAPowerOfTen) {
 TEST(ChartRules, BandEdgeLabelsNeverOverlapInARow) {
     struct Case {
         const char* what;
-        std::vector<charts::EdgeLabel> labels;            // centre, width
-        std::vector<std::pair<std::size_t, int>> placed;  // index, row
-        std::vector<double> lefts;
+        std::vector<charts::EdgeLabel> labels;                     // centre, width
+        std::vector<std::tuple<std::size_t, int, double>> placed;  // index, row, left
     };
     const std::vector<Case> cases = {
-        {"apart: one row", {{100, 40}, {300, 40}}, {{0, 0}, {1, 0}}, {80, 280}},
+        {"apart: one row", {{100, 40}, {300, 40}}, {{0, 0, 80}, {1, 0, 280}}},
         // 12.8 GHz and 13 GHz a few pixels apart once printed as "12.13 GHz".
-        {"close: staggered", {{500, 60}, {507, 60}}, {{0, 0}, {1, 1}}, {470, 477}},
+        {"close: staggered", {{500, 60}, {507, 60}}, {{0, 0, 470}, {1, 1, 477}}},
         {"three close: the third left out",
          {{500, 60}, {507, 60}, {514, 60}, {700, 60}},
-         {{0, 0}, {1, 1}, {3, 0}},
-         {470, 477, 670}},
-        {"at the ends: kept inside the plot", {{0, 50}, {800, 50}}, {{0, 0}, {1, 0}}, {0, 750}},
+         {{0, 0, 470}, {1, 1, 477}, {3, 0, 670}}},
+        {"at the ends: kept inside the plot", {{0, 50}, {800, 50}}, {{0, 0, 0}, {1, 0, 750}}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto placed = charts::placeEdgeLabels(c.labels, 800, 6);
-        ASSERT_EQ(placed.size(), c.placed.size());
-        for (std::size_t i = 0; i < placed.size(); ++i) {
-            EXPECT_EQ(placed[i].index, c.placed[i].first);
-            EXPECT_EQ(placed[i].row, c.placed[i].second);
-            EXPECT_DOUBLE_EQ(placed[i].left, c.lefts[i]);
+        std::vector<std::tuple<std::size_t, int, double>> placed;
+        for (const auto& label : charts::placeEdgeLabels(c.labels, 800, 6)) {
+            placed.emplace_back(label.index, label.row, label.left);
         }
+        EXPECT_EQ(placed, c.placed) << c.what;
     }
 }
 

@@ -17,6 +17,7 @@ TEST(RunReport, CompressionRangesPerLevelAndFailingFrequencies) {
                            "DATA AT ABOVE FREQUENCY FAILED BAD CONNECTION CRITERIA\n");
     storage::RunRecord record;
     record.identity = "Velquor Technologies,T3872A,MY1,A.13.55";
+    record.analyzer = "sim:<a&b>.json";
     record.receivers.resize(2);
     record.receivers[0].name = "B";
     record.receivers[0].files = {"rcvrCharRaw_B.txt"};
@@ -27,6 +28,7 @@ TEST(RunReport, CompressionRangesPerLevelAndFailingFrequencies) {
               std::string::npos)
         << page;
     EXPECT_NE(page.find("the run wrote no raw result file for this receiver"), std::string::npos);
+    EXPECT_NE(page.find("<td>sim:&lt;a&amp;b&gt;.json</td>"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "FileTree.h"
 #include "RunRcvrchar.h"
 #include "platform/FolderLock.h"
 
@@ -32,12 +33,7 @@ class BackupCommands : public ::testing::Test {
         const CommandRun run = runRcvrchar(m_dir, "--analyzer sim:s.json --answers answers.txt",
                                            "clear\nselect R1\nrun\n");
         EXPECT_EQ(run.status, 0) << run.out << run.err;
-        std::vector<std::filesystem::path> folders;
-        for (const auto& item : std::filesystem::directory_iterator(m_dir / "backups")) {
-            folders.push_back(item.path());
-        }
-        EXPECT_EQ(folders.size(), 1u);
-        return folders.empty() ? std::filesystem::path() : folders[0];
+        return testsupport::onlyFolderIn(m_dir / "backups");
     }
     std::string exportedA() {
         const CommandRun run = runRcvrchar(m_dir, "export --analyzer sim:s.json");

@@ -25,61 +25,6 @@ bool printable(const std::string& text) {
     return true;
 }
 
-class BadInput : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        m_root = std::filesystem::canonical(m_dir.path());
-        std::filesystem::create_directory(m_dir / "folder.dat");
-        std::filesystem::create_directory(m_dir / "work");
-        std::filesystem::create_directory(m_dir / "readonly");
-        std::filesystem::copy_file(testsupport::sampleConfiguration(),
-                                   m_dir / "readonly" / "RcvrChar.dat");
-        std::filesystem::permissions(m_dir / "readonly", std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::remove);
-        std::filesystem::permissions(
-            m_dir / "readonly",
-            std::filesystem::perms::group_write | std::filesystem::perms::others_write,
-            std::filesystem::perm_options::remove);
-        std::filesystem::create_directory(m_dir / "folderconfig");
-        std::filesystem::create_directory(m_dir / "folderconfig" / "RcvrChar.dat");
-        testsupport::writeFile(m_dir / "empty.dat", "");
-        std::filesystem::copy_file(testsupport::sampleConfiguration(), m_dir / "RcvrChar.dat");
-        testsupport::writeFile(m_dir / "measured.csv",
-                               "Freq,Rec Pow(-30),Mag(-30),Phase(-30)\n10000000,-31,0.01,2\n");
-        testsupport::writeFile(m_dir / "scenario.json", "  {\"idn\": \"x\"}\n");
-        testsupport::writeFile(m_dir / "plot.png",
-                               std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16));
-        testsupport::writeFile(m_dir / "RcvrChar_A_Exported.txt", "1\nA\n25\n-3\n30");
-        // Data files: an odd byte, less than a header, and 9 levels a record.
-        const std::string one("\x01\x00", 2);
-        testsupport::writeFile(m_dir / "odd.dat", one + std::string(21, '\0'));
-        testsupport::writeFile(m_dir / "short.dat", one + std::string(18, '\0'));
-        testsupport::writeFile(m_dir / "levels.dat",
-                               one + std::string(4, '\0') + "\x09" + std::string(15, '\0'));
-        // Starts with ESC and holds every byte value, so that an echo would show.
-        std::mt19937 random(20261207);
-        std::string noise(4096, '\0');
-        for (auto& c : noise) {
-            c = static_cast<char>(random() & 0xFF);
-        }
-        noise[0] = '\x1b';
-        testsupport::writeFile(m_dir / "noise.bin", noise);
-        // Text at first, an escape sequence far below: a parse error must not quote it.
-        testsupport::writeFile(m_dir / "late.txt",
-                               "1\nA\n25\n-3\n30\n" + std::string(70000, '\n') + "1e7, (\x1b[2J");
-        // A complete header-only image whose name is an escape and a bell.
-        testsupport::writeFile(m_dir / "noisyname.dat",
-                               std::string("\x01\x00\x00\x00\x00\x00\x04\x00\x1b\x07"
-                                           "\x00\x00\xC8\x41\x00\x00\xC0\x3F\x00\x00\x20\x41",
-                                           22));
-    }
-
-    std::string local(const std::string& name) const { return (m_root / name).string(); }
-
-    testsupport::TempDir m_dir;
-    std::filesystem::path m_root;
-};
-
 struct Case {
     std::string arguments;
     int status;                     // -1: any status but 0
@@ -87,7 +32,47 @@ struct Case {
     bool unprivileged = false;
 };
 
-TEST_F(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
+TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
+    namespace fs = std::filesystem;
+    testsupport::TempDir dir;
+    const fs::path root = fs::canonical(dir.path());
+    fs::create_directory(dir / "folder.dat");
+    fs::create_directory(dir / "work");
+    fs::create_directory(dir / "readonly");
+    fs::copy_file(testsupport::sampleConfiguration(), dir / "readonly" / "RcvrChar.dat");
+    fs::permissions(dir / "readonly",
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    fs::create_directories(dir / "folderconfig" / "RcvrChar.dat");
+    testsupport::writeFile(dir / "empty.dat", "");
+    fs::copy_file(testsupport::sampleConfiguration(), dir / "RcvrChar.dat");
+    testsupport::writeFile(dir / "measured.csv",
+                           "Freq,Rec Pow(-30),Mag(-30),Phase(-30)\n10000000,-31,0.01,2\n");
+    testsupport::writeFile(dir / "scenario.json", "  {\"idn\": \"x\"}\n");
+    testsupport::writeFile(dir / "plot.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16));
+    testsupport::writeFile(dir / "RcvrChar_A_Exported.txt", "1\nA\n25\n-3\n30");
+    // Data files: an odd byte, less than a header, and 9 levels a record.
+    const std::string one("\x01\x00", 2);
+    testsupport::writeFile(dir / "odd.dat", one + std::string(21, '\0'));
+    testsupport::writeFile(dir / "short.dat", one + std::string(18, '\0'));
+    testsupport::writeFile(dir / "levels.dat",
+                           one + std::string(4, '\0') + "\x09" + std::string(15, '\0'));
+    // Starts with ESC and holds every byte value, so that an echo would show.
+    std::mt19937 random(20261207);
+    std::string noise(4096, '\0');
+    for (auto& c : noise) {
+        c = static_cast<char>(random() & 0xFF);
+    }
+    noise[0] = '\x1b';
+    testsupport::writeFile(dir / "noise.bin", noise);
+    // Text at first, an escape sequence far below: a parse error must not quote it.
+    testsupport::writeFile(dir / "late.txt",
+                           "1\nA\n25\n-3\n30\n" + std::string(70000, '\n') + "1e7, (\x1b[2J");
+    // A complete header-only image whose name is an escape and a bell.
+    testsupport::writeFile(dir / "noisyname.dat",
+                           std::string("\x01\x00\x00\x00\x00\x00\x04\x00\x1b\x07"
+                                       "\x00\x00\xC8\x41\x00\x00\xC0\x3F\x00\x00\x20\x41",
+                                       22));
     const std::string dialog = "--analyzer sim --yes";
     const std::string reprocess =
         "reprocess --receiver A --model T3872A --options 010,080 --out work ";
@@ -124,6 +109,10 @@ TEST_F(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
          {"measured.csv is a raw measured-data CSV: give --frequency"}},
         {"plot RcvrChar_A_Exported.txt -o p.svg --width 0", -1, {"--width", "50 to 8192", "\"0\""}},
         {"plot RcvrChar_A_Exported.txt -o p.svg --height -5", -1, {"--height", "\"-5\""}},
+        // The smallest height the option takes, still too low for the chart.
+        {"plot measured.csv --frequency 10MHz -o p.svg --height 50",
+         1,
+         {"leaves no room for the plot"}},
         {"plot RcvrChar_A_Exported.txt -o p.png --width 100000", -1, {"--width", "\"100000\""}},
         {reprocess + "--csv empty.dat", 1, {"--csv: @empty.dat is empty", "AllMeasuredData"}},
         {"reprocess --receiver A --model T3872A --csv measured.csv --out absent",
@@ -155,8 +144,8 @@ TEST_F(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
     };
     for (const Case& c : cases) {
         const CommandRun run = c.unprivileged
-                                   ? clitest::runRcvrcharUnprivileged(m_dir, c.arguments, "run\n")
-                                   : clitest::runRcvrchar(m_dir, c.arguments, "run\n");
+                                   ? clitest::runRcvrcharUnprivileged(dir, c.arguments, "run\n")
+                                   : clitest::runRcvrchar(dir, c.arguments, "run\n");
         const std::string said = run.out + run.err;
         if (c.status < 0) {
             EXPECT_NE(run.status, 0) << c.arguments;
@@ -167,15 +156,15 @@ TEST_F(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
             if (const auto at = text.find('@'); at != std::string::npos) {
                 const auto end = text.find(' ', at);
                 const std::string name = text.substr(at + 1, end - at - 1);
-                text.replace(at, end - at, local(name));
+                text.replace(at, end - at, (root / name).string());
             }
             EXPECT_NE(said.find(text), std::string::npos) << c.arguments << "\n" << said;
         }
         EXPECT_TRUE(printable(said)) << c.arguments;
-        EXPECT_FALSE(std::filesystem::exists(m_dir / "p.svg")) << c.arguments;
-        EXPECT_FALSE(std::filesystem::exists(m_dir / "p.png")) << c.arguments;
+        EXPECT_FALSE(std::filesystem::exists(dir / "p.svg")) << c.arguments;
+        EXPECT_FALSE(std::filesystem::exists(dir / "p.png")) << c.arguments;
     }
-    EXPECT_FALSE(std::filesystem::exists(m_dir / "work" / "rcvrCharRaw_A.txt"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "work" / "rcvrCharRaw_A.txt"));
 }
 
 }  // namespace

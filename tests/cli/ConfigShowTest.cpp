@@ -8,16 +8,12 @@ namespace {
 
 using clitest::CommandRun;
 
-CommandRun runConfigShow(const testsupport::TempDir& dir, const std::string& arguments) {
-    return clitest::runRcvrchar(dir, "config show " + arguments);
-}
-
 using clitest::quotedSample;
 
 TEST(ConfigShow, DefaultAnalyzerAsTheDialogSeesIt) {
     testsupport::TempDir dir;
-    CommandRun run =
-        runConfigShow(dir, "--file " + quotedSample() + " --model T3872A --options 010,080");
+    CommandRun run = clitest::runRcvrchar(
+        dir, "config show --file " + quotedSample() + " --model T3872A --options 010,080");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     auto json = nlohmann::ordered_json::parse(run.out);
@@ -47,11 +43,10 @@ TEST(ConfigShow, DefaultAnalyzerAsTheDialogSeesIt) {
     EXPECT_EQ(json["lfe_bands"], nlohmann::ordered_json::array());
 }
 
-TEST(ConfigShow, FileDefaultsToWorkingDirectoryAndOptionsToNone) {
+TEST(ConfigShow, FileDefaultsToWorkingDirectoryOptionsToNoneAndErrorsGoToStderrAlone) {
     testsupport::TempDir dir;
-    testsupport::writeFile(dir / "RcvrChar.dat",
-                           testsupport::readFile(testsupport::sampleConfiguration()));
-    CommandRun run = runConfigShow(dir, "--model T3871B");
+    std::filesystem::copy_file(testsupport::sampleConfiguration(), dir / "RcvrChar.dat");
+    CommandRun run = clitest::runRcvrchar(dir, "config show --model T3871B");
     ASSERT_EQ(run.status, 0) << run.err;
     auto json = nlohmann::json::parse(run.out);
     EXPECT_EQ(json["options"], nlohmann::json({"No Options"}));
@@ -60,18 +55,17 @@ TEST(ConfigShow, FileDefaultsToWorkingDirectoryAndOptionsToNone) {
     EXPECT_EQ(json["port_search"], false);
     EXPECT_EQ(json["bands"][1]["points"], 11);
     EXPECT_EQ(json["bands"][1]["power_limit"], 30);
-}
 
-TEST(ConfigShow, ErrorsGoToStderrAlone) {
-    testsupport::TempDir dir;
-    CommandRun unknown = runConfigShow(dir, "--file " + quotedSample() + " --model T3999A");
+    // Errors go to standard error alone.
+    CommandRun unknown =
+        clitest::runRcvrchar(dir, "config show --file " + quotedSample() + " --model T3999A");
     EXPECT_EQ(unknown.status, 1);
     EXPECT_EQ(unknown.out, "");
     EXPECT_EQ(unknown.err,
               "Table not found: T3999Ain CSV. The configuration knows the models T3872A, T3872B, "
               "T3951A, T3871B, T3877A.\n");
 
-    CommandRun noModel = runConfigShow(dir, "--file " + quotedSample());
+    CommandRun noModel = clitest::runRcvrchar(dir, "config show --file " + quotedSample());
     EXPECT_EQ(noModel.status, 1);
     EXPECT_EQ(noModel.out, "");
     EXPECT_EQ(noModel.err, "config show needs --model, e.g. --model T3872A\n");

@@ -24,7 +24,7 @@ class Dialog : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Dialog, ScriptFromStandardInputRunsAndLeavesTheRunFilesInTheWorkingDirectory) {
+TEST_F(Dialog, ScriptedRunsLeaveTheirFilesAndShowProgressAndASummaryWhenAsked) {
     const CommandRun run = runRcvrchar(
         m_dir, "--workdir . --analyzer " + scenario("default.json") + " --yes --trace trace.txt",
         "clear\nselect R1\nrun\nwait\n");
@@ -42,21 +42,19 @@ TEST_F(Dialog, ScriptFromStandardInputRunsAndLeavesTheRunFilesInTheWorkingDirect
     EXPECT_NE(testsupport::readFile(m_dir / "trace.txt").find("DIAG:FLASHARRAY"),
               std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(m_dir / "analyzer-sim"));
-}
 
-// "* = Yes" also acknowledges the boxes that offer only OK; --progress shows where the run
-// is; --json ends with a summary for scripts.
-TEST_F(Dialog, YesRuleProgressAndTheJsonSummary) {
+    // Run again: "* = Yes" also acknowledges the boxes that offer only OK; --progress shows
+    // where the run is; --json ends with a summary for scripts.
     testsupport::writeFile(m_dir / "answers.txt", "* = Yes\n");
-    const CommandRun run = runRcvrchar(
+    const CommandRun again = runRcvrchar(
         m_dir,
         "--analyzer " + scenario("default.json") + " --answers answers.txt --progress --json",
         "clear\nselect R1\nrun\nwait\n");
-    ASSERT_EQ(run.status, 0) << run.err << run.out;
-    EXPECT_NE(run.out.find("[Connections] Connect cable to PORT 1.\n"), std::string::npos);
-    EXPECT_NE(run.out.find("  -- receiver 1 of this run, "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("  -- R1: segment 2 of 2, power level 1 of "), std::string::npos);
-    const std::string last = run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1);
+    ASSERT_EQ(again.status, 0) << again.err << again.out;
+    EXPECT_NE(again.out.find("[Connections] Connect cable to PORT 1.\n"), std::string::npos);
+    EXPECT_NE(again.out.find("  -- receiver 1 of this run, "), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("  -- R1: segment 2 of 2, power level 1 of "), std::string::npos);
+    const std::string last = again.out.substr(again.out.rfind('\n', again.out.size() - 2) + 1);
     const auto summary = nlohmann::json::parse(last);
     EXPECT_EQ(summary["status"], 0);
     EXPECT_EQ(summary["run_failed"], false);
@@ -66,7 +64,7 @@ TEST_F(Dialog, YesRuleProgressAndTheJsonSummary) {
 }
 
 // Unattended, bad data is measured again three times unless --max-retries says otherwise.
-TEST_F(Dialog, UnattendedRetriesDefaultToThreeAndFollowTheOption) {
+TEST_F(Dialog, UnattendedRetriesFollowTheOptionAndBadCommandLinesAreRefusedWithTheReason) {
     testsupport::writeFile(m_dir / "s.json",
                            R"({"options": "010,080", "faults": {"bad_data": {"R1": 9}}})");
     for (const auto& [option, times] : {std::pair{"", "3"}, {" --max-retries 1", "1"}}) {
@@ -79,9 +77,7 @@ TEST_F(Dialog, UnattendedRetriesDefaultToThreeAndFollowTheOption) {
                   std::string::npos)
             << run.out;
     }
-}
 
-TEST_F(Dialog, BadCommandLinesAreRefusedWithTheReason) {
     // Usage errors: CLI11's message, a hint to the command's --help, EX_USAGE.
     const struct {
         const char* arguments;

@@ -39,7 +39,7 @@ testsupport::TempDir* ReprocessCommand::s_dir = nullptr;
 
 }  // namespace
 
-TEST_F(ReprocessCommand, HealthyDataWritesTheRawFileAndTheImage) {
+TEST_F(ReprocessCommand, HealthyDataWritesTheRawFileAndTheImageAndErrorsGoToStderr) {
     const CommandRun result = reprocess("RcvrChar_AllMeasuredData_R1.csv", "R1");
     ASSERT_EQ(result.status, 0) << result.err;
     const std::string raw = readFile(out("rcvrCharRaw_R1.txt"));
@@ -50,6 +50,20 @@ TEST_F(ReprocessCommand, HealthyDataWritesTheRawFileAndTheImage) {
                               out("RcvrChar_R1.dat").string() + "\n");
     // A record for every point of the configuration's bands, the measured ones and below.
     EXPECT_EQ(readFile(out("RcvrChar_R1.dat")).size(), 22u + 56u * 136);
+
+    // Errors go to standard error, with status 1.
+    testsupport::writeFile(*s_dir / "in.csv", "Freq,Rec Pow(-30),Mag(-30),Phase(-30)\n");
+    const CommandRun headerless = reprocess("in.csv", "R1");
+    EXPECT_EQ(headerless.status, 1);
+    EXPECT_NE(headerless.err.find("in.csv line 1: the header does not name the"), std::string::npos)
+        << headerless.err;
+
+    CommandRun unknown = runRcvrchar(
+        *s_dir, "reprocess --csv in.csv --receiver Q --model T3871B --options ' 010 ' --out .");
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.err,
+              "--receiver Q is not a receiver of the T3871B with options \" 010 \"; "
+              "its receivers are R1, R2, A, B\n");
 }
 
 TEST_F(ReprocessCommand, BadDataFailsWithStatusTwoAndTheChosenImage) {
@@ -73,21 +87,6 @@ TEST_F(ReprocessCommand, BadDataFailsWithStatusTwoAndTheChosenImage) {
     ASSERT_EQ(image.size(), 22u + 56u * 136);
     // The last record keeps its frequency and holds zeros after it.
     EXPECT_EQ(image.substr(image.size() - 48), std::string(48, '\0'));
-}
-
-TEST_F(ReprocessCommand, ErrorsGoToStderrWithStatusOne) {
-    testsupport::writeFile(*s_dir / "in.csv", "Freq,Rec Pow(-30),Mag(-30),Phase(-30)\n");
-    CommandRun result = reprocess("in.csv", "R1");
-    EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.err.find("in.csv line 1: the header does not name the"), std::string::npos)
-        << result.err;
-
-    CommandRun unknown = runRcvrchar(
-        *s_dir, "reprocess --csv in.csv --receiver Q --model T3871B --options ' 010 ' --out .");
-    EXPECT_EQ(unknown.status, 1);
-    EXPECT_EQ(unknown.err,
-              "--receiver Q is not a receiver of the T3871B with options \" 010 \"; "
-              "its receivers are R1, R2, A, B\n");
 }
 
 // A reading that is not a finite number (a run writes one when a trace read fails) fails the

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "RunRcvrchar.h"
+#include "TextCount.h"
 #include "platform/Sha256.h"
 
 namespace {
@@ -11,16 +12,18 @@ namespace {
 using clitest::CommandRun;
 using clitest::runRcvrchar;
 using testsupport::readFile;
+constexpr auto count = testsupport::occurrences;
 
 // R1 replaces the characterization stored before (so it is backed up); A reads bad data every
-// time and the operator quits, so the run ends on an error with A's failing raw result file.
+// time, the operator has it measured again once and then quits, so the run ends on an error with
+// A's failing raw result file.
 const char* kScenario = R"({"options": "010,080",
     "stored": [{"receiver": "R1", "age_days": 3, "records": 120}],
     "faults": {"bad_data": {"A": 9}}})";
 const char* kAnswers =
     "Connections = OK\nSome Cals Deferred = OK\nReload TVA cals and continue now? = Yes\n"
     "Reload now? = Yes\nDelete previous calibrations? = Yes\nExit without finishing cal? = Yes\n"
-    "Characterization data issue! = Quit\nError = OK\n* = OK\n";
+    "Characterization data issue! = Retest, Quit\nError = OK\n* = OK\n";
 
 class RunRecordAndReport : public ::testing::Test {
   protected:
@@ -45,15 +48,7 @@ class RunRecordAndReport : public ::testing::Test {
 testsupport::TempDir* RunRecordAndReport::s_dir = nullptr;
 CommandRun* RunRecordAndReport::s_run = nullptr;
 
-std::size_t count(const std::string& text, const std::string& what) {
-    std::size_t n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-        ++n;
-    }
-    return n;
-}
-
-TEST_F(RunRecordAndReport, RunJsonTellsWhatTheRunDidWithItsFailedReceiver) {
+TEST_F(RunRecordAndReport, RunJsonTellsWhatTheRunDidAndPlotsDrawItWithoutQtNoise) {
     ASSERT_EQ(s_run->status, 3) << s_run->out << s_run->err;
     const std::string text = readFile(dir() / "run.json");
     const auto record = nlohmann::json::parse(text);
@@ -75,6 +70,7 @@ TEST_F(RunRecordAndReport, RunJsonTellsWhatTheRunDidWithItsFailedReceiver) {
     EXPECT_TRUE(std::filesystem::exists(dir() / r1["backup"].get<std::string>() / "manifest.json"));
     const auto& a = record["receivers"][1];
     EXPECT_EQ(a["outcome"], "quit on bad data");
+    EXPECT_EQ(a["retests"], 1);
     EXPECT_EQ(a["stored_in"], "");
     EXPECT_EQ(a["files"], nlohmann::json({"RcvrChar_AllMeasuredData_A.csv", "rcvrCharRaw_A.txt"}));
     EXPECT_EQ(record["backups"], nlohmann::json({r1["backup"]}));
@@ -89,9 +85,8 @@ TEST_F(RunRecordAndReport, RunJsonTellsWhatTheRunDidWithItsFailedReceiver) {
               std::string::npos)
         << text;
     EXPECT_EQ(readFile(dir() / record["history_folder"].get<std::string>() / "run.json"), text);
-}
 
-TEST_F(RunRecordAndReport, PlotDrawsTheFailedReceiverTheSweepAndTheOverlayWithoutQtNoise) {
+    // Plots of the failed receiver, its sweep and the overlay on its backup.
     ::unsetenv("XDG_RUNTIME_DIR");
     struct Case {
         std::string arguments;

@@ -3,11 +3,10 @@
 // portmapper on port 111, and discovery broadcasts.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <regex>
 
+#include "FileTree.h"
 #include "TempDir.h"
 
 namespace {
@@ -37,15 +36,8 @@ std::string inNamespace(const TempDir& dir, const std::string& script) {
             "}\n"
             "stop() { kill -$1 $server; wait $server || echo \"server status $?\"; }\n" +
             script);
-    std::string output;
-    FILE* pipe =
-        ::popen(("cd '" + dir.path().string() + "' && unshare -n sh run.sh 2>&1").c_str(), "r");
-    char buffer[4096];
-    while (const auto n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        output.append(buffer, n);
-    }
-    const int status = ::pclose(pipe);
-    return output + "[exit " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + "]";
+    const int status = testsupport::shellIn(dir, "unshare -n sh run.sh > output.txt 2>&1");
+    return testsupport::readFile(dir / "output.txt") + "[exit " + std::to_string(status) + "]";
 }
 
 }  // namespace

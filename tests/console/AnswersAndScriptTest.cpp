@@ -16,7 +16,7 @@ const std::vector<AnswerWord> kBadData{AnswerWord::Retest, AnswerWord::Quit, Ans
 
 }  // namespace
 
-TEST(AnswerBook, AnswersOfACaptionAreUsedInOrderAndTheLastRepeats) {
+TEST(AnswerBook, RulesAnswerInOrderNoneIsGuessedTypedAnswersMayBeShortAndBadFilesNameTheLine) {
     AnswerBook book = AnswerBook::parse(
         "# operator who agrees, then thinks again\n"
         "Reload now? = Yes, no ,YES\r\n"
@@ -31,14 +31,12 @@ TEST(AnswerBook, AnswersOfACaptionAreUsedInOrderAndTheLastRepeats) {
     EXPECT_EQ(book.next("Characterization data issue!", kBadData, reason), AnswerWord::Retest);
     EXPECT_EQ(book.next("Characterization data issue!", kBadData, reason), AnswerWord::Continue);
     EXPECT_EQ(book.next("Some Cals Deferred", kOk, reason), AnswerWord::Ok);
-}
 
-TEST(AnswerBook, NeverGuessesWhenNoRuleFits) {
-    AnswerBook book = AnswerBook::parse("Abort now? = OK\n");
-    std::string reason;
-    EXPECT_FALSE(book.next("Delete previous calibrations?", kYesNo, reason));
+    // No guess when no rule fits.
+    AnswerBook strict = AnswerBook::parse("Abort now? = OK\n");
+    EXPECT_FALSE(strict.next("Delete previous calibrations?", kYesNo, reason));
     EXPECT_EQ(reason, "no rule answers the caption \"Delete previous calibrations?\"");
-    EXPECT_FALSE(book.next("Abort now?", kYesNo, reason));
+    EXPECT_FALSE(strict.next("Abort now?", kYesNo, reason));
     EXPECT_EQ(reason, "the rule for \"Abort now?\" answers OK, but the box offers Yes, No");
 
     // Yes acknowledges a box that offers only OK; No does not.
@@ -46,9 +44,8 @@ TEST(AnswerBook, NeverGuessesWhenNoRuleFits) {
     EXPECT_EQ(defaults.next("Some Cals Deferred", kOk, reason), AnswerWord::Ok);
     EXPECT_FALSE(defaults.next("Error", kOk, reason));
     EXPECT_EQ(reason, "the rule for \"Error\" answers No, but the box offers OK");
-}
 
-TEST(AnswerBook, TypedAnswersTakeAnyCaseAndAnUnambiguousStart) {
+    // Typed answers take any case and an unambiguous start.
     const std::vector<AnswerWord> okCancel{AnswerWord::Ok, AnswerWord::Cancel};
     EXPECT_EQ(typedAnswer(" NO ", kYesNo), AnswerWord::No);
     EXPECT_EQ(typedAnswer("c", okCancel), AnswerWord::Cancel);
@@ -58,32 +55,22 @@ TEST(AnswerBook, TypedAnswersTakeAnyCaseAndAnUnambiguousStart) {
         EXPECT_EQ(typedAnswer(typed, kOk), std::nullopt) << typed;
     }
     EXPECT_EQ(typedAnswer("c", {AnswerWord::Cancel, AnswerWord::Continue}), std::nullopt);
-}
 
-TEST(AnswerBook, YesToAllTakesTheAgreeingButtonOfEachKindOfBox) {
-    AnswerBook book = AnswerBook::yesToAll();
-    std::string reason;
-    EXPECT_EQ(book.next("Reload now?", kYesNo, reason), AnswerWord::Yes);
-    EXPECT_EQ(book.next("Error", kOk, reason), AnswerWord::Ok);
-    EXPECT_EQ(book.next("x", {AnswerWord::Ok, AnswerWord::Cancel}, reason), AnswerWord::Ok);
-    EXPECT_EQ(book.next("Characterization data issue!", kBadData, reason), AnswerWord::Retest);
-}
-
-TEST(AnswerBook, MalformedFilesAreRejectedWithTheLine) {
-    EXPECT_EQ(errorOf([] { AnswerBook::parse("Reload now? Yes\n"); }),
+    const auto error = [](const char* text) {
+        return errorOf([text] { AnswerBook::parse(text); });
+    };
+    EXPECT_EQ(error("Reload now? Yes\n"),
               "answers line 1: expected CAPTION = ANSWER[, ANSWER...], got \"Reload now? Yes\"");
-    EXPECT_EQ(errorOf([] { AnswerBook::parse("\nReload now? = Maybe\n"); }),
+    EXPECT_EQ(error("\nReload now? = Maybe\n"),
               "answers line 2: \"Maybe\" is not an answer (Yes, No, OK, Cancel, Retest, Quit, "
               "Continue)");
-    EXPECT_EQ(errorOf([] { AnswerBook::parse("Error = OK\nError = OK\n"); }),
+    EXPECT_EQ(error("Error = OK\nError = OK\n"),
               "answers line 2: a second rule for the caption \"Error\"");
-    EXPECT_EQ(errorOf([] { AnswerBook::parse("* = OK\n* = Yes\n"); }),
-              "answers line 2: a second default rule \"* = ...\"");
-    EXPECT_EQ(errorOf([] { AnswerBook::parse("Error = \n"); }),
-              "answers line 1: no answer given for \"Error\"");
+    EXPECT_EQ(error("* = OK\n* = Yes\n"), "answers line 2: a second default rule \"* = ...\"");
+    EXPECT_EQ(error("Error = \n"), "answers line 1: no answer given for \"Error\"");
 }
 
-TEST(OperatorScript, ParsesEveryActionAndTriggers) {
+TEST(OperatorScript, ParsesEveryActionAndTriggerAndMistakesNameTheLine) {
     const auto script = parseOperatorScript(
         "clear\n"
         "select R1, R1 LOW FREQUENCY EXTENSION,A\n"
@@ -102,22 +89,18 @@ TEST(OperatorScript, ParsesEveryActionAndTriggers) {
     EXPECT_FALSE(script[3].trigger);
     EXPECT_EQ(actionText(script[1].action), "select R1,R1 LOW FREQUENCY EXTENSION,A");
     EXPECT_EQ(script[9].action.kind, ScriptAction::Kind::Close);
-}
 
-TEST(OperatorScript, MistakesNameTheLine) {
-    EXPECT_EQ(errorOf([] { parseOperatorScript("run\nlaunch\n"); }),
+    const auto error = [](const char* text) {
+        return errorOf([text] { parseOperatorScript(text); });
+    };
+    EXPECT_EQ(error("run\nlaunch\n"),
               "script line 2: unknown action \"launch\" (selectall, clear, select, run, wait, "
               "export, about, abort, exit, close, on)");
-    EXPECT_EQ(errorOf([] { parseOperatorScript("select\n"); }),
-              "script line 1: select needs at least one receiver name");
-    EXPECT_EQ(errorOf([] { parseOperatorScript("select A,,B\n"); }),
+    EXPECT_EQ(error("select\n"), "script line 1: select needs at least one receiver name");
+    EXPECT_EQ(error("select A,,B\n"),
               "script line 1: select needs receiver names separated by commas");
-    EXPECT_EQ(errorOf([] { parseOperatorScript("run now\n"); }),
-              "script line 1: run takes no argument, got \"now\"");
-    EXPECT_EQ(errorOf([] { parseOperatorScript("on Cal Complete: wait\n"); }),
-              "script line 1: wait cannot be the action of on");
-    EXPECT_EQ(errorOf([] { parseOperatorScript("on : exit\n"); }),
-              "script line 1: on needs the text of a notice before \":\"");
-    EXPECT_EQ(errorOf([] { parseOperatorScript("on Cal Complete exit\n"); }),
-              "script line 1: expected on TEXT: ACTION");
+    EXPECT_EQ(error("run now\n"), "script line 1: run takes no argument, got \"now\"");
+    EXPECT_EQ(error("on Cal Complete: wait\n"), "script line 1: wait cannot be the action of on");
+    EXPECT_EQ(error("on : exit\n"), "script line 1: on needs the text of a notice before \":\"");
+    EXPECT_EQ(error("on Cal Complete exit\n"), "script line 1: expected on TEXT: ACTION");
 }

@@ -99,15 +99,6 @@ int ConsoleRun::runWith(const std::string& script, bool yes, const std::string& 
     return status;
 }
 
-std::filesystem::path onlyFolderIn(const std::filesystem::path& dir) {
-    std::vector<std::filesystem::path> folders;
-    std::error_code ec;
-    for (const auto& item : std::filesystem::directory_iterator(dir, ec)) {
-        folders.push_back(item.path());
-    }
-    return folders.size() == 1 ? folders[0] : std::filesystem::path();
-}
-
 bool inOrder(const std::string& text, const std::vector<std::string>& expected) {
     std::size_t at = 0;
     for (const auto& part : expected) {
@@ -118,14 +109,6 @@ bool inOrder(const std::string& text, const std::vector<std::string>& expected) 
         at += part.size();
     }
     return true;
-}
-
-int ConsoleRun::count(const std::string& text) const {
-    int found = 0;
-    for (auto at = m_out.find(text); at != std::string::npos; at = m_out.find(text, at + 1)) {
-        ++found;
-    }
-    return found;
 }
 
 std::vector<std::string> ConsoleRun::transcriptMatching(const std::string& text) const {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "FileTree.h"
 #include "TempDir.h"
+#include "TextCount.h"
 #include "frontends/console/ConsoleFrontEnd.h"
 #include "platform/Clock.h"
 #include "platform/PathMap.h"
@@ -31,9 +33,6 @@ std::string storedScenario(const std::vector<std::string>& receivers,
 
 // What the analyzer's flash holds for the receiver, asked over its own SCPI.
 storage::RcvrCharImage flashImage(sim::SimulatedAnalyzer& analyzer, const std::string& receiver);
-
-// The only folder in dir, or an empty path.
-std::filesystem::path onlyFolderIn(const std::filesystem::path& dir);
 
 // Whether the parts occur in text in this order, each after the end of the one before.
 bool inOrder(const std::string& text, const std::vector<std::string>& expected);
@@ -60,7 +59,7 @@ class ConsoleRun {
     }
     bool has(const std::string& text) const { return m_out.find(text) != std::string::npos; }
     // How often text occurs in the output.
-    int count(const std::string& text) const;
+    int count(const std::string& text) const { return static_cast<int>(occurrences(m_out, text)); }
     std::vector<std::string> transcriptMatching(const std::string& text) const;
     sim::SimulatedAnalyzer& simulator() { return *m_simulator; }
     const std::filesystem::path& dir() const { return m_dir.path(); }

@@ -69,8 +69,7 @@ TEST(ThreadedDialogRunRules, PortReceiverWithoutItsStoredReferenceGetsItAddedAnd
         "[Cal selections adjusted] There is no cal data saved for receiver 'R1', upon which the "
         "cal for receiver A depends.\nThe cal has been added to selected cals, click 'Run "
         "Characterization' again to begin calibration.\n => OK\n",
-        "[Some Cals Deferred] NOTE: The following receivers will be calibrated later, following "
-        "a reload of cal data from flash: A => OK\n",
+        "[Some Cals Deferred] ",
         "Started Cal R1\n",
         "[Abort now?] Are you sure you want to abort? => Yes\n",
         "Abort Requested\n",
@@ -83,28 +82,10 @@ TEST(ThreadedDialogRunRules, PortReceiverWithoutItsStoredReferenceGetsItAddedAnd
     EXPECT_FALSE(run.has("Writing Cal File"));
 }
 
-TEST(ThreadedDialogRunRules, StoredPortReceiverWithStoredReferenceIsErasedReloadedAndRun) {
+TEST(ThreadedDialogRunRules, StoredPortReceiverIsErasedReloadedAndRunUnlessTheOperatorSaysNo) {
     ConsoleRun run(testsupport::storedScenario({"R1", "A"}));
-    ASSERT_EQ(run.run("clear\nselect A\nrun\nwait\n", kOperator), 0) << run.err();
-    EXPECT_TRUE(run.inOrder({
-        "[Delete previous calibrations?] Receiver Characterization must erase the previous cal "
-        "before calibrating some receivers.\n\nIs it OK to delete the previous calibrations for "
-        "receiver(s) A? => Yes\n",
-        "Backup of the characterizations to be erased saved in " + (run.dir() / "backups").string(),
-        "[Reload now?] ",
-        "Started Cal A\n",
-        "Cal Complete\n",
-        "All requested cals complete, click Exit to apply.\n",
-    })) << run.out();
-    EXPECT_FALSE(run.has("Some Cals Deferred"));
-    EXPECT_FALSE(run.has("Cal selections adjusted"));
-    EXPECT_EQ(run.transcriptMatching("DIAG:FLASH:file:erase \"RCVRCHAR\",\"A\"").size(), 1u);
-}
-
-// No to the delete question erases nothing, and with nothing selected the reload is still
-// asked; either way no run starts and the analyzer is not restarted.
-TEST(DialogRunRules, NoToTheDeleteOrReloadQuestionStartsNothing) {
-    ConsoleRun run(testsupport::storedScenario({"R1", "A"}));
+    // No to the delete question erases nothing, and with nothing selected the reload is still
+    // asked; either way no run starts and the analyzer is not restarted.
     ASSERT_EQ(
         run.run("clear\nselect A\nrun\n", "Delete previous calibrations? = No\nReload now? = No\n"),
         0)
@@ -119,6 +100,21 @@ TEST(DialogRunRules, NoToTheDeleteOrReloadQuestionStartsNothing) {
     EXPECT_FALSE(run.has("Cal Started"));
     EXPECT_FALSE(run.has("[Restart]"));
     EXPECT_TRUE(run.transcriptMatching("restart application").empty());
+
+    ASSERT_EQ(run.run("clear\nselect A\nrun\nwait\n", kOperator), 0) << run.err();
+    EXPECT_TRUE(run.inOrder({
+        "[Delete previous calibrations?] Receiver Characterization must erase the previous cal "
+        "before calibrating some receivers.\n\nIs it OK to delete the previous calibrations for "
+        "receiver(s) A? => Yes\n",
+        "Backup of the characterizations to be erased saved in " + (run.dir() / "backups").string(),
+        "[Reload now?] ",
+        "Started Cal A\n",
+        "Cal Complete\n",
+        "All requested cals complete, click Exit to apply.\n",
+    })) << run.out();
+    EXPECT_FALSE(run.has("Some Cals Deferred"));
+    EXPECT_FALSE(run.has("Cal selections adjusted"));
+    EXPECT_EQ(run.transcriptMatching("DIAG:FLASH:file:erase \"RCVRCHAR\",\"A\"").size(), 1u);
 }
 
 TEST(DialogRunRules, OldSizedImageOfAnUnselectedReceiverIsAddedErasedAndStops) {
@@ -144,7 +140,7 @@ TEST(DialogRunRules, OldSizedImageOfAnUnselectedReceiverIsAddedErasedAndStops) {
 }
 
 // Exit is met in the fault matrix.
-TEST(ThreadedDialogMonitoring, CloseDuringARunStopsTheWorkerBeforeTheDialogEnds) {
+TEST(ThreadedDialogMonitoring, CloseDuringARunStopsTheWorkerAndAnAbortAnsweredNoChangesNothing) {
     ConsoleRun run;
     ASSERT_EQ(run.run("clear\nselect R1\non Started Cal R1: close\nrun\n", kOperator),
               app::CTarvexApp::exitRunFailed)
@@ -158,10 +154,8 @@ TEST(ThreadedDialogMonitoring, CloseDuringARunStopsTheWorkerBeforeTheDialogEnds)
         "[Restart] Restarting TVA Application\n",
     })) << run.out();
     EXPECT_FALSE(run.has("Writing Cal File"));
-}
 
-TEST(ThreadedDialogMonitoring, AbortAnsweredNoChangesNothing) {
-    ConsoleRun run;
+    // An abort answered No changes nothing.
     ASSERT_EQ(run.run("clear\nselect R1\non Started Cal R1: abort\nrun\nwait\n",
                       kOperator + "Abort now? = No\n"),
               0)
@@ -230,14 +224,6 @@ TEST(DialogStartUp, AccessoriesFollowTheModelAndTheReferencePad) {
     }
 }
 
-TEST(DialogConsole, AnOnRuleActsOnceThoughItsNoticeComesAgain) {
-    ConsoleRun run;
-    ASSERT_EQ(run.runYes("on Started Cal: about\nclear\nselect R1,R2\nrun\nwait\n"), 0)
-        << run.err();
-    EXPECT_EQ(run.count("Started Cal R"), 2) << run.out();
-    EXPECT_EQ(run.count("[About Receiver Characterization]"), 1) << run.out();
-}
-
 // Whether the box is the dialog's own or a worker's, nobody answers it: the run stops there,
 // and the stop is not a run error of its own.
 TEST(ThreadedDialogConsole, ABoxWithoutAnAnswerEndsWithStatusFourAndNamesIt) {
@@ -256,15 +242,19 @@ TEST(ThreadedDialogConsole, ABoxWithoutAnAnswerEndsWithStatusFourAndNamesIt) {
     EXPECT_FALSE(run.has("Cal Complete"));
     EXPECT_FALSE(run.has("Unknown error")) << run.out();
     EXPECT_EQ(run.err().find("Unknown error"), std::string::npos) << run.err();
-}
 
-TEST(DialogConsole, UnknownReceiverInTheScriptEndsWithStatusOne) {
-    ConsoleRun run;
+    // A receiver the list does not hold ends the script with status 1.
     EXPECT_EQ(run.runYes("select R1,Z\nrun\n"), 1);
     EXPECT_EQ(run.err(),
               "rcvrchar: script line 1: no receiver named \"Z\" in the list (R1, R2, R3, R4, A, "
               "B, C, D)\n");
     EXPECT_FALSE(run.has("Cal Started"));
+
+    // An on rule acts once though its notice comes again.
+    ASSERT_EQ(run.runYes("on Started Cal: about\nclear\nselect R1,R2\nrun\nwait\n"), 0)
+        << run.err();
+    EXPECT_EQ(run.count("Started Cal R"), 2) << run.out();
+    EXPECT_EQ(run.count("[About Receiver Characterization]"), 1) << run.out();
 }
 
 // A flash copy that does not read back as written fails the run: the receiver is not

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <sstream>
 
 #include "ConsoleRun.h"
 #include "FileTree.h"
@@ -46,28 +47,15 @@ const std::string kReplyTimeout = "2";
 #endif
 
 // What the operator answers when nothing else is said: go on, and retry a failed check.
-const std::map<std::string, std::string> kBaseAnswers{
-    {"Connections", "OK"},
-    {"Some Cals Deferred", "OK"},
-    {"Reload TVA cals and continue now?", "Yes"},
-    {"Reload now?", "Yes"},
-    {"Delete previous calibrations?", "Yes"},
-    {"Cal selections adjusted", "OK"},
-    {"Exit without finishing cal?", "Yes"},
-    {"Restart the analyzer application", "OK"},
-    {"Abort now?", "Yes"},
-    {"Error", "OK"},
-    {"Warning", "OK"},
-    {"Please Note", "OK"},
-    {"SCPI Error loading from flash", "OK"},
-    {"SCPI Error Loading Flash", "OK"},
-    {"SCPI Error Writing Flash", "OK"},
-    {"Check Connection", "Yes"},
-    {"Unexpected power ratio reading", "Yes"},
-    {"Narrow band IF filter path issue", "OK"},
-    {"Narrow band attenuator issue", "OK"},
-    {"Characterization data issue!", "Retest"},
-};
+const std::string kBaseAnswers =
+    "Connections = OK\nSome Cals Deferred = OK\nReload TVA cals and continue now? = Yes\n"
+    "Reload now? = Yes\nDelete previous calibrations? = Yes\nCal selections adjusted = OK\n"
+    "Exit without finishing cal? = Yes\nRestart the analyzer application = OK\n"
+    "Abort now? = Yes\nError = OK\nWarning = OK\nPlease Note = OK\n"
+    "SCPI Error loading from flash = OK\nSCPI Error Loading Flash = OK\n"
+    "SCPI Error Writing Flash = OK\nCheck Connection = Yes\n"
+    "Unexpected power ratio reading = Yes\nNarrow band IF filter path issue = OK\n"
+    "Narrow band attenuator issue = OK\nCharacterization data issue! = Retest\n";
 
 // One way of meeting a fault: answers that differ from the base ones, a script trigger, or
 // --yes with nobody there.
@@ -370,9 +358,10 @@ std::vector<Row> generateRows() {
 }
 
 std::string answersFor(const Policy& policy) {
-    std::map<std::string, std::string> answers = kBaseAnswers;
-    for (const auto& [caption, answer] : policy.answers) {
-        answers[caption] = answer;
+    std::map<std::string, std::string> answers = policy.answers;
+    std::istringstream base(kBaseAnswers);
+    for (std::string line; std::getline(base, line);) {
+        answers.emplace(line.substr(0, line.find(" = ")), line.substr(line.find(" = ") + 3));
     }
     std::string text;
     for (const auto& [caption, answer] : answers) {

@@ -20,7 +20,7 @@ const std::string kOperator =
 
 }  // namespace
 
-TEST(DialogBackups, ABackupThatCannotBeWrittenStopsTheEraseWithAnErrorBox) {
+TEST(DialogWriteFailures, ABackupOrAnExportThatCannotBeWrittenIsAnErrorBox) {
     ConsoleRun run(testsupport::storedScenario({"R1", "A"}));
     testsupport::writeFile(run.dir() / "backups", "");
     ASSERT_EQ(run.run("clear\nselect A\nrun\n", kOperator + "Error = OK\n"), 0) << run.err();
@@ -34,20 +34,26 @@ TEST(DialogBackups, ABackupThatCannotBeWrittenStopsTheEraseWithAnErrorBox) {
     EXPECT_TRUE(run.transcriptMatching("erase").empty());
     EXPECT_FALSE(run.has("Cal Started"));
     EXPECT_GT(testsupport::flashImage(run.simulator(), "A").recordsPresent(), 0u);
+
+    // An export that cannot be written is reported, and ends with status 3.
+    testsupport::writeFile(run.dir() / "RcvrChar_A_Exported.txt", "earlier export");
+    std::filesystem::create_directory(run.dir() / "RcvrChar_A_Exported.txt.partial");
+    ASSERT_EQ(run.run("export\n", "Export calibration? = Yes\nError = OK\n"),
+              app::CTarvexApp::exitRunFailed)
+        << run.err();
+    EXPECT_TRUE(run.inOrder({"[Export calibration?] ",
+                             "Exported " + (run.dir() / "RcvrChar_R1_Exported.txt").string() + "\n",
+                             "File not written: Cannot write the export "
+                             "file RcvrChar_A_Exported.txt (",
+                             "[Error] Cannot write the export file RcvrChar_A_Exported.txt ("}))
+        << run.out();
+    EXPECT_EQ(readFile(run.dir() / "RcvrChar_A_Exported.txt"), "earlier export");
 }
 
-// The fault matrix compares what every store over a stored characterization backed up.
-TEST(ThreadedDialogBackups, AStoreOverAStoredCharacterizationIsBackedUpAsAnOverwrite) {
+// The fault matrix compares what every store over a stored characterization backed up; here,
+// why it was kept.
+TEST(ThreadedDialogWriteFailures, UnwritableRawFilesAreReportedAndTheReplacedOneIsBackedUp) {
     ConsoleRun run(testsupport::storedScenario({"R1"}));
-    ASSERT_EQ(run.run("clear\nselect R1\nrun\nwait\n", kOperator), 0) << run.err();
-    EXPECT_EQ(storage::readManifest(testsupport::onlyFolderIn(run.dir() / "backups"))
-                  .entries.at(0)
-                  .reason,
-              "overwrite");
-}
-
-TEST(ThreadedDialogWriteFailures, UnwritableRawFilesAreReportedAndEndWithStatusThree) {
-    ConsoleRun run;
     testsupport::writeFile(run.dir() / "RcvrChar_AllMeasuredData_R1.csv", "earlier");
     std::filesystem::create_directory(run.dir() / "RcvrChar_AllMeasuredData_R1.csv.partial");
     std::filesystem::create_directory(run.dir() / "rcvrCharRaw_R1.txt.partial");
@@ -71,20 +77,8 @@ TEST(ThreadedDialogWriteFailures, UnwritableRawFilesAreReportedAndEndWithStatusT
     EXPECT_FALSE(std::filesystem::exists(run.dir() / "RcvrChar_AllMeasuredData_R1.csv"));
     const auto history = testsupport::onlyFolderIn(run.dir() / "history");
     EXPECT_EQ(readFile(history / "RcvrChar_AllMeasuredData_R1.1.csv"), "earlier");
-}
-
-TEST(DialogWriteFailures, AnExportThatCannotBeWrittenIsReportedAndEndsWithStatusThree) {
-    ConsoleRun run(testsupport::storedScenario({"R1", "A"}));
-    testsupport::writeFile(run.dir() / "RcvrChar_A_Exported.txt", "earlier export");
-    std::filesystem::create_directory(run.dir() / "RcvrChar_A_Exported.txt.partial");
-    ASSERT_EQ(run.run("export\n", "Export calibration? = Yes\nError = OK\n"),
-              app::CTarvexApp::exitRunFailed)
-        << run.err();
-    EXPECT_TRUE(run.inOrder({"[Export calibration?] ",
-                             "Exported " + (run.dir() / "RcvrChar_R1_Exported.txt").string() + "\n",
-                             "File not written: Cannot write the export "
-                             "file RcvrChar_A_Exported.txt (",
-                             "[Error] Cannot write the export file RcvrChar_A_Exported.txt ("}))
-        << run.out();
-    EXPECT_EQ(readFile(run.dir() / "RcvrChar_A_Exported.txt"), "earlier export");
+    EXPECT_EQ(storage::readManifest(testsupport::onlyFolderIn(run.dir() / "backups"))
+                  .entries.at(0)
+                  .reason,
+              "overwrite");
 }

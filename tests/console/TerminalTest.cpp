@@ -15,8 +15,7 @@ struct Terminal {
     std::unique_ptr<PtyProcess> rcvrchar;
 
     explicit Terminal(const std::string& clock) {
-        testsupport::writeFile(dir / "RcvrChar.dat",
-                               testsupport::readFile(testsupport::sampleConfiguration()));
+        std::filesystem::copy_file(testsupport::sampleConfiguration(), dir / "RcvrChar.dat");
         rcvrchar = std::make_unique<PtyProcess>(
             dir.path(), RCVRCHAR_BINARY_DIR "/bin/rcvrchar",
             std::vector<std::string>{"--analyzer",

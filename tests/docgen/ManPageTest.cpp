@@ -3,28 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "TempDir.h"
+#include "ErrorOf.h"
+#include "FileTree.h"
+#include "TextCount.h"
 #include "docgen/ManPage.h"
 
 namespace {
 
-struct Rendered {
-    std::string text;
-    std::string warnings;
-};
-
-Rendered render(const testsupport::TempDir& dir, const std::string& page) {
-    testsupport::writeFile(dir / "page.1", page);
-    const std::string command = "cd '" + dir.path().string() +
-                                "' && LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -l page.1 "
-                                "2>warnings.txt >text.txt";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    return {testsupport::readFile(dir / "text.txt"), testsupport::readFile(dir / "warnings.txt")};
-}
-
-TEST(ManPage, AnyTextReadsAsWrittenWithoutWarnings) {
+TEST(ManPage, AnyTextReadsAsWrittenWithoutWarningsAndStrayTextIsRefusedWithItsLine) {
     // Text that troff would take as requests, escapes or font changes.
     const std::vector<std::string> texts{
         ".SH NOT A HEADING",     "'br not a request",    R"(C:\ProgramData\Velquor\new)",
@@ -42,34 +28,28 @@ TEST(ManPage, AnyTextReadsAsWrittenWithoutWarnings) {
         source.sections[1].lines.push_back("    " + texts[i]);
     }
     source.sections[0].lines.push_back("- " + texts[0] + " :: " + texts[2]);
-    const auto rendered =
-        render(dir, docgen::manPage(app, {"tool", "tool", "1.0", false, {}}, source));
-    EXPECT_EQ(rendered.warnings, "");
+    testsupport::writeFile(dir / "page.1",
+                           docgen::manPage(app, {"tool", "tool", "1.0", false, {}}, source));
+    ASSERT_EQ(testsupport::shellIn(dir,
+                                   "LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -l page.1 "
+                                   "2>warnings.txt >text.txt"),
+              0);
+    EXPECT_EQ(testsupport::readFile(dir / "warnings.txt"), "");
+    const std::string page = testsupport::readFile(dir / "text.txt");
     for (const auto& text : texts) {
         // Once in DESCRIPTION, once in EXAMPLES, once as an option's description.
-        std::size_t count = 0;
-        for (auto at = rendered.text.find(text); at != std::string::npos;
-             at = rendered.text.find(text, at + 1)) {
-            ++count;
-        }
-        EXPECT_GE(count, 3u) << text << "\n" << rendered.text;
+        EXPECT_GE(testsupport::occurrences(page, text), 3u) << text << "\n" << page;
     }
     for (const char* heading : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS",
                                 "FILES", "EXAMPLES", "SEE ALSO"}) {
-        EXPECT_NE(rendered.text.find(std::string("\n") + heading + "\n"), std::string::npos)
-            << heading;
+        EXPECT_NE(page.find(std::string("\n") + heading + "\n"), std::string::npos) << heading;
     }
-}
 
-TEST(ManPage, SourceTextOutsideASectionIsRefusedWithItsLine) {
-    testsupport::TempDir dir;
+    // Source text outside a section is refused with its line.
     testsupport::writeFile(dir / "page.md", "# title\n\nstray text\n## NAME\nx\n");
-    try {
-        docgen::readManSource((dir / "page.md").string());
-        FAIL() << "accepted text before the first section";
-    } catch (const std::string& error) {
-        EXPECT_NE(error.find("page.md:3: text before the first"), std::string::npos) << error;
-    }
+    const std::string error =
+        testsupport::errorOf([&] { docgen::readManSource((dir / "page.md").string()); });
+    EXPECT_NE(error.find("page.md:3: text before the first"), std::string::npos) << error;
 }
 
 }  // namespace

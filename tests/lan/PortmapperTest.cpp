@@ -36,12 +36,7 @@ std::uint32_t udpGetPort(std::uint16_t port, std::uint32_t xid, std::uint32_t pr
 TEST_F(ThreadedPortmapper, RefusesOtherProgramsAndBadCalls) {
     RpcTestClient wrongVersion(portmapper.port(), lan::rpc::portmapProgram, 3);
     const std::string results = wrongVersion.callRaw(getPort, words({1, 1, 6, 0}));
-    lan::XdrReader mismatch(results);
-    mismatch.u32("xid");
-    mismatch.u32("type");
-    mismatch.u32("status");
-    mismatch.u32("verifier");
-    mismatch.opaque("verifier body");
+    lan::XdrReader mismatch(std::string_view(results).substr(20));
     EXPECT_EQ(mismatch.u32("accept status"), 2u);  // program mismatch
     EXPECT_EQ(mismatch.u32("low"), 2u);
 

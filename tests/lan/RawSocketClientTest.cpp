@@ -9,22 +9,15 @@
 #include <random>
 #include <thread>
 
+#include "ErrorOf.h"
 #include "FakeDevice.h"
-#include "lan/ClientError.h"
 #include "lan/RawSocketClient.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-std::string sendError(lan::RawSocketClient& client) {
-    try {
-        client.send("NEXT?", 1s);
-    } catch (const lan::ClientError& error) {
-        return error.what();
-    }
-    return "sent";
-}
+using testsupport::errorOf;
 
 // One loopback connection whose replies are scripted: for each query line it writes the
 // next reply in pieces of random size, pausing between some of them, so the client sees
@@ -111,8 +104,9 @@ TEST(RawSocketClient, RefusesToSendWhereTheInstrumentLeftOrSpokeUnasked) {
         client.send("FIRST?", 1s);
         EXPECT_EQ(client.readResponse(1s), "1");
         std::this_thread::sleep_for(150ms);
-        EXPECT_EQ(sendError(client), leaves ? "the instrument closed the connection"
-                                            : "the instrument sent 5 bytes nobody asked for");
+        EXPECT_EQ(errorOf([&] { client.send("NEXT?", 1s); }),
+                  leaves ? "the instrument closed the connection"
+                         : "the instrument sent 5 bytes nobody asked for");
         EXPECT_FALSE(client.isOpen());
     }
 }
@@ -123,17 +117,18 @@ TEST(RawSocketClient, RepliesComeBackWholeAndInOrderHoweverTheyArrive) {
     const std::string small = lantest::FakeDevice::blockReply(10);
     const std::string large = lantest::FakeDevice::blockReply(800'000);
     const std::string huge = lantest::FakeDevice::blockReply(3'000'000);
-    ScriptedPeer peer({small + "\n", large + "\r\n", "+1.0\n", "#10\n", huge + "\n",
-                       "\"two\nlines\"\n", large + "\n"});
+    const std::vector<std::string> replies{small, large, "+1.0", "#10", huge, "\"two\nlines\"",
+                                           large};
+    std::vector<std::string> sent;
+    for (const auto& reply : replies) {
+        sent.push_back(reply + (sent.size() == 1 ? "\r\n" : "\n"));
+    }
+    ScriptedPeer peer(sent);
     lan::RawSocketClient client("127.0.0.1", peer.port());
     client.connect(5s);
-    EXPECT_EQ(ask(client), small);
-    EXPECT_EQ(ask(client), large);
-    EXPECT_EQ(ask(client), "+1.0");
-    EXPECT_EQ(ask(client), "#10");
-    EXPECT_EQ(ask(client), huge);
-    EXPECT_EQ(ask(client), "\"two\nlines\"");
-    EXPECT_EQ(ask(client), large);
+    for (const auto& reply : replies) {
+        EXPECT_TRUE(ask(client) == reply) << reply.substr(0, 20);
+    }
 }
 
 // Each fault names what went wrong and leaves the connection closed.
@@ -156,12 +151,8 @@ TEST(RawSocketClient, BrokenBlockRepliesFailClearly) {
         lan::RawSocketClient client("127.0.0.1", peer.port());
         client.connect(5s);
         client.send("Q?", 5s);
-        try {
-            client.readResponse(c.timeout);
-            ADD_FAILURE() << "no error for " << c.error;
-        } catch (const lan::ClientError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
-        }
+        const std::string error = errorOf([&] { client.readResponse(c.timeout); });
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
         EXPECT_FALSE(client.isOpen()) << c.error;
     }
 }

@@ -67,7 +67,8 @@ TEST_P(RawSocketEitherThread, FramesMessagesHoweverTheyArrive) {
     EXPECT_TRUE(executed("DATA #15a\n\r;\""));
 }
 
-TEST_P(RawSocketEitherThread, MessageCutOffByDisconnectNeverRuns) {
+// A message cut off by a disconnect never runs; a client leaving mid-response disturbs no other.
+TEST_P(RawSocketEitherThread, ClientsLeavingMidMessageOrMidResponseDisturbNothing) {
     {
         TestSocket client = connect();
         client.send("CMD whole\nCMD cut");
@@ -76,10 +77,16 @@ TEST_P(RawSocketEitherThread, MessageCutOffByDisconnectNeverRuns) {
         TestSocket client = connect();
         client.send("DATA #19short\n");  // the NL is block data: still 3 bytes short
     }
+    {
+        // Larger than the socket buffers, so the server is still writing when it leaves.
+        TestSocket leaving = connect();
+        leaving.send("BLOCK? 4000000\n");
+        leaving.receive(1000, 60s);
+    }
     TestSocket witness = connect();
     std::this_thread::sleep_for(300ms);  // past the idle gap
     witness.send("*IDN?\n");
-    witness.line();
+    EXPECT_EQ(witness.line(60s), "FAKE,LAN-TEST,0,1.0");
     EXPECT_TRUE(executed("CMD whole"));
     EXPECT_FALSE(executed("CMD cut"));
     for (const auto& message : device.executed()) {
@@ -141,7 +148,7 @@ TEST_P(RawSocketEitherThread, FloodOfCommandsIsTakenInAsTheQueueDrains) {
     EXPECT_EQ(device.executed().size(), 12001u);
 }
 
-TEST_F(ThreadedRawSocket, BlockingQueryHoldsUpNoAcceptOrRead) {
+TEST_F(ThreadedRawSocket, BlockingQueryHoldsUpNoAcceptOrReadAndStopClosesEveryConnection) {
     TestSocket blocked = connect();
     blocked.send("WAIT?\n");
     for (int i = 0; i < 500 && !executed("WAIT?"); ++i) {
@@ -155,6 +162,13 @@ TEST_F(ThreadedRawSocket, BlockingQueryHoldsUpNoAcceptOrRead) {
     device.release();
     EXPECT_EQ(blocked.line(), "1");
     EXPECT_EQ(other.line().size(), 3000u);
+
+    // Stopping closes every connection and listens no more.
+    const std::uint16_t port = server.port();
+    context.stop();
+    EXPECT_TRUE(blocked.closedWithin(1s));
+    EXPECT_TRUE(other.closedWithin(1s));
+    EXPECT_THROW(TestSocket{port}, std::runtime_error);
 }
 
 TEST_P(RawSocketEitherThread, BadInputGetsErrorsAndOthersAreServed) {
@@ -178,28 +192,4 @@ TEST_P(RawSocketEitherThread, BadInputGetsErrorsAndOthersAreServed) {
     bad.send(noise);
     good.send("ECHO? still here\n");
     EXPECT_EQ(good.line(), "still here");
-}
-
-TEST_P(RawSocketEitherThread, ClientLeavingMidResponseDisturbsNoOther) {
-    {
-        // Larger than the socket buffers, so the server is still writing when it leaves.
-        TestSocket leaving = connect();
-        leaving.send("BLOCK? 4000000\n");
-        leaving.receive(1000, 60s);
-    }
-    TestSocket other = connect();
-    other.send("*IDN?\n");
-    EXPECT_EQ(other.line(60s), "FAKE,LAN-TEST,0,1.0");
-}
-
-TEST_F(ThreadedRawSocket, StopClosesEveryConnection) {
-    TestSocket idle = connect();
-    TestSocket busy = connect();
-    busy.send("*IDN?\n");
-    busy.line();
-    const std::uint16_t port = server.port();
-    context.stop();
-    EXPECT_TRUE(idle.closedWithin(1s));
-    EXPECT_TRUE(busy.closedWithin(1s));
-    EXPECT_THROW(TestSocket{port}, std::runtime_error);
 }

@@ -43,7 +43,7 @@ TEST(RpcCodec, XdrLayoutAndBoundsChecks) {
               "RPC reply for transaction 8, expected 7");
 }
 
-TEST(RpcCodec, RecordsReassembleFromFragmentsAndAnyPieces) {
+TEST(RpcCodec, RecordsReassembleFromFragmentsAndOneOverTheLimitFailsBeforeItsBytesArrive) {
     // Two fragments of one record, then a second record of one fragment.
     const std::string stream =
         mark(3) + "abc" + mark(0x80000002u) + "de" + mark(0x80000000u) + mark(0x80000001u) + "z";
@@ -64,9 +64,8 @@ TEST(RpcCodec, RecordsReassembleFromFragmentsAndAnyPieces) {
         EXPECT_EQ(records, (std::vector<std::string>{"abcde", "", "z"}))
             << "pieces of " << piece << " bytes";
     }
-}
 
-TEST(RpcCodec, RecordOverTheLimitFailsBeforeItsBytesArrive) {
+    // A record over the limit fails before its bytes arrive.
     lan::RecordReader reader(1000);
     EXPECT_EQ(reader.feed(mark(600) + "x"), 5u);
     EXPECT_EQ(errorOf([&] { reader.feed(std::string(599, 'x') + mark(0x80000000u | 401)); }),

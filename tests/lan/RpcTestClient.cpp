@@ -87,11 +87,8 @@ Vxi11Read Vxi11TestClient::read(std::uint32_t requestSize, std::uint32_t ioTimeo
         rpc.call(lan::vxi11::deviceRead,
                  words({link, requestSize, ioTimeout, lockTimeout, flags, '\n'}), 20s);
     lan::XdrReader reader(results);
-    Vxi11Read read;
-    read.error = reader.u32("error");
-    read.reason = reader.u32("reason");
-    read.data = std::string(reader.opaque("data"));
-    return read;
+    // Braces read the fields in order.
+    return Vxi11Read{reader.u32("error"), reader.u32("reason"), std::string(reader.opaque("data"))};
 }
 
 std::string Vxi11TestClient::readAll(std::uint32_t requestSize) {

@@ -6,8 +6,8 @@
 
 #include <thread>
 
+#include "ErrorOf.h"
 #include "FakeDevice.h"
-#include "lan/ClientError.h"
 #include "lan/Portmapper.h"
 #include "lan/Vxi11.h"
 #include "lan/Vxi11Client.h"
@@ -18,28 +18,15 @@ using lantest::FakeDevice;
 
 namespace {
 
-std::string errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const lan::ClientError& error) {
-        return error.what();
-    }
-    return "no error";
-}
+using testsupport::errorOf;
 
 class ThreadedVxi11Client : public ::testing::Test {
   protected:
     ThreadedVxi11Client()
-        : server(context, device, loopback, options()),
+        : server(context, device, loopback, {.maxReceiveSize = 4096}),
           portmapper(context, loopback, 0,
                      {{lan::vxi11::coreProgram, lan::vxi11::version, lan::rpc::protocolTcp,
                        server.corePort()}}) {}
-
-    static lan::Vxi11Server::Options options() {
-        lan::Vxi11Server::Options options;
-        options.maxReceiveSize = 4096;
-        return options;
-    }
 
     std::string query(lan::Vxi11Client& client, const std::string& message) {
         client.send(message, 2s);
@@ -55,7 +42,7 @@ class ThreadedVxi11Client : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(ThreadedVxi11Client, MessagesAndBlocksCrossWholeInPieces) {
+TEST_F(ThreadedVxi11Client, MessagesCrossWholeInPiecesAndEveryFailureNamesTheHostPortAndStep) {
     lan::Vxi11Client client("127.0.0.1", "inst0", portmapper.port());
     client.connect(2s);
     EXPECT_EQ(query(client, "*IDN?"), "FAKE,LAN-TEST,0,1.0");
@@ -74,9 +61,7 @@ TEST_F(ThreadedVxi11Client, MessagesAndBlocksCrossWholeInPieces) {
     EXPECT_FALSE(client.isOpen());
     client.connect(2s);
     EXPECT_EQ(query(client, "ECHO? again"), "again");
-}
 
-TEST_F(ThreadedVxi11Client, FailuresNameTheHostThePortAndTheStep) {
     // Nothing listens on a port taken and given back.
     std::uint16_t unused = 0;
     {
@@ -103,10 +88,8 @@ TEST_F(ThreadedVxi11Client, FailuresNameTheHostThePortAndTheStep) {
 
     lan::Vxi11Client never("127.0.0.1", "inst0", portmapper.port());
     EXPECT_EQ(errorOf([&] { never.send("*IDN?", 1s); }), "not connected");
-}
 
-// A portmapper that answers with bytes that are not RPC, or not at all.
-TEST(ThreadedVxi11ClientGarbage, AGarbledOrSilentPortmapperIsAClearError) {
+    // A portmapper that answers with bytes that are not RPC, or not at all.
     for (const std::string& answer : {std::string("\x80\x00\x00\x08garbage!", 12), std::string()}) {
         asio::io_context io;
         asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
@@ -120,8 +103,8 @@ TEST(ThreadedVxi11ClientGarbage, AGarbledOrSilentPortmapperIsAClearError) {
             asio::write(socket, asio::buffer(answer), ignored);
             std::this_thread::sleep_for(1s);
         });
-        lan::Vxi11Client client("127.0.0.1", "inst0", port);
-        const std::string error = errorOf([&] { client.connect(500ms); });
+        lan::Vxi11Client garbled("127.0.0.1", "inst0", port);
+        const std::string error = errorOf([&] { garbled.connect(500ms); });
         peer.join();
         const std::string step = " (asking the portmapper on 127.0.0.1:" + std::to_string(port) +
                                  " for the VXI-11 core channel)";

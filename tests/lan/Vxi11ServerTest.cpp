@@ -17,14 +17,9 @@ namespace {
 
 class ThreadedVxi11 : public ::testing::Test {
   protected:
-    ThreadedVxi11() : server(context, device, asio::ip::make_address("127.0.0.1"), options()) {}
-
-    static lan::Vxi11Server::Options options() {
-        lan::Vxi11Server::Options options;
-        options.maxReceiveSize = 4096;
-        options.maxLinks = 4;
-        return options;
-    }
+    ThreadedVxi11()
+        : server(context, device, asio::ip::make_address("127.0.0.1"),
+                 {.maxReceiveSize = 4096, .maxLinks = 4}) {}
 
     Vxi11TestClient linked() {
         Vxi11TestClient client(server.corePort());
@@ -44,7 +39,7 @@ class ThreadedVxi11 : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(ThreadedVxi11, WritesAndReadsHonourSizesFlagsAndTimeouts) {
+TEST_F(ThreadedVxi11, WritesAndReadsHonourSizesFlagsTimeoutsAndUnreadResponses) {
     Vxi11TestClient client(server.corePort());
     ASSERT_EQ(client.createLink(), 0u);
     EXPECT_EQ(client.abortPort, server.abortPort());
@@ -83,10 +78,8 @@ TEST_F(ThreadedVxi11, WritesAndReadsHonourSizesFlagsAndTimeouts) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(client.read(100, 300).error, vxi11::ioTimeout);
     EXPECT_GE(std::chrono::steady_clock::now() - start, 290ms);
-}
 
-TEST_F(ThreadedVxi11, NewQueryDiscardsUnreadResponseWithError) {
-    Vxi11TestClient client = linked();
+    // A new query discards a response not read, with an error.
     ASSERT_EQ(client.write("ECHO? first\n"), 0u);
     std::this_thread::sleep_for(50ms);
     ASSERT_EQ(client.write("ECHO? second\n"), 0u);
@@ -95,7 +88,7 @@ TEST_F(ThreadedVxi11, NewQueryDiscardsUnreadResponseWithError) {
 }
 
 // Device clear and the status byte are the pyvisa client's checks.
-TEST_F(ThreadedVxi11, TriggerAndUnsupportedCalls) {
+TEST_F(ThreadedVxi11, TriggerUnsupportedCallsAndAnAbortAnsweredWhileCoreCallsWait) {
     Vxi11TestClient client = linked();
     EXPECT_EQ(client.generic(vxi11::deviceTrigger), 0u);
     EXPECT_EQ(client.generic(vxi11::deviceRemote), 0u);
@@ -110,6 +103,20 @@ TEST_F(ThreadedVxi11, TriggerAndUnsupportedCalls) {
               vxi11::operationNotSupported);
     EXPECT_EQ(client.errorOf(vxi11::deviceEnableSrq, words({client.link, 1, 0})), 0u);
     EXPECT_EQ(client.errorOf(vxi11::deviceEnableSrq, words({999, 1, 0})), vxi11::invalidLink);
+
+    // A read waiting for a response that a blocked instrument has not made.
+    ASSERT_EQ(client.write("WAIT?\n"), 0u);
+    auto reading = std::async(std::launch::async, [&] { return client.read(100, 20000).error; });
+    std::this_thread::sleep_for(100ms);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(abortLink(client.abortPort, client.link), 0u);
+    EXPECT_EQ(reading.get(), vxi11::aborted);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_EQ(abortLink(client.abortPort, 999), vxi11::invalidLink);
+
+    // The instrument still finishes the query; its response is there to read.
+    device.release();
+    EXPECT_EQ(client.readAll(), "1\n");
 }
 
 TEST_F(ThreadedVxi11, LockIsHonouredAcrossLinks) {
@@ -151,24 +158,7 @@ TEST_F(ThreadedVxi11, LockIsHonouredAcrossLinks) {
     EXPECT_EQ(owner.unlock(), 0u);
 }
 
-TEST_F(ThreadedVxi11, AbortAnsweredWhileCoreCallsWait) {
-    Vxi11TestClient client = linked();
-    // A read waiting for a response that a blocked instrument has not made.
-    ASSERT_EQ(client.write("WAIT?\n"), 0u);
-    auto reading = std::async(std::launch::async, [&] { return client.read(100, 20000).error; });
-    std::this_thread::sleep_for(100ms);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(abortLink(client.abortPort, client.link), 0u);
-    EXPECT_EQ(reading.get(), vxi11::aborted);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
-    EXPECT_EQ(abortLink(client.abortPort, 999), vxi11::invalidLink);
-
-    // The instrument still finishes the query; its response is there to read.
-    device.release();
-    EXPECT_EQ(client.readAll(), "1\n");
-}
-
-TEST_F(ThreadedVxi11, LinksAreBoundedAndFreedWhenClientsLeave) {
+TEST_F(ThreadedVxi11, LinksAreBoundedFreedWhenClientsLeaveAndMalformedRecordsCloseOnlyTheirs) {
     std::vector<Vxi11TestClient> clients;
     for (int i = 0; i < 4; ++i) {
         clients.push_back(linked());
@@ -184,11 +174,8 @@ TEST_F(ThreadedVxi11, LinksAreBoundedAndFreedWhenClientsLeave) {
     }
     EXPECT_EQ(error, 0u);
     EXPECT_EQ(query(extra, "ECHO? new link"), "new link\n");
-}
 
-TEST_F(ThreadedVxi11, MalformedRecordsCloseOnlyTheirConnection) {
-    Vxi11TestClient good = linked();
-
+    // Malformed records close only their connection.
     TestSocket huge(server.corePort());
     huge.send(words({0x80000000u | 0x7FFFFFFF}));
     EXPECT_TRUE(huge.closedWithin(2s));
@@ -203,7 +190,7 @@ TEST_F(ThreadedVxi11, MalformedRecordsCloseOnlyTheirConnection) {
     EXPECT_EQ(lan::XdrReader(std::string_view(reply).substr(20)).u32("accept status"), 4u);
     EXPECT_EQ(lying.callRaw(99, "").substr(20, 4), words({3}));  // no such procedure
 
-    EXPECT_EQ(query(good, "*IDN?"), "FAKE,LAN-TEST,0,1.0\n");
+    EXPECT_EQ(query(extra, "*IDN?"), "FAKE,LAN-TEST,0,1.0\n");
 }
 
 namespace {
@@ -231,9 +218,8 @@ TEST(ThreadedVxi11Faults, CutResponsesNeverEndAndRestartsCloseEveryLink) {
     FakeDevice device;
     CutAndRestart faults;
     lan::ServerContext context{2};
-    lan::Vxi11Server::Options options;
-    options.faults = &faults;
-    lan::Vxi11Server server(context, device, asio::ip::make_address("127.0.0.1"), options);
+    lan::Vxi11Server server(context, device, asio::ip::make_address("127.0.0.1"),
+                            {.faults = &faults});
     Vxi11TestClient cut(server.corePort());
     Vxi11TestClient other(server.corePort());
     Vxi11TestClient restarting(server.corePort());

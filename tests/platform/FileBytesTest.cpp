@@ -8,21 +8,12 @@
 #include "TempDir.h"
 #include "platform/FileBytes.h"
 
-namespace {
-
-std::string patterned(std::size_t size) {
-    std::string text(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) {
-        text[i] = static_cast<char>(i * 7 + i / 251);
-    }
-    return text;
-}
-
-}  // namespace
-
 TEST(ThreadedFileBytes, ReadsFilesPipesAndEmptyFilesWhole) {
     testsupport::TempDir dir;
-    const std::string content = patterned(300001);
+    std::string content(300001, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        content[i] = static_cast<char>(i * 7 + i / 251);
+    }
     testsupport::writeFile(dir / "file", content);
     testsupport::writeFile(dir / "empty", "");
     EXPECT_EQ(platform::FileBytes(dir / "file", "the file").view(), content);

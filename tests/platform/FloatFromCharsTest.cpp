@@ -4,6 +4,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/CellFloat.h"
 #include "platform/FloatFromChars.h"
@@ -25,47 +26,15 @@ void expectSameAsStandard(const std::string& text) {
 
 }  // namespace
 
-TEST(FloatFromChars, ReadsEveryTextAsTheStandardReader) {
-    for (const std::string text : {"",
-                                   "-",
-                                   "0",
-                                   "-0",
-                                   "-0.0",
-                                   "1.",
-                                   ".5",
-                                   "-.5",
-                                   "1e",
-                                   "1e+",
-                                   "1e-",
-                                   "1e5",
-                                   "1E-5",
-                                   "1e+05",
-                                   "1e00005",
-                                   "1e-22",
-                                   "1e22",
-                                   "1e23",
-                                   "1e-23",
-                                   "123456789012345",
-                                   "1234567890123456",
-                                   "0.000000000000001",
-                                   "3.4028235e38",
-                                   "3.5e38",
-                                   "1e-46",
-                                   "1.4e-45",
-                                   "nan",
-                                   "-inf",
-                                   "infinity",
-                                   "1.5x",
-                                   "1.5,2",
-                                   "1.5\r",
-                                   "+1",
-                                   " 1",
-                                   "0x1p3",
-                                   "16777217",
-                                   "-16777217.0",
-                                   "33554435",
-                                   "1.00000005960464477539062",
-                                   "7.0064923e-46"}) {
+TEST(FloatFromChars, ReadsEveryTextAsTheStandardReaderAndTheCellReaderAgreesOrDeclines) {
+    std::vector<std::string> texts = {
+        "",      "-",       "0",    "-0",    "-0.0",    "1.",    ".5",    "-.5",  "1e",    "1e+",
+        "1e-",   "1e5",     "1E-5", "1e+05", "1e00005", "1e-22", "1e22",  "1e23", "1e-23", "3.5e38",
+        "1e-46", "1.4e-45", "nan",  "-inf",  "1.5x",    "1.5,2", "1.5\r", "+1",   " 1",    "0x1p3"};
+    texts.insert(texts.end(), {"123456789012345", "1234567890123456", "0.000000000000001",
+                               "3.4028235e38", "infinity", "16777217", "-16777217.0", "33554435",
+                               "1.00000005960464477539062", "7.0064923e-46"});
+    for (const std::string& text : texts) {
         expectSameAsStandard(text);
     }
 
@@ -100,12 +69,10 @@ TEST(FloatFromChars, ReadsEveryTextAsTheStandardReader) {
         text += tails[random() % std::size(tails)];
         expectSameAsStandard(text);
     }
-}
 
-// The cell reader either declines or agrees with std::from_chars to the bit and the byte, on
-// measured-data cells and on everything near their form; it must take the common ones.
-TEST(CellFloat, AgreesWithTheStandardReaderOrDeclines) {
-    std::mt19937_64 random(1907);
+    // The cell reader either declines or agrees with std::from_chars to the bit and the byte,
+    // on measured-data cells and on everything near their form; it must take the common ones.
+    random.seed(1907);
     const std::string alphabet = "0123456789.-+eE,\r\nx";
     int taken = 0;
     int plain = 0;

@@ -12,17 +12,6 @@
 
 #include "platform/NumberText.h"
 
-TEST(NumberText, ReadsTheLeadingNumberLikeAtoiAndAtof) {
-    EXPECT_EQ(platform::leadingInteger("+0,\"No error\""), 0);
-    EXPECT_EQ(platform::leadingInteger("-113"), -113);
-    EXPECT_EQ(platform::leadingInteger(" 4\n"), 4);
-    EXPECT_EQ(platform::leadingInteger("four"), 0);
-    EXPECT_EQ(platform::leadingInteger("99999999999999999999"), std::numeric_limits<int>::max());
-    EXPECT_EQ(platform::leadingDouble("-30.5E+0\n"), -30.5);
-    EXPECT_EQ(platform::leadingDouble(""), 0.0);
-    EXPECT_EQ(platform::leadingDouble("dBm"), 0.0);
-}
-
 namespace {
 
 // Counts the values whose text differs from printf's %.<digits>g and reports the first few;
@@ -115,7 +104,16 @@ TEST(NumberText, FloatTextMatchesPrintfAtBoundariesAndOverRandomFloats) {
     EXPECT_EQ(float8Mismatches(values), 0);
 }
 
-TEST(NumberText, BulkGeneralTextMatchesPrintf) {
+TEST(NumberText, LeadingNumbersReadLikeAtoiAndAtofAndGeneralTextMatchesPrintf) {
+    EXPECT_EQ(platform::leadingInteger("+0,\"No error\""), 0);
+    EXPECT_EQ(platform::leadingInteger("-113"), -113);
+    EXPECT_EQ(platform::leadingInteger(" 4\n"), 4);
+    EXPECT_EQ(platform::leadingInteger("four"), 0);
+    EXPECT_EQ(platform::leadingInteger("99999999999999999999"), std::numeric_limits<int>::max());
+    EXPECT_EQ(platform::leadingDouble("-30.5E+0\n"), -30.5);
+    EXPECT_EQ(platform::leadingDouble(""), 0.0);
+    EXPECT_EQ(platform::leadingDouble("dBm"), 0.0);
+
     std::mt19937_64 random(99);
     const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
     std::vector<double> values = {999999999999999.0, 1000000000000002.0, 10000000.123456789};

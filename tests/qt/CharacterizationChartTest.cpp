@@ -48,7 +48,7 @@ bool isRoundStep(double step) {
            std::fabs(mantissa - 5) < 1e-9;
 }
 
-TEST(CharacterizationChart, TheWindowDrawsRoundTicksAndRedrawsFromTheFullDataWhenZoomed) {
+TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyNothingIsDrawn) {
     qttest::qtApplication();
     qtui::CharacterizationWindow window;
     window.resize(1000, 640);
@@ -104,14 +104,11 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksAndRedrawsFromTheFullDataWhe
     auto* overlay = window.overlayView().modelChart();
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->model().difference.has_value());
-}
 
-TEST(CharacterizationChart, DataWithNothingToDrawShowsWhyInsteadOfAnEmptyChart) {
-    qttest::qtApplication();
-    qtui::CharacterizationWindow window;
-    charts::CharacterizationData data;
-    data.records.resize(3);
-    window.showCharacterization("A", data);
+    // Data with nothing to draw shows why instead of an empty chart.
+    charts::CharacterizationData empty;
+    empty.records.resize(3);
+    window.showCharacterization("A", empty);
     EXPECT_EQ(window.powerView().modelChart(), nullptr);
     EXPECT_TRUE(window.powerView().chart()->title().contains("no compression data to plot"));
     EXPECT_TRUE(window.overlayView().chart()->title().contains("No backup holds"));

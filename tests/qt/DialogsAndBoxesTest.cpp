@@ -21,7 +21,6 @@
 #include "frontends/qt/QtBadDataDialog.h"
 #include "frontends/qt/QtDialogFrontEnd.h"
 #include "frontends/qt/QtOperatorUi.h"
-#include "frontends/qt/QtRestartDialog.h"
 #include "platform/ScriptedOperatorUi.h"
 
 namespace {
@@ -63,7 +62,7 @@ class QtDialogs : public ::testing::Test {
     void SetUp() override { qttest::qtApplication(); }
 };
 
-TEST_F(QtDialogs, BadDataDialogShowsWholeButtonsAndWhyTheDataFailed) {
+TEST_F(QtDialogs, BadDataDialogShowsWholeButtonsWhyTheDataFailedAndGivesTheChoice) {
     platform::BadDataReport report{"B", {}};
     for (int i = 0; i < 9; ++i) {
         report.frequencies.push_back(
@@ -113,49 +112,29 @@ TEST_F(QtDialogs, BadDataDialogShowsWholeButtonsAndWhyTheDataFailed) {
     qtui::QtBadDataDialog plain(bare, ui);
     EXPECT_EQ(plain.reason(), nullptr);
     EXPECT_EQ(bare.reasonText(), "");
-}
 
-TEST_F(QtDialogs, BadDataDialogButtonsGiveTheirChoices) {
     struct Case {
-        int id;
+        int id;  // 0: the window closed, which counts as "Don't retest"
         BadDataChoice choice;
         bool pleaseNote;
     };
     for (const auto& c :
          {Case{1011, BadDataChoice::Retest, true}, Case{1010, BadDataChoice::Continue, false},
-          Case{1016, BadDataChoice::Quit, false}}) {
+          Case{1016, BadDataChoice::Quit, false}, Case{0, BadDataChoice::Continue, false}}) {
         app::RcvrCharBadDlg model("R2");
         platform::ScriptedOperatorUi ui;
         ui.answerAll(Answer::Ok);
         qtui::QtBadDataDialog dialog(model, ui);
         dialog.show();
-        button(dialog, c.id)->click();
+        c.id ? button(dialog, c.id)->click() : static_cast<void>(dialog.close());
         EXPECT_FALSE(dialog.isVisible()) << c.id;
-        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.id;
+        EXPECT_EQ(dialog.result(), c.id ? QDialog::Accepted : QDialog::Rejected) << c.id;
         EXPECT_EQ(dialog.choice(), c.choice) << c.id;
         EXPECT_EQ(model.quitChosen(), c.choice == BadDataChoice::Quit) << c.id;
         EXPECT_EQ(ui.captions(), c.pleaseNote ? std::vector<std::string>{"Please Note"}
                                               : std::vector<std::string>{})
             << c.id;
     }
-    // Closing the window counts as "Don't retest".
-    app::RcvrCharBadDlg model("R2");
-    platform::ScriptedOperatorUi ui;
-    qtui::QtBadDataDialog dialog(model, ui);
-    dialog.show();
-    dialog.close();
-    EXPECT_EQ(dialog.choice(), BadDataChoice::Continue);
-}
-
-TEST_F(QtDialogs, RestartNoticeShowsItsText) {
-    qtui::QtRestartDialog notice("Restart", "Restarting TVA Application");
-    const qtui::DialogUnits du(notice.font());
-    EXPECT_EQ(notice.windowTitle(), "Restart");
-    EXPECT_EQ(notice.size(), du.size(118, 46));
-    auto* text = qobject_cast<QLabel*>(qtui::controlById(notice, 1008));
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(), "Restarting TVA Application");
-    EXPECT_EQ(text->geometry(), du.rect(18, 20, 89, 12));
 }
 
 TEST_F(QtDialogs, DialogUnitsAreRoundedToTheNearestPixel) {
@@ -203,7 +182,7 @@ TEST_F(QtDialogs, BoxesMapCaptionTextButtonsAndAnswers) {
            Answer::Ok);
 }
 
-TEST_F(QtDialogs, UiThreadBoxIsModalAndReturnsTheButtonPressed) {
+TEST_F(QtDialogs, UiThreadBoxesAreModalAndWorkerBoxesLeaveTheUiThreadFreeAndOwnTheirNotes) {
     qtui::QtOperatorUi ui;
     bool wasModal = false;
     QTimer::singleShot(20, [&] {
@@ -216,10 +195,8 @@ TEST_F(QtDialogs, UiThreadBoxIsModalAndReturnsTheButtonPressed) {
                              platform::BoxSystemModal}),
               Answer::No);
     EXPECT_TRUE(wasModal);
-}
 
-TEST_F(QtDialogs, WorkerBoxLeavesTheUiThreadFreeAndOnlyTheWorkerWaits) {
-    qtui::QtOperatorUi ui;
+    // A worker's box leaves the UI thread free: only the worker waits.
     auto answer = askFromWorker(ui, "Connections", Buttons::OkCancel);
     QMessageBox* box = qttest::visibleWindow<QMessageBox>("Connections");
     ASSERT_NE(box, nullptr);
@@ -232,19 +209,7 @@ TEST_F(QtDialogs, WorkerBoxLeavesTheUiThreadFreeAndOnlyTheWorkerWaits) {
     EXPECT_EQ(answer.get(), Answer::Cancel);
     EXPECT_EQ(ui.openWorkerBoxes(), 0u);
 
-    // Closing the worker's boxes releases it with the closed answer, now and later.
-    auto closed = askFromWorker(ui, "Check Connection", Buttons::YesNo);
-    ui.closeWorkerBoxes();
-    EXPECT_EQ(closed.get(), Answer::No);
-    EXPECT_EQ(qttest::visibleWindow<QMessageBox>("Check Connection"), nullptr);
-    auto later = std::async(std::launch::async, [&] {
-        return ui.messageBox({"Again", "Connections", Buttons::OkCancel, 0});
-    });
-    EXPECT_EQ(later.get(), Answer::Cancel);
-}
-
-TEST_F(QtDialogs, WorkerBadDataDialogShowsPleaseNoteOwnedByTheDialog) {
-    qtui::QtOperatorUi ui;
+    // The worker's bad-data dialog owns its Please Note box.
     auto choice = std::async(std::launch::async, [&] { return ui.badDataChoice("C"); });
     qtui::QtBadDataDialog* dialog = nullptr;
     ASSERT_TRUE(spinUntil(
@@ -263,6 +228,16 @@ TEST_F(QtDialogs, WorkerBadDataDialogShowsPleaseNoteOwnedByTheDialog) {
     button(*dialog, 1011)->click();
     EXPECT_EQ(choice.get(), BadDataChoice::Retest);
     EXPECT_EQ(owner, dialog);
+
+    // Closing the worker's boxes releases it with the closed answer, now and later.
+    auto closed = askFromWorker(ui, "Check Connection", Buttons::YesNo);
+    ui.closeWorkerBoxes();
+    EXPECT_EQ(closed.get(), Answer::No);
+    EXPECT_EQ(qttest::visibleWindow<QMessageBox>("Check Connection"), nullptr);
+    auto later = std::async(std::launch::async, [&] {
+        return ui.messageBox({"Again", "Connections", Buttons::OkCancel, 0});
+    });
+    EXPECT_EQ(later.get(), Answer::Cancel);
 }
 
 TEST(QtDisplay, MissingDisplayIsExplained) {

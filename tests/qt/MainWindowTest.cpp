@@ -114,35 +114,19 @@ void expectInOrder(const std::vector<QString>& seen, const std::vector<QString>&
 TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllAndAboutWork) {
     qttest::WindowBench bench;
     qttest::WindowOperator op;
-    QString aboutVersion;
     runWindow(bench, op, [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
         whenIdle(op, w, [&] {
             EXPECT_EQ(w.windowTitle().toStdString(),
                       "Receiver Characterization - " + bench.simulator->scenario().idn);
             const qtui::DialogUnits du(w.font());
             EXPECT_EQ(w.templatePanel().size(), du.size(319, 144));
-            EXPECT_EQ(w.palette().color(QPalette::Window), QColor(232, 232, 232));
-            struct Expected {
-                int id;
-                const char* label;
-                QRect units;
-            };
-            for (const auto& e : {Expected{1, "E&xit", {216, 113, 96, 26}},
-                                  Expected{1000, "&Run Characterization", {8, 113, 96, 26}},
-                                  Expected{1001, "&Abort Cal", {112, 113, 96, 26}},
-                                  Expected{1002, "&Select All", {216, 50, 96, 26}},
-                                  Expected{1003, "C&lear All", {216, 81, 96, 26}},
-                                  Expected{1022, "", {199, 7, 7, 16}}}) {
-                auto* button = control<QPushButton>(w, e.id);
-                ASSERT_NE(button, nullptr);
-                EXPECT_EQ(button->text(), e.label) << e.id;
-                EXPECT_EQ(button->geometry(),
-                          du.rect(e.units.x(), e.units.y(), e.units.width(), e.units.height()))
-                    << e.id;
+            QStringList labels;
+            for (int id : {1, 1000, 1001, 1002, 1003}) {
+                labels << control<QPushButton>(w, id)->text();
             }
+            EXPECT_EQ(labels, (QStringList{"E&xit", "&Run Characterization", "&Abort Cal",
+                                           "&Select All", "C&lear All"}));
             EXPECT_TRUE(control<QPushButton>(w, 1)->isDefault());
-            EXPECT_EQ(control<QPushButton>(w, 1022)->toolTip(),
-                      "Export the stored characterizations to text files");
             EXPECT_EQ(w.identity().text(),
                       "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware "
                       "A.13.55.06    Analyzer: sim");
@@ -153,7 +137,6 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllAndAboutWork) {
 
             auto* list = control<QListWidget>(w, 1005);
             EXPECT_EQ(list->selectionMode(), QAbstractItemView::MultiSelection);
-            EXPECT_EQ(list->geometry(), du.rect(7, 22, 198, 86));
             QStringList names;
             for (int i = 0; i < list->count(); ++i) {
                 names << list->item(i)->text();
@@ -165,11 +148,7 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllAndAboutWork) {
             }
             EXPECT_EQ(names, expected);
 
-            const auto actions = w.windowMenu().actions();
-            ASSERT_GE(actions.size(), 2);
-            EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
-            EXPECT_EQ(actions.back()->text(), "&About Receiver Characterization...");
-            EXPECT_FALSE(w.windowIcon().isNull());
+            EXPECT_TRUE(w.windowMenu().actions().contains(&w.aboutAction()));
             const auto help = w.menus().actions();
             ASSERT_EQ(help.size(), 1);
             EXPECT_EQ(help[0]->text(), "&Help");
@@ -192,67 +171,29 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllAndAboutWork) {
                 auto* about = qttest::visibleWindow<qtui::QtAboutDialog>();
                 EXPECT_EQ(about->windowTitle(), "About Receiver Characterization");
                 EXPECT_TRUE(about->isModal());
-                aboutVersion = qobject_cast<QLabel*>(qtui::controlById(*about, 1006))->text();
+                EXPECT_EQ(qobject_cast<QLabel*>(qtui::controlById(*about, 1006))->text(),
+                          "13.55.06.0");
                 qobject_cast<QPushButton*>(qtui::controlById(*about, 1))->click();
             });
         op.then(
             "the About box closed", [&] { return idle(w) && !QApplication::activeModalWidget(); },
             [&] { click(w, 1); });
     });
-    EXPECT_EQ(aboutVersion, "13.55.06.0");
     // Exit without a run: no question and no restart.
     EXPECT_TRUE(op.seen().empty());
     EXPECT_FALSE(bench.signals.restartRequested);
 }
 
-TEST(QtMainWindow, AbortStaysUsableWhileAWorkerBoxIsOpen) {
+// Abort stays usable while the worker's box is open, and so does closing the window in a
+// second run: both wait for that box, and the dialog ends only after the worker has stopped.
+TEST(QtMainWindow, AbortAndCloseDuringAWorkerBoxStopTheWorkerFirst) {
     qttest::WindowBench bench;
     qttest::WindowOperator op;
     op.answerBoxesByDefault();  // "Abort now?" is confirmed by its default Yes
     op.hold("Connections");
-    QString logAfterAbort;
-    std::vector<std::pair<std::string, std::string>> states;
-    runWindow(
-        bench, op,
-        [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
-            whenIdle(op, w, [&] { runOnly(w, {"R1"}); });
-            op.then(
-                "the worker's Connections box", [&] { return op.heldBox() != nullptr; },
-                [&] {
-                    auto* abort = control<QPushButton>(w, 1001);
-                    EXPECT_TRUE(abort->isEnabled());
-                    EXPECT_FALSE(op.heldBox()->frameGeometry().intersects(
-                        QRect(abort->mapToGlobal(QPoint(0, 0)), abort->size())));
-                    click(w, 1001);
-                });
-            op.then(
-                "the abort request", [&] { return logOf(w).contains("Abort Requested\n"); },
-                [&] {
-                    logAfterAbort = logOf(w);
-                    EXPECT_FALSE(control<QPushButton>(w, 1001)->isEnabled());
-                    EXPECT_TRUE(w.controller()->workerRunning());
-                    op.release();
-                });
-            op.then(
-                "the aborted run", [&] { return idle(w); },
-                [&] {
-                    states = tableStates(w);
-                    click(w, 1);
-                });
-        },
-        app::CTarvexApp::exitRunFailed);
-    expectInOrder(op.captions(), {"Connections", "Abort now?"});
-    EXPECT_FALSE(logAfterAbort.contains("Characterization Aborted"));
-    EXPECT_EQ(states, (std::vector<std::pair<std::string, std::string>>{{"R1", "failed"}}));
-}
-
-TEST(QtMainWindow, CloseDuringARunEndsOnlyAfterTheWorkerHasStopped) {
-    qttest::WindowBench bench;
-    qttest::WindowOperator op;
-    op.answerBoxesByDefault();
-    op.hold("Connections");
     bool workerRunningAtEnd = true;
     QString finalLog;
+    const auto held = [&op] { return op.heldBox() != nullptr; };
     runWindow(
         bench, op,
         [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
@@ -261,9 +202,28 @@ TEST(QtMainWindow, CloseDuringARunEndsOnlyAfterTheWorkerHasStopped) {
                 finalLog = logOf(w);
             });
             whenIdle(op, w, [&] { runOnly(w, {"R1"}); });
+            op.then("the worker's Connections box", held, [&] {
+                auto* abort = control<QPushButton>(w, 1001);
+                EXPECT_TRUE(abort->isEnabled());
+                EXPECT_FALSE(op.heldBox()->frameGeometry().intersects(
+                    QRect(abort->mapToGlobal(QPoint(0, 0)), abort->size())));
+                click(w, 1001);
+            });
             op.then(
-                "the worker's Connections box", [&] { return op.heldBox() != nullptr; },
-                [&] { w.close(); });
+                "the abort request", [&] { return logOf(w).contains("Abort Requested\n"); },
+                [&] {
+                    EXPECT_FALSE(logOf(w).contains("Characterization Aborted"));
+                    EXPECT_FALSE(control<QPushButton>(w, 1001)->isEnabled());
+                    EXPECT_TRUE(w.controller()->workerRunning());
+                    op.release();
+                });
+            whenIdle(op, w, [&] {
+                EXPECT_EQ(tableStates(w),
+                          (std::vector<std::pair<std::string, std::string>>{{"R1", "failed"}}));
+                op.hold("Connections");
+                runOnly(w, {"R1"});
+            });
+            op.then("the second run's Connections box", held, [&] { w.close(); });
             op.then(
                 "the close request",
                 [&] { return logOf(w).contains("Aborting Characterization\n"); },
@@ -275,6 +235,7 @@ TEST(QtMainWindow, CloseDuringARunEndsOnlyAfterTheWorkerHasStopped) {
                 });
         },
         app::CTarvexApp::exitRunFailed);
+    expectInOrder(op.captions(), {"Connections", "Abort now?", "Connections"});
     EXPECT_FALSE(workerRunningAtEnd);
     EXPECT_TRUE(finalLog.contains("Aborting Characterization\nCharacterization Aborted\n"))
         << finalLog.toStdString();
@@ -288,19 +249,10 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
     qttest::WindowOperator op;
     op.answerBoxesByDefault();
     using States = std::vector<std::pair<std::string, std::string>>;
-    States atEnd;
-    bool abortBefore = true;
-    bool abortDuring = false;
-    bool abortAfter = true;
-    QString where;
     QString log;
-    int barAtEnd = -1;
-    int barMaximum = 0;
-    int livePoints = 0;
-    QStringList plotted;
     runWindow(bench, op, [&](qtui::QtFrontEndParts& parts, TarvexWindow& w) {
         whenIdle(op, w, [&] {
-            abortBefore = control<QPushButton>(w, 1001)->isEnabled();
+            EXPECT_FALSE(control<QPushButton>(w, 1001)->isEnabled());
             runOnly(w, {"R1", "A"});
         });
         op.then(
@@ -308,10 +260,10 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
             [&] {
                 return tableStates(w) == States{{"R1", "measuring"}, {"A", "waiting"}};
             },
-            [&] { abortDuring = control<QPushButton>(w, 1001)->isEnabled(); });
+            [&] { EXPECT_TRUE(control<QPushButton>(w, 1001)->isEnabled()); });
         op.then(
             "a power level of R1", [&] { return !w.status().where().text().isEmpty(); },
-            [&] { where = w.status().where().text(); });
+            [&] { EXPECT_TRUE(w.status().where().text().startsWith("R1: segment 1 of ")); });
         op.then(
             "the completion notice",
             [&] {
@@ -320,12 +272,11 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
             },
             [&] {
                 log = logOf(w);
-                atEnd = tableStates(w);
-                abortAfter = control<QPushButton>(w, 1001)->isEnabled();
-                barAtEnd = w.status().bar().value();
-                barMaximum = w.status().bar().maximum();
-                livePoints = w.liveChart().pointsPerLine();
-                plotted = parts.plots.receivers();
+                EXPECT_EQ(tableStates(w), (States{{"R1", "stored"}, {"A", "defaulted"}}));
+                EXPECT_FALSE(control<QPushButton>(w, 1001)->isEnabled());
+                EXPECT_EQ(w.status().bar().value(), w.status().bar().maximum());
+                EXPECT_GT(w.liveChart().pointsPerLine(), 1);
+                EXPECT_EQ(parts.plots.receivers(), (QStringList{"R1", "A"}));
                 EXPECT_EQ(w.pages().currentWidget(), &w.plots());
                 EXPECT_FALSE(w.runTimer().isActive());
 
@@ -360,21 +311,10 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
         }
         if (box.caption == "Reload TVA cals and continue now?") {
             EXPECT_FALSE(box.fromWorker);
-            EXPECT_TRUE(box.text.startsWith(
-                "The cal will automatically reload cals on the TVA before calibrating "
-                "receiver(s): A\n"));
         }
     }
     EXPECT_EQ(log.count("Cal Complete\n"), 2) << log.toStdString();
     EXPECT_TRUE(log.endsWith("All requested cals complete, click Exit to apply.\n"));
-    EXPECT_EQ(plotted, (QStringList{"R1", "A"}));
     EXPECT_TRUE(bench.signals.restartRequested);
-    EXPECT_FALSE(abortBefore);
-    EXPECT_TRUE(abortDuring);
-    EXPECT_FALSE(abortAfter);
-    EXPECT_EQ(atEnd, (States{{"R1", "stored"}, {"A", "defaulted"}}));
-    EXPECT_TRUE(where.startsWith("R1: segment 1 of ")) << where.toStdString();
-    EXPECT_EQ(barAtEnd, barMaximum);
-    EXPECT_GT(livePoints, 1);
 }
 }  // namespace

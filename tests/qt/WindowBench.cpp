@@ -38,8 +38,7 @@ int WindowBench::run(std::function<void(qtui::QtFrontEndParts&)> onWindow) {
         .onWindow = std::move(onWindow),
         .instrument = simulator->scenario().idn};
     std::ostringstream err;
-    const int status = qtui::runQtDialog(setup, err);
-    return status;
+    return qtui::runQtDialog(setup, err);
 }
 
 }  // namespace qttest

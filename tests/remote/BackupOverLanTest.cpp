@@ -84,12 +84,10 @@ void eraseBackUpAndRestore(const std::string& scenario, const std::string& recei
 
 }  // namespace
 
-TEST(BackupOverTheNetwork, AnErasedFlashCharacterizationIsBackedUpAndRestored) {
+TEST(BackupOverTheNetwork, AnErasedFlashCharacterizationOrPerPortDataFileIsBackedUpAndRestored) {
     eraseBackUpAndRestore(
         testsupport::readFile(RCVRCHAR_SOURCE_DIR "/data/scenarios/stored-calibrations.json"), "A");
-}
 
-TEST(BackupOverTheNetwork, AnErasedPerPortDataFileIsBackedUpAndRestored) {
     eraseBackUpAndRestore(R"({"idn": "Velquor Technologies,T3872B,MY00000002,A.13.55.06",
         "options": "010,080,029", "mmwave_catalog": "Default,T3951A Broadband",
         "mmwave_active": "T3951A Broadband",

@@ -7,11 +7,13 @@
 
 #include <chrono>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "FileTree.h"
 #include "RunRcvrchar.h"
 #include "TempDir.h"
+#include "TextCount.h"
 
 namespace {
 
@@ -47,26 +49,19 @@ const std::string runScript =
     "kill -TERM $server; wait $server || status=92\n"
     "exit $status\n";
 
-// Names whose contents differ, or that only one side has.
-std::vector<std::string> differences(const std::map<std::string, std::string>& actual,
-                                     const std::map<std::string, std::string>& expected) {
-    std::vector<std::string> names;
-    // The run record names the analyzer and the times, which differ by design.
-    const auto isRecord = [](const std::string& name) {
-        return std::filesystem::path(name).filename() == "run.json";
-    };
-    for (const auto& [name, bytes] : expected) {
-        if (isRecord(name)) {
-            continue;
-        }
-        const auto found = actual.find(name);
-        if (found == actual.end() || found->second != bytes) {
-            names.push_back(name);
-        }
-    }
-    for (const auto& [name, bytes] : actual) {
-        if (!expected.contains(name) && !isRecord(name)) {
-            names.push_back(name + " (extra)");
+// Names whose contents differ, or that only one side has, but for the run record: it names the
+// analyzer and the times, which differ by design.
+std::set<std::string> differences(const std::map<std::string, std::string>& actual,
+                                  const std::map<std::string, std::string>& expected) {
+    std::set<std::string> names;
+    for (const auto* side : {&actual, &expected}) {
+        for (const auto& [name, bytes] : *side) {
+            const auto a = actual.find(name);
+            const auto e = expected.find(name);
+            if (std::filesystem::path(name).filename() != "run.json" &&
+                (a == actual.end() || e == expected.end() || a->second != e->second)) {
+                names.insert(name);
+            }
         }
     }
     return names;
@@ -123,16 +118,8 @@ class DemoThroughServe : public ::testing::Test {
         auto& dir = *s_dir;
         const std::string out = testsupport::readFile(dir / (kind + "-out.txt"));
         EXPECT_EQ(out.rfind("Analyzer: Velquor Technologies,T3872A,", 0), 0u) << out;
-        auto completed = [](const std::string& text) {
-            std::size_t count = 0;
-            for (auto at = text.find("\nCal Complete"); at != std::string::npos;
-                 at = text.find("\nCal Complete", at + 1)) {
-                ++count;
-            }
-            return count;
-        };
-        EXPECT_EQ(completed(out), 8u) << out;
-        EXPECT_EQ(completed(out), completed(s_local->out));
+        EXPECT_EQ(testsupport::occurrences(out, "\nCal Complete"), 8u) << out;
+        EXPECT_EQ(testsupport::occurrences(s_local->out, "\nCal Complete"), 8u);
         // A restart program cannot run on the analyzer computer from here: the operator does it.
         EXPECT_NE(out.find("[Restart the analyzer application] Restart the analyzer's "
                            "measurement application so that it loads the new "
@@ -144,10 +131,10 @@ class DemoThroughServe : public ::testing::Test {
 
         EXPECT_EQ(differences(testsupport::filesUnder(dir / (kind + "-state") / "flash"),
                               testsupport::filesUnder(dir / "local-state" / "flash")),
-                  std::vector<std::string>{});
+                  std::set<std::string>{});
         EXPECT_EQ(differences(testsupport::filesUnder(dir / kind),
                               testsupport::filesUnder(dir / "local")),
-                  std::vector<std::string>{});
+                  std::set<std::string>{});
 
         // Every message the system sends through its SCPI pass-through in-process goes out,
         // in order, among those the back end makes of the automation calls.

@@ -12,10 +12,12 @@
 #include "FileTree.h"
 #include "RunRcvrchar.h"
 #include "TempDir.h"
+#include "TextCount.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::occurrences;
 
 const std::string executable = RCVRCHAR_BINARY_DIR "/bin/rcvrchar";
 const std::string scenario = RCVRCHAR_SOURCE_DIR "/data/scenarios/default.json";
@@ -45,14 +47,6 @@ const std::string runScript =
     "kill -TERM $server; wait $server\n"
     "exit $status\n";
 
-std::size_t occurrences(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 void workDir(const fs::path& dir) {
     fs::create_directories(dir);
     fs::copy_file(testsupport::sampleConfiguration(), dir / "RcvrChar.dat");
@@ -60,26 +54,7 @@ void workDir(const fs::path& dir) {
 
 }  // namespace
 
-TEST(OverTheRawSocket, AnAnalyzerThatRefusesTheConnectionEndsTheDialogBeforeItOpens) {
-    testsupport::TempDir dir;
-    workDir(dir / "work");
-    testsupport::writeFile(dir / "operator.script", script);
-    // A loopback port nobody listens on: taken, then given back.
-    std::uint16_t port = 0;
-    {
-        asio::io_context io;
-        asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
-        port = acceptor.local_endpoint().port();
-    }
-    const std::string resource = "TCPIP::127.0.0.1::" + std::to_string(port) + "::SOCKET";
-    const auto run = clitest::runRcvrchar(
-        dir, "--workdir work --analyzer " + resource + " --script operator.script --yes");
-    EXPECT_EQ(run.status, 1) << run.out << run.err;
-    EXPECT_NE(run.err.find("connecting to " + resource + ": connection refused"), std::string::npos)
-        << run.err;
-}
-
-TEST(OverTheRawSocket, ALinkClosedMidFlashWriteIsOneErrorAndLosesNothing) {
+TEST(OverTheRawSocket, ARefusedConnectionEndsTheDialogAndALinkClosedMidFlashWriteLosesNothing) {
     testsupport::TempDir dir;
     testsupport::writeFile(dir / "operator.script", script);
     testsupport::writeFile(dir / "answers.txt", answers);
@@ -91,6 +66,23 @@ TEST(OverTheRawSocket, ALinkClosedMidFlashWriteIsOneErrorAndLosesNothing) {
                  "' --sim-state undisturbed-state --script operator.script --answers answers.txt");
     ASSERT_EQ(undisturbed.status, 0) << undisturbed.err;
     ASSERT_EQ(occurrences(undisturbed.out, "\nCal Complete"), 2u) << undisturbed.out;
+
+    // An analyzer that refuses the connection ends the dialog before it opens.
+    workDir(dir / "work");
+    // A loopback port nobody listens on: taken, then given back.
+    std::uint16_t port = 0;
+    {
+        asio::io_context io;
+        asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
+        port = acceptor.local_endpoint().port();
+    }
+    const std::string nobody = "TCPIP::127.0.0.1::" + std::to_string(port) + "::SOCKET";
+    const auto refused = clitest::runRcvrchar(
+        dir, "--workdir work --analyzer " + nobody + " --script operator.script --yes");
+    EXPECT_EQ(refused.status, 1) << refused.out << refused.err;
+    EXPECT_NE(refused.err.find("connecting to " + nobody + ": connection refused"),
+              std::string::npos)
+        << refused.err;
 
     std::string served = testsupport::readFile(scenario);
     served.insert(served.rfind('}'), R"(,"faults": {"link": {"drop_mid_response_on":

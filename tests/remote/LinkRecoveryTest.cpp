@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "DeviceTransport.h"
+#include "ErrorOf.h"
 #include "analyzer/remote/LanTransport.h"
 #include "analyzer/remote/RemoteObjects.h"
 #include "analyzer/remote/ScpiLink.h"
@@ -22,7 +23,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Answers "SLOW?" after `delay`, "FAST?" and "GARBLED?" at once; counts device clears.
+// Answers "SLOW?" after `delay`, and at once "FAST?", "GARBLED?", "TWO?" (two response units)
+// and "FORM:DATA?" (what this session was set to); counts device clears.
 class SlowDevice final : public scpi::Device {
   public:
     explicit SlowDevice(std::chrono::milliseconds delay) : m_delay(delay) {}
@@ -41,10 +43,15 @@ class SlowDevice final : public scpi::Device {
                 std::this_thread::sleep_for(m_device.m_delay);
                 return "\"late\"";
             }
-            return message == "FAST?"      ? "\"fast\""
-                   : message == "GARBLED?" ? "\x01"
-                   : message == "*OPC?"    ? "1"
-                                           : "";
+            if (message.starts_with(":FORM:BORD NORM;:FORM:DATA REAL,32")) {
+                m_format = "REAL,32";
+            }
+            return message == "FAST?"        ? "\"fast\""
+                   : message == "GARBLED?"   ? "\x01"
+                   : message == "*OPC?"      ? "1"
+                   : message == "TWO?"       ? "1;2"
+                   : message == "FORM:DATA?" ? m_format
+                                             : "";
         }
         std::uint8_t statusByte(bool) override { return 0; }
         void reportError(int, std::string_view) override {}
@@ -52,6 +59,7 @@ class SlowDevice final : public scpi::Device {
 
       private:
         SlowDevice& m_device;
+        std::string m_format = "ASC,0";  // as after a preset
     };
 
     std::chrono::milliseconds m_delay;
@@ -79,14 +87,13 @@ unsigned slowThenFast(const std::string& resource, std::chrono::milliseconds tim
         remote::makeLanTransport(remote::parseResourceString(resource), timeout, portmapperPort);
     const remote::Transport& seen = *transport;
     remote::ScpiLink link(std::move(transport), timeout);
-    try {
-        link.queryString("SLOW?", "reading the slow reply");
-        ADD_FAILURE() << "SLOW? was answered within " << timeout.count() << " ms";
-    } catch (const std::string& error) {
-        EXPECT_EQ(error.rfind("reading the slow reply from " + resource + ": no reply in", 0), 0u)
-            << error;
-    }
+    const std::string error =
+        testsupport::errorOf([&] { link.queryString("SLOW?", "reading the slow reply"); });
+    EXPECT_EQ(error.rfind("reading the slow reply from " + resource + ": no reply in", 0), 0u)
+        << error;
     EXPECT_EQ(link.queryString("FAST?", "reading the fast reply"), "fast");
+    // Binary data, whatever connection the query goes on.
+    EXPECT_EQ(link.query("FORM:DATA?", "reading the data format"), "REAL,32");
     return seen.connections();
 }
 
@@ -96,9 +103,7 @@ TEST(LinkRecovery, AfterNoReplyARawSocketReconnectsBeforeTheNextQuery) {
     SlowDevice device(0ms);
     StallOnSlow faults;
     lan::ServerContext context;
-    lan::RawSocketServer::Options options;
-    options.faults = &faults;
-    lan::RawSocketServer server(context, device, {loopback, 0}, options);
+    lan::RawSocketServer server(context, device, {loopback, 0}, {.faults = &faults});
     const std::string resource = "TCPIP::127.0.0.1::" + std::to_string(server.port()) + "::SOCKET";
     EXPECT_EQ(slowThenFast(resource, 300ms), 2u);
     context.stop();
@@ -131,14 +136,9 @@ TEST(LinkRecovery, ASweepWaitGoesOnPastItsLimitButNotPastABrokenOrGarbledLink) {
     transport.beforeReply = [](const std::string&) {
         throw remote::LinkFailure("the instrument closed the connection");
     };
-    try {
-        application.wait(1, 5000);
-        ADD_FAILURE() << "the wait went on past a broken link";
-    } catch (const std::string& error) {
-        EXPECT_EQ(error,
-                  "waiting for the sweep from TCPIP::sim::SOCKET: the instrument closed the "
-                  "connection");
-    }
+    EXPECT_EQ(testsupport::errorOf([&] { application.wait(1, 5000); }),
+              "waiting for the sweep from TCPIP::sim::SOCKET: the instrument closed the "
+              "connection");
     transport.beforeReply = nullptr;
     EXPECT_EQ(link->queryString("FAST?", "reading the fast reply"), "fast");
     EXPECT_EQ(transport.connections(), 3u);
@@ -146,4 +146,9 @@ TEST(LinkRecovery, ASweepWaitGoesOnPastItsLimitButNotPastABrokenOrGarbledLink) {
     EXPECT_THROW(link->queryString("GARBLED?", "reading garbage"), std::string);
     EXPECT_EQ(link->queryString("FAST?", "reading the fast reply"), "fast");
     EXPECT_EQ(transport.connections(), 4u);
+    // Two numbers are no answer to a question for one.
+    EXPECT_NE(testsupport::errorOf([&] {
+                  link->queryNumber("TWO?", "reading one number");
+              }).find("the reply \"1;2\" is not a number"),
+              std::string::npos);
 }

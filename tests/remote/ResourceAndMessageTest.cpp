@@ -6,7 +6,7 @@
 
 using remote::ResourceString;
 
-TEST(ResourceString, SocketAndInstrForms) {
+TEST(ResourceString, SocketAndInstrFormsAndWhatCannotBeReadNamesTheFault) {
     struct Case {
         const char* text;
         ResourceString::Kind kind;
@@ -25,16 +25,11 @@ TEST(ResourceString, SocketAndInstrForms) {
     };
     for (const auto& c : cases) {
         const ResourceString r = remote::parseResourceString(c.text);
-        EXPECT_EQ(r.kind, c.kind) << c.text;
-        EXPECT_EQ(r.host, c.host) << c.text;
-        EXPECT_EQ(r.port, c.port) << c.text;
-        EXPECT_EQ(r.device, c.device) << c.text;
-        EXPECT_EQ(r.text, c.text);
+        EXPECT_EQ(std::tie(r.kind, r.host, r.port, r.device, r.text),
+                  std::tie(c.kind, c.host, c.port, c.device, c.text));
     }
-}
 
-TEST(ResourceString, WhatCannotBeReadNamesTheFaultAndTheAcceptedForms) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<const char*, const char*> bad[] = {
         {"GPIB::7::INSTR", "does not start with TCPIP"},
         {"TCPIPx::host::SOCKET", "does not start with TCPIP"},
         {"TCPIP::host", "has 2 fields"},
@@ -49,7 +44,7 @@ TEST(ResourceString, WhatCannotBeReadNamesTheFaultAndTheAcceptedForms) {
         {"TCPIP::host::5025::HISLIP", "ends in \"HISLIP\""},
         {"TCPIP::host::::INSTR", "device name is empty"},
     };
-    for (const auto& [text, why] : cases) {
+    for (const auto& [text, why] : bad) {
         const std::string error = testsupport::errorOf([&] { remote::parseResourceString(text); });
         EXPECT_NE(error.find(std::string("\"") + text + "\" cannot be reached: "),
                   std::string::npos)
@@ -62,7 +57,7 @@ TEST(ResourceString, WhatCannotBeReadNamesTheFaultAndTheAcceptedForms) {
     EXPECT_FALSE(remote::isLanResource("sim:TCPIP.json"));
 }
 
-TEST(MessageQueries, AQuestionMarkCountsOnlyInAHeader) {
+TEST(MessageQueries, AQuestionMarkCountsOnlyInAHeaderAndUnitsSplitOnlyOutsideQuotes) {
     EXPECT_TRUE(remote::holdsQuery("*IDN?"));
     EXPECT_TRUE(remote::holdsQuery("  SYST:ERR?"));
     EXPECT_TRUE(remote::holdsQuery("SENS:AVER:COUN 4;:CALC:FUNC:DATA?"));
@@ -73,9 +68,8 @@ TEST(MessageQueries, AQuestionMarkCountsOnlyInAHeader) {
     EXPECT_FALSE(remote::holdsQuery("MMEM:TRAN \"x.dat\",#15ab;?d"));
     EXPECT_FALSE(remote::holdsQuery(""));
     EXPECT_FALSE(remote::holdsQuery("SENS:SWE:MODE SING"));
-}
 
-TEST(MessageQueries, ResponseUnitsSplitOnlyOutsideQuotes) {
+    // Response units split only outside quotes.
     using Units = std::vector<std::string_view>;
     EXPECT_EQ(remote::responseUnits("4;\"measmag\""), (Units{"4", "\"measmag\""}));
     EXPECT_EQ(remote::responseUnits("\"a;b\";\"\";1e9"), (Units{"\"a;b\"", "\"\"", "1e9"}));

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace testsupport {
 
@@ -17,6 +18,15 @@ std::map<std::string, std::string> filesUnder(const std::filesystem::path& root)
         }
     }
     return files;
+}
+
+std::filesystem::path onlyFolderIn(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> folders;
+    std::error_code ec;
+    for (const auto& item : std::filesystem::directory_iterator(dir, ec)) {
+        folders.push_back(item.path());
+    }
+    return folders.size() == 1 ? folders[0] : std::filesystem::path();
 }
 
 int shellIn(const TempDir& dir, const std::string& command) {

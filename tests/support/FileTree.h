@@ -14,6 +14,9 @@ namespace testsupport {
 // root does not exist.
 std::map<std::string, std::string> filesUnder(const std::filesystem::path& root);
 
+// The only folder in dir, or an empty path.
+std::filesystem::path onlyFolderIn(const std::filesystem::path& dir);
+
 // Runs the shell command inside dir; its exit status, or -1 when it did not exit.
 int shellIn(const TempDir& dir, const std::string& command);
 
