@@ -45,15 +45,7 @@ std::function<void(FakeAnalyzer&)> replies(
     };
 }
 
-void readModel(CNetworkAnalyzer& proxy) {
-    proxy.readmodel(true);
-}
-void readOptions(CNetworkAnalyzer& proxy) {
-    proxy.readoptions(true);
-}
-void prepare(CNetworkAnalyzer& proxy) {
-    proxy.preparecal();
-}
+const auto readModel = [](CNetworkAnalyzer& proxy) { proxy.readmodel(true); };
 
 const std::string kMismatch =
     "The 770x.tlb in use on the box does not match the file used during the build";
@@ -81,7 +73,7 @@ TEST(ProxyRefusals, EachNamesWhatWasWrong) {
          [](FakeAnalyzer& fake) {
              fake.application->channel = std::make_shared<automation::Object>();
          },
-         prepare, kMismatch},
+         [](CNetworkAnalyzer& proxy) { proxy.preparecal(); }, kMismatch},
         {"sweep type", true, nullptr,
          [](CNetworkAnalyzer& proxy) { proxy.setsweeptype("Segmentsweep"); },
          "Unrecognized Sweep Type in CNetworkAnalyzer"},
@@ -98,7 +90,8 @@ TEST(ProxyRefusals, EachNamesWhatWasWrong) {
         {"identification without commas", false, replies({{"*IDN?", "Maker T3872A"}}), readModel,
          "CNetworkAnalyzer::readmodel cannot find the model field in the *IDN? reply \"Maker "
          "T3872A\" (maker, model, serial, firmware expected)"},
-        {"options unquoted", false, replies({{"*opt?", "010,080"}}), readOptions,
+        {"options unquoted", false, replies({{"*opt?", "010,080"}}),
+         [](CNetworkAnalyzer& proxy) { proxy.readoptions(true); },
          "CNetworkAnalyzer::readoptions cannot find the quoted option list in the *opt? reply "
          "\"010,080\""},
         {"millimetre-wave base model", false,
