@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ErrorOf.h"
 #include "SimFixture.h"
 #include "scpi/NumberFormat.h"
 #include "sim/Instrument.h"
@@ -74,13 +75,10 @@ TEST_F(CommandSet, RefusalsAreQueuedOrRaised) {
     }
     EXPECT_EQ(expected, errors());
     EXPECT_EQ("\"CH1_S11_1,S11,m,A,PORT 1\"", scpi("CALC:PAR:CAT?"));
-    try {
-        channel()->setNumberOfPoints(200000);
-        ADD_FAILURE() << "no error";
-    } catch (const std::string& text) {
-        EXPECT_NE(std::string::npos, text.find("Channel.setNumberOfPoints(200000)")) << text;
-        EXPECT_NE(std::string::npos, text.find("200000 points is outside 1 to 100001")) << text;
-    }
+    EXPECT_EQ(
+        "simulated analyzer: Channel.setNumberOfPoints(200000): Data out of range; 200000 "
+        "points is outside 1 to 100001",
+        testsupport::errorOf([&] { channel()->setNumberOfPoints(200000); }));
     EXPECT_EQ("", errors());
 }
 
