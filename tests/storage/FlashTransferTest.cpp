@@ -49,23 +49,7 @@ class FileSizeLimit {
 
 }  // namespace
 
-TEST(PortDataFile, PathFollowsModelReceiverKindAndPort) {
-    struct Case {
-        const char* receiver;
-        char port;
-        const char* file;
-    };
-    for (const Case& c :
-         {Case{"A", '1', "RcvrCharTest.dat"}, Case{"D", '4', "RcvrCharTest.dat"},
-          Case{"R3", '3', "RcvrCharRef.dat"}, Case{"R2_LFE", '2', "RcvrCharRef.dat"},
-          Case{"R1 LOW FREQUENCY EXTENSION", '1', "RcvrCharRef.dat"}}) {
-        auto file = storage::portDataFile("T3951A", c.receiver);
-        EXPECT_EQ(file.portDigit, c.port) << c.receiver;
-        EXPECT_EQ(file.fileName, c.file) << c.receiver;
-        EXPECT_EQ(file.path, storagetest::portFile(c.port - '0', c.file)) << c.receiver;
-    }
-}
-
+// Where each receiver's file lies is read by the push, erase, catalog and export tests.
 TEST(PortDataFile, NamesWithoutAPortAreRefused) {
     for (const char* name : {"", "E", "AB", "R", "R0", "R9", "RX"}) {
         EXPECT_FALSE(storage::findPortDataFile("T3951A", name)) << name;
