@@ -1,7 +1,5 @@
 #include "FakeAnalyzer.h"
 
-#include "analyzer/automation/BackendFactory.h"
-
 namespace fakeanalyzer {
 
 std::string CallLog::number(double value) {
@@ -83,17 +81,6 @@ FakeAnalyzer::FakeAnalyzer()
     parser->reply("diag:portcount?", {"4"});
     parser->reply("SOUR:POW? \"PORT 1\"", {"-30"});
     parser->reply("SYST:ERR?", {"+0,\"No error\""});
-}
-
-BackendRegistration::BackendRegistration(const std::string& name,
-                                         std::shared_ptr<automation::Object> created)
-    : m_name(name) {
-    automation::BackendFactory::registerBackend(name,
-                                                [created](const std::string&) { return created; });
-}
-
-BackendRegistration::~BackendRegistration() {
-    automation::BackendFactory::unregisterBackend(m_name);
 }
 
 }  // namespace fakeanalyzer

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analyzer/automation/Automation.h"
+#include "analyzer/automation/BackendFactory.h"
 
 namespace fakeanalyzer {
 
@@ -204,15 +205,16 @@ struct FakeAnalyzer {
 };
 
 // Registers a back end under a name for the lifetime of the object.
-class BackendRegistration {
-  public:
-    BackendRegistration(const std::string& name, std::shared_ptr<automation::Object> created);
-    ~BackendRegistration();
+struct BackendRegistration {
+    BackendRegistration(std::string backend, std::shared_ptr<automation::Object> created)
+        : name(std::move(backend)) {
+        automation::BackendFactory::registerBackend(
+            name, [created](const std::string&) { return created; });
+    }
+    ~BackendRegistration() { automation::BackendFactory::unregisterBackend(name); }
     BackendRegistration(const BackendRegistration&) = delete;
     BackendRegistration& operator=(const BackendRegistration&) = delete;
-
-  private:
-    std::string m_name;
+    const std::string name;
 };
 
 }  // namespace fakeanalyzer

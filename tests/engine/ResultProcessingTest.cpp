@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "TempDir.h"
 #include "engine/CompressionData.h"
 #include "platform/ScriptedOperatorUi.h"
+#include "storage/ExportText.h"
 #include "storage/ResultProcessing.h"
 
 using engine::CCompressionData;
@@ -91,27 +94,19 @@ TEST(JudgeResults, HealthyDataGivesFourLevelsAndAWholeImage) {
     EXPECT_TRUE(result.passed);
     EXPECT_TRUE(result.accepted);
     EXPECT_TRUE(data.ui.badDataReceivers().empty());
-    EXPECT_EQ(result.image.bytes().size(), 22u + 56u * 4u);
-    EXPECT_EQ(result.image.announcedRecords(), 4u);
-    EXPECT_EQ(result.image.nameCharacters(), "R1");
-    EXPECT_FLOAT_EQ(result.image.narrowbandLoss(), -3.25f);
-    EXPECT_FLOAT_EQ(result.image.attenuatorDb(), 30);
-    // Low frequencies first, with zeros.
-    EXPECT_EQ(result.image.frequency(0), 1e6);
-    EXPECT_EQ(result.image.point(1, 3), storage::CompressionPoint{});
-    const float expected[4] = {-0.05f, -0.1f, -0.2f, -0.5f};
-    for (std::size_t k = 0; k < 4; ++k) {
-        auto point = result.image.point(2, k);
-        EXPECT_FLOAT_EQ(point.value, expected[k]);
-        EXPECT_FLOAT_EQ(point.power, -20.0f + 5.0f * static_cast<float>(k) + expected[k]);
-        EXPECT_FLOAT_EQ(point.phase, expected[k] * 3);
-    }
-    EXPECT_EQ(data.raw(),
-              "1\nR1_LFE\n25\n-3.25\n30"
-              "\n1000000000, (-20.049999,-0.050000001,-0.15000001), (-15.1,-0.1,-0.30000001), "
-              "(-10.2,-0.2,-0.60000002), (-5.5,-0.5,-1.5)"
-              "\n2000000000, (-20.049999,-0.050000001,-0.15000001), (-15.1,-0.1,-0.30000001), "
-              "(-10.2,-0.2,-0.60000002), (-5.5,-0.5,-1.5)");
+    const std::string measured =
+        "\n1000000000, (-20.049999,-0.050000001,-0.15000001), (-15.1,-0.1,-0.30000001), "
+        "(-10.2,-0.2,-0.60000002), (-5.5,-0.5,-1.5)"
+        "\n2000000000, (-20.049999,-0.050000001,-0.15000001), (-15.1,-0.1,-0.30000001), "
+        "(-10.2,-0.2,-0.60000002), (-5.5,-0.5,-1.5)";
+    EXPECT_EQ(data.raw(), "1\nR1_LFE\n25\n-3.25\n30" + measured);
+    // The image, as its export text shows it: low frequencies first, with zeros.
+    std::ostringstream text;
+    ASSERT_TRUE(storage::writeExportText(text, result.image));
+    EXPECT_EQ(text.str(),
+              "1\nR1\n25\n-3.25\n30\n1000000, (0,0,0), (0,0,0), (0,0,0), (0,0,0)"
+              "\n5000000, (0,0,0), (0,0,0), (0,0,0), (0,0,0)" +
+                  measured);
 }
 
 TEST(JudgeResults, UnreachedAndStoppedLevelsAreCopiedOrTakeTheReportedPoint) {
