@@ -82,6 +82,22 @@ TEST_F(CommandSet, RefusalsAreQueuedOrRaised) {
     EXPECT_EQ("", errors());
 }
 
+// A unit continues the header path of the one before it; when that finds nothing it is read
+// from the root; a leading colon or a common command leaves the path. Numbered nodes take a
+// suffix (1 when left out), optional nodes may be left out, and only the short and the long
+// form of a keyword match.
+TEST_F(CommandSet, HeadersFollowTheCompoundPathFormsAndSuffixes) {
+    EXPECT_EQ("7;1;7;1", scpi("sense:average:count 7;STAT ON;*CLS;COUN?;:SENS1:AVERAGE:STATE?;"
+                              "SENS:AVER:COUN?;:SENS:AVER?"));
+    EXPECT_EQ("ASC,0;NORM", scpi("FORM:BORD NORM;FORM ASC;FORM?;FORM:BORD?"));
+    scpi("SENS12:SWE:POIN?;:SOUR:POW9:LEV:IMM:AMPL -5;:SENS:AVERA:COUN 1;:FORM:BORD:NORM?");
+    EXPECT_EQ(
+        "-114,\"Header suffix out of range; no channel 12\"\n"
+        "-222,\"Data out of range; port 9\"\n-113,\"Undefined header\"\n"
+        "-113,\"Undefined header\"\n",
+        errors());
+}
+
 // Keywords match in short and long form, any case; port powers are coupled after a preset.
 TEST_F(CommandSet, KeywordsAnyFormAndCoupledPortPowers) {
     scpi("SENSe:PATH:CONFig:ELEMent:STATe \"Port1RefMxr\",\"External\"");
