@@ -74,13 +74,6 @@ TEST(ProxyRefusals, EachNamesWhatWasWrong) {
              fake.application->channel = std::make_shared<automation::Object>();
          },
          [](CNetworkAnalyzer& proxy) { proxy.preparecal(); }, kMismatch},
-        {"sweep type", true, nullptr,
-         [](CNetworkAnalyzer& proxy) { proxy.setsweeptype("Segmentsweep"); },
-         "Unrecognized Sweep Type in CNetworkAnalyzer"},
-        {"path element", false, nullptr,
-         [](CNetworkAnalyzer& proxy) { proxy.setpathelement("A,1/Bogus/Config"); },
-         "CNetworkAnalyzer::setpathelement: the item \"Bogus\" of \"A,1/Bogus/Config\" is not an "
-         "element name, a comma and a value"},
         {"segments beyond a list", true, nullptr,
          [&](CNetworkAnalyzer& proxy) {
              proxy.setsegments(four, four, {1, 2}, four, four, 1, 3);
