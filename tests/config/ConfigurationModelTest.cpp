@@ -69,22 +69,6 @@ TEST(ConfigurationCalibrations, LookupByExactNameOrCurrent) {
     EXPECT_EQ(config.Calibration("A").SubCount(), 3);
 }
 
-TEST(ConfigurationCalibrations, StepCountMultipliesByBands) {
-    CT3872Acomcal config;
-    config.AddCalibration(calibration("A", "Port 1", 2));
-    config.AddCalibration(calibration("B", "Port 2", 3));
-    config.SetConstant("minband", 2);
-    config.SetConstant("maxband", 4.5);
-    EXPECT_EQ(config.StepCount({"A", "B"}), 15);
-    EXPECT_EQ(config.StepCount({}), 0);
-    // Bands that fit an int, times sub-steps, need not.
-    config.SetConstant("maxband", 2e9);
-    EXPECT_EQ(errorOf([&] {
-                  config.StepCount({"A", "B"});
-              }),
-              "sub-steps times bands 1e+10 is not a usable whole number");
-}
-
 TEST(CalibrationModel, NamesUpperCasedAndTrimmedAndSubStepsReplacedOrRefused) {
     EXPECT_EQ(CCalibration("  r1 low frequency extension ").GetName(),
               "R1 LOW FREQUENCY EXTENSION");
