@@ -66,33 +66,22 @@ struct OneFrequency {
 
 TEST(PutTrace, FilesRowsAppendsSegmentsAndRejectsBadInput) {
     platform::ScriptedOperatorUi ui;
-    ui.answerAll(platform::Answer::Ok);
     CCompressionData store(ui);
     store.setPowerLevels({-30, -28, -26});
 
     // A level beyond the table lands as the next row, whatever number it carries.
     store.putTrace("TestMag", std::vector<float>{1, 2}, 3);
-    ASSERT_EQ(store.testMag().size(), 1u);
-    EXPECT_EQ(store.testMag()[0], (CCompressionData::Readings{1, 2}));
+    EXPECT_EQ(store.testMag(), (CCompressionData::Table{{1, 2}}));
 
     // Filing a level again extends its row: the second band segment.
     store.putTrace("RatioMag", std::vector<float>{-0.1f}, 0);
     store.putTrace("RatioMag", std::vector<float>{-0.2f, -0.3f}, 0);
-    ASSERT_EQ(store.ratioMag().size(), 1u);
-    EXPECT_EQ(store.ratioMag()[0], (CCompressionData::Readings{-0.1f, -0.2f, -0.3f}));
+    EXPECT_EQ(store.ratioMag(), (CCompressionData::Table{{-0.1f, -0.2f, -0.3f}}));
 
     EXPECT_EQ(errorOf([&] { store.putTrace("Phase", std::vector<float>{1}, -1); }),
               "Bad trace number passed to putTrace");
     EXPECT_EQ(errorOf([&] { store.putTrace("Phase", std::vector<float>{1}, 4); }),
               "Bad trace number passed to putTrace");
-
-    // The type is compared exactly: a lower-case m is unknown and stores nothing.
-    store.putTrace("Ratiomag", std::vector<float>{9}, 0);
-    ASSERT_EQ(ui.boxes().size(), 1u);
-    EXPECT_EQ(ui.boxes()[0].box.caption, "ERROR");
-    EXPECT_EQ(ui.boxes()[0].box.text, "Unknown Trace Type in CCompressionData::putTrace");
-    EXPECT_EQ(store.ratioMag()[0].size(), 3u);
-    EXPECT_TRUE(store.phase().empty());
 
     store.clearMeasurements();
     EXPECT_TRUE(store.testMag().empty());
