@@ -112,27 +112,20 @@ const std::vector<unsigned> kParts = {1, 2, 3, 7};
 
 }  // namespace
 
-TEST(ThreadedMeasuredDataImport, EverySplitReadsEveryFileAsOnePartDoes) {
-    Plan plan;
-    std::mt19937 random(20260419);
-    Reading expected;
-    const std::string healthy = healthyCsv(plan, random, expected);
-    testsupport::TempDir dir;
-    const auto file = dir / "in.csv";
-    testsupport::writeFile(file, healthy);
-    for (unsigned parts : kParts) {
-        EXPECT_EQ(plan.read(healthy, parts), expected) << parts << " parts";
-        Reading streamed;
-        EXPECT_TRUE(plan.stream(file, parts, streamed)) << parts << " parts";
-        EXPECT_EQ(streamed, expected) << parts << " parts";
-    }
-}
-
-TEST(ThreadedMeasuredDataImport, NamesTheFirstFaultByLineAndCell) {
+TEST(ThreadedMeasuredDataImport, EverySplitReadsAFileOrNamesItsFirstFaultAsOnePartDoes) {
     Plan plan;
     std::mt19937 random(7);
     Reading expected;
     const std::string healthy = healthyCsv(plan, random, expected);
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir / "in.csv", healthy);
+    for (unsigned parts : kParts) {
+        EXPECT_EQ(plan.read(healthy, parts), expected) << parts << " parts";
+        Reading streamed;
+        EXPECT_TRUE(plan.stream(dir / "in.csv", parts, streamed)) << parts << " parts";
+        EXPECT_EQ(streamed, expected) << parts << " parts";
+    }
+
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < healthy.size();) {
         const std::size_t end = healthy.find('\n', at);
@@ -192,11 +185,8 @@ TEST(ThreadedMeasuredDataImport, NamesTheFirstFaultByLineAndCell) {
         SCOPED_TRACE(error);
         for (unsigned parts : kParts) {
             plan.read(healthy, 1);
-            const Reading read = plan.read(csv, parts);
-            EXPECT_EQ(read.error, error) << parts << " parts";
-            if (!error.empty()) {
-                EXPECT_EQ(read, (Reading{error, expected.bits}));
-            }
+            // A fault leaves the readings before it in place.
+            EXPECT_EQ(plan.read(csv, parts), (Reading{error, expected.bits})) << parts << " parts";
         }
     }
 }
