@@ -165,12 +165,10 @@ TEST_F(MillimetreWave, PushTakesThePortFilesIntoFlashAndDelRemovesThem) {
 }
 
 TEST_F(MillimetreWave, RestartProgramRestartsOnlyFromTheApplicationDirectory) {
-    scpi("SENS:AVER:COUN 3");
+    // What a restart keeps and loses is the flash test's.
     EXPECT_EQ(0, m_runner->runProgram(
                      "\"C:\\Program Files (x86)\\Velquor\\Network Analyzer\\restartapp.exe\""));
     EXPECT_THROW(scpi("*IDN?"), std::string);
-    connect();
-    EXPECT_EQ("1", scpi("SENS:AVER:COUN?"));
     EXPECT_EQ(
         "The system cannot find the file specified: C:\\Elsewhere\\restartapp.exe",
         testsupport::errorOf([&] { m_runner->runProgram("\"C:\\Elsewhere\\restartapp.exe\""); }));
