@@ -80,6 +80,13 @@ TEST_F(CommandSet, RefusalsAreQueuedOrRaised) {
         "points is outside 1 to 100001",
         testsupport::errorOf([&] { channel()->setNumberOfPoints(200000); }));
     EXPECT_EQ("", errors());
+    // A full queue keeps its oldest errors and tells of the overflow in its last place.
+    for (int i = 0; i < 150; ++i) {
+        scpi("BAD");
+    }
+    const std::string full = errors();
+    EXPECT_EQ(std::count(full.begin(), full.end(), '\n'), 100);
+    EXPECT_TRUE(full.starts_with("-113,") && full.ends_with("\n-350,\"Queue overflow\"\n"));
 }
 
 // A unit continues the header path of the one before it; when that finds nothing it is read
