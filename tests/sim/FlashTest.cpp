@@ -15,21 +15,13 @@ namespace {
 
 using simtest::SimFixture;
 
-std::string flashWrite(const std::string& name, const std::vector<unsigned>& words) {
-    std::string command = "DIAG:FLASHARRAY \"RcvrChar\",\"" + name + "\"";
-    for (unsigned w : words) {
-        command += ", " + std::to_string(w);
-    }
-    return command;
-}
-
 class Flash : public SimFixture {};
 
 // Writes that read back as written are checked by every run that stores a characterization.
 TEST_F(Flash, BadArrayWritesAndReadsAreRefusedAndChangeNothing) {
     start();
-    scpi(flashWrite("B", {1, 2}));
-    scpi(flashWrite("B", {1, 65536}));
+    scpi("DIAG:FLASHARRAY \"RcvrChar\",\"B\", 1, 2");
+    scpi("DIAG:FLASHARRAY \"RcvrChar\",\"B\", 1, 65536");
     scpi("DIAG:FLASHARRAY \"RcvrChar\",\"B\", 1, x");
     scpi("DIAG:FLASHARRAY \"RcvrChar\",\"..\\evil\", 1");
     scpi("DIAG:flasharray? \"RCVRCHAR\",\"C\"");
@@ -71,7 +63,7 @@ TEST_F(Flash, StoredImagesHoldTheClosedFormTruth) {
 
 TEST_F(Flash, FlashSurvivesRestartAndTheNextRunButVolatileStateDoesNot) {
     start(R"({"stored": [{"receiver": "B", "age_days": 2, "records": 1}]})");
-    scpi(flashWrite("A", {5, 6}));
+    scpi("DIAG:FLASHARRAY \"RcvrChar\",\"A\", 5, 6");
     scpi("DIAG:FLASH:file:erase \"RCVRCHAR\",\"B\"");
     EXPECT_EQ("0,\"No error\"", nextError());
     scpi("DIAG:FLASH:file:erase \"RCVRCHAR\",\"B\"");
