@@ -112,28 +112,27 @@ TEST(PushPortFile, FullDiskKeepsTheOldFileWholeAndSendsNoPush) {
     EXPECT_EQ(testsupport::readFile(bench.local(path)), old);
 }
 
-TEST(ReloadFromFlash, SendsLoadAndPushAndWaitsForEach) {
-    SimBench bench;
-    auto waitedBefore = bench.clock.totalWaited();
-    bool needsPreparation = false;
-    EXPECT_TRUE(storage::reloadFromFlash(bench.context(), needsPreparation));
-    EXPECT_TRUE(needsPreparation);
-    EXPECT_EQ(bench.commands(),
-              (std::vector<std::string>{"diag:fcal:load", "diag:mm:data:push 1,0"}));
-    EXPECT_TRUE(bench.ui.boxes().empty());
-    EXPECT_EQ(bench.clock.totalWaited() - waitedBefore, std::chrono::milliseconds(1000 + 50 * 4));
-}
-
-TEST(ReloadFromFlash, ErrorsOfEachStepGetTheirOwnCaptionAndTheFlagIsStillSet) {
-    SimBench bench(std::string(storagetest::kMillimetreWave) + R"(, "faults": {"scpi_errors": [
-        {"command": "diag:fcal:load", "errors": ["-100,\"Command error\""]},
-        {"command": "diag:mm:data:push", "errors": ["-200,\"Execution error\""]}]})");
-    bench.ui.answerAll(platform::Answer::Ok);
-    bool needsPreparation = false;
-    EXPECT_TRUE(storage::reloadFromFlash(bench.context(), needsPreparation));
-    EXPECT_TRUE(needsPreparation);
-    EXPECT_EQ(bench.ui.captions(), (std::vector<std::string>{"SCPI Error loading from flash",
-                                                             "SCPI Error Writing Flash"}));
+TEST(ReloadFromFlash, SendsLoadAndPushWaitsForEachAndCaptionsTheErrorsOfEach) {
+    for (const bool faulty : {false, true}) {
+        SimBench bench(faulty ? R"("faults": {"scpi_errors": [
+            {"command": "diag:fcal:load", "errors": ["-100,\"Command error\""]},
+            {"command": "diag:mm:data:push", "errors": ["-200,\"Execution error\""]}]})"
+                              : "");
+        bench.ui.answerAll(platform::Answer::Ok);
+        auto waitedBefore = bench.clock.totalWaited();
+        bool needsPreparation = false;
+        EXPECT_TRUE(storage::reloadFromFlash(bench.context(), needsPreparation));
+        EXPECT_TRUE(needsPreparation);
+        EXPECT_EQ(bench.commands(),
+                  (std::vector<std::string>{"diag:fcal:load", "diag:mm:data:push 1,0"}));
+        // Each command and each error-queue read pauses 50 ms; the push settles for a second.
+        EXPECT_EQ(bench.clock.totalWaited() - waitedBefore,
+                  std::chrono::milliseconds(1000 + 50 * (faulty ? 6 : 4)));
+        using Captions = std::vector<std::string>;
+        EXPECT_EQ(bench.ui.captions(),
+                  (faulty ? Captions{"SCPI Error loading from flash", "SCPI Error Writing Flash"}
+                          : Captions{}));
+    }
 }
 
 TEST(FlashCommandLog, CreateStartsAfreshAndFailsLoudlyWithoutAFolder) {
