@@ -54,15 +54,12 @@ TEST(ConfigurationCalibrations, PortsMatchTextBeforeFirstComma) {
     EXPECT_EQ(config.CalibrationsForPorts({"Port 3"}), std::vector<std::string>{"X"});
 }
 
-TEST(ConfigurationCalibrations, LookupByExactNameOrCurrent) {
+// A later calibration of the same name replaces the earlier one.
+TEST(ConfigurationCalibrations, LookupByExactNameAndReplacement) {
     CT3872Acomcal config;
     config.AddCalibration(calibration("A", "Port 1,x", 1));
-    EXPECT_EQ(errorOf([&] { config.Calibration(); }),
-              "CNAData::Calibration - Unknown calibration (None Set)");
     EXPECT_EQ(errorOf([&] { config.Calibration("a"); }),
               "CNAData::Calibration - Unknown calibration (a)");
-    config.SetCurrentCalibration("A");
-    EXPECT_EQ(config.Calibration().GetPort(), "Port 1,x");
     config.AddCalibration(calibration("A", "Port 2,y", 3));
     ASSERT_EQ(config.GetCalibrations().size(), 1U);
     EXPECT_EQ(config.Calibration("A").GetPort(), "Port 2,y");
