@@ -68,11 +68,11 @@ TEST_F(ProxyTest, SegmentTableSwitchesBandwidthAndPower) {
     EXPECT_THAT(fake.log->calls,
                 ElementsAre("channel.setSweepType(4)", "channel.setIfBandwidth(1000)",
                             "scpi SOUR:POW -20,\"PORT 1\"", "segments.writeTable(3)"));
-    ASSERT_EQ(fake.segmentTable->rows.size(), 3u);
-    const auto& r = fake.segmentTable->rows[0];
+    ASSERT_EQ(fake.channel->rows.size(), 3u);
+    const auto& r = fake.channel->rows[0];
     EXPECT_THAT((std::vector{r.on, r.points, r.start, r.stop, r.ifBandwidth, r.reserved, r.power}),
                 ElementsAre(1, 21.9, 1e8, 1e9, 1000, 0, -20));
-    EXPECT_EQ(fake.segmentTable->rows[2].start, 1e10);
+    EXPECT_EQ(fake.channel->rows[2].start, 1e10);
     EXPECT_EQ(proxy->readnumberofpoints(false), 21 + 31 + 41);
 
     // Differing values switch the per-segment settings; the point count is not accumulated.

@@ -23,7 +23,7 @@ std::function<void(FakeAnalyzer&)> measmag(long status, long delivered = -1) {
         auto measurement = std::make_shared<FakeMeasurement>(fake.log, "measmag", "A,PORT 1");
         measurement->status = status;
         measurement->deliveredPoints = delivered;
-        fake.collection->items = {measurement};
+        fake.application->items = {measurement};
     };
 }
 
@@ -119,7 +119,7 @@ TEST(ProxyRefusals, EachNamesWhatWasWrong) {
          "points, the buffer holds 21"},
         {"listed object", true,
          [](FakeAnalyzer& fake) {
-             fake.collection->items = {std::make_shared<automation::Object>()};
+             fake.application->items = {std::make_shared<automation::Object>()};
          },
          [](CNetworkAnalyzer& proxy) { proxy.refreshmeasurements(); },
          "CNetworkAnalyzer::refreshmeasurements: measurement 1 of 1 offers no measurement data"},

@@ -9,7 +9,7 @@ class TraceTest : public ProxyTest {
   protected:
     void SetUp() override {
         proxy = prepared();  // 21 points
-        fake.collection->items = {measmag, measratio};
+        fake.application->items = {measmag, measratio};
         proxy->refreshmeasurements();
         fake.log->clear();
     }
