@@ -191,27 +191,20 @@ TEST(JudgeResults, CriteriaMarkEveryFailingPairAndAskOnce) {
 TEST(JudgeResults, FrequenciesAboveTheMeasuredRange) {
     CCompressionData::Limits limits{10.0, 1.0, 0.5f, 2e9, false, false};
     auto flat = compressing({0, 0, 0, 0, 0, 0, -0.06f});
-    {
-        // Within 0.1 Hz of the maximum counts as above it and repeats the previous points.
-        Measured data({1e9, 2e9 - 0.05, 3e9}, {compressing(kHealthy), flat, flat}, limits);
-        auto result = data.judge();
-        EXPECT_EQ(result.image.recordsPresent(), 3u);
-        EXPECT_EQ(result.image.point(1, 0), result.image.point(0, 0));
-        EXPECT_EQ(result.image.point(2, 3), result.image.point(0, 3));
-    }
-    {
-        // Millimetre-wave: the image ends before the first such frequency, and says so.
-        Measured data({1e9, 3e9, 4e9}, {compressing(kHealthy), flat, flat}, limits, {1e6});
-        auto result = data.judge("A", true);
-        EXPECT_EQ(result.image.recordsPresent(), 2u);
-        EXPECT_EQ(result.image.announcedRecords(), 2u);
-        EXPECT_EQ(result.image.wordCount(), 11u + 2u * 28u);
-        EXPECT_EQ(result.image.defect(), "");
-    }
-    {
-        // Nothing below the range: the first record holds zeros.
-        Measured data({3e9}, {compressing(kHealthy)}, limits);
-        auto result = data.judge();
-        EXPECT_EQ(result.image.point(0, 0), storage::CompressionPoint{});
-    }
+    // Within 0.1 Hz of the maximum counts as above it and repeats the previous points.
+    Measured near({1e9, 2e9 - 0.05, 3e9}, {compressing(kHealthy), flat, flat}, limits);
+    const auto repeated = near.judge().image;
+    EXPECT_EQ(repeated.recordsPresent(), 3u);
+    EXPECT_EQ(repeated.point(1, 0), repeated.point(0, 0));
+    EXPECT_EQ(repeated.point(2, 3), repeated.point(0, 3));
+    // Millimetre-wave: the image ends before the first such frequency, and says so.
+    Measured mmwave({1e9, 3e9, 4e9}, {compressing(kHealthy), flat, flat}, limits, {1e6});
+    const auto ended = mmwave.judge("A", true).image;
+    EXPECT_EQ(ended.recordsPresent(), 2u);
+    EXPECT_EQ(ended.announcedRecords(), 2u);
+    EXPECT_EQ(ended.wordCount(), 11u + 2u * 28u);
+    EXPECT_EQ(ended.defect(), "");
+    // Nothing below the range: the first record holds zeros.
+    Measured above({3e9}, {compressing(kHealthy)}, limits);
+    EXPECT_EQ(above.judge().image.point(0, 0), storage::CompressionPoint{});
 }
