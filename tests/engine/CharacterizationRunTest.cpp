@@ -202,5 +202,6 @@ TEST(CharacterizationRun, DirectModeInstructionsAndExternalReference) {
     auto sent = sim.commands();
     EXPECT_EQ(count(sent, "SENSe:PATH:CONF:ELEMent:STATe \"Port1RefMxr\",\"External\""), 1);
     EXPECT_EQ(count(sent, "DIAG:RXCAL:STATE ON"), 0);
+    EXPECT_EQ(count(sent, "CALC:PAR:DEF:EXT \"measratio\",\"A/R1,1\""), 1);
     EXPECT_GE(sim.clock.totalWaited(), std::chrono::milliseconds(10000));
 }
