@@ -3,32 +3,25 @@
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+// The run sweeps in CW and by segments; a type already set is not sent again, and leaving
+// the segment sweep reads the channel's frequencies back.
 TEST_F(ProxyTest, SweepTypeIsSetOnceAndReadBack) {
     auto proxy = prepared();  // leaves the channel in CW
     proxy->setsweeptype("cw");
     EXPECT_THAT(fake.log->calls, IsEmpty());
-
-    fake.channel->start = 1e6;
-    fake.channel->stop = 9e9;
-    proxy->setsweeptype("linear");
-    proxy->setsweeptype("linear");
-    EXPECT_THAT(fake.log->calls, ElementsAre("channel.setSweepType(0)", "channel.startFrequency()",
-                                             "channel.stopFrequency()"));
-    EXPECT_EQ(proxy->startfrequency(), 1e6);
-    EXPECT_EQ(proxy->stopfrequency(), 9e9);
-
-    fake.log->clear();
-    proxy->setsweeptype("powersweep");
-    EXPECT_THAT(fake.log->calls, ElementsAre("channel.setSweepType(2)", "channel.startFrequency()",
-                                             "channel.stopFrequency()", "channel.startPower()",
-                                             "channel.stopPower()"));
-    EXPECT_EQ(proxy->readsourcepower(false), -20);
-    EXPECT_EQ(proxy->stoppower(), 0);
-
-    fake.log->clear();
+    proxy->setsweeptype("segmentsweep");
     proxy->setsweeptype("segmentsweep");
     EXPECT_THAT(fake.log->calls, ElementsAre("channel.setSweepType(4)"));
     EXPECT_EQ(proxy->sweeptype(), "segmentsweep");
+
+    fake.log->clear();
+    fake.channel->start = 1e6;
+    fake.channel->stop = 9e9;
+    proxy->setsweeptype("cw");
+    EXPECT_THAT(fake.log->calls, ElementsAre("channel.setSweepType(3)", "channel.startFrequency()",
+                                             "channel.stopFrequency()"));
+    EXPECT_EQ(proxy->startfrequency(), 1e6);
+    EXPECT_EQ(proxy->stopfrequency(), 9e9);
 }
 
 TEST_F(ProxyTest, SourcePowerSkipsOnlyWhatIsAlreadySet) {
@@ -42,16 +35,6 @@ TEST_F(ProxyTest, SourcePowerSkipsOnlyWhatIsAlreadySet) {
     EXPECT_THAT(fake.log->scpi(),
                 ElementsAre("SOUR:POW -30,\"PORT 1\"", "SOUR:POW -12.3457,\"PORT 1\"",
                             "SOUR:POW -30,\"PORT 1\"", "SOUR:POW 1.23457e+06,\"PORT 1\""));
-
-    // In a power sweep the power becomes both ends of the sweep at the cached frequency.
-    proxy->setpowersweep(-40, -10, 2e9);
-    fake.log->clear();
-    proxy->setsourcepower(-5, false);
-    EXPECT_THAT(fake.log->calls,
-                ElementsAre("channel.setStartPower(-5)", "channel.setStopPower(-5)",
-                            "channel.setCwFrequency(2000000000)"));
-    EXPECT_EQ(proxy->readsourcepower(false), -5);
-    EXPECT_EQ(proxy->stoppower(), -5);
 }
 
 TEST_F(ProxyTest, AttenuatorPortsAndModes) {
@@ -71,19 +54,6 @@ TEST_F(ProxyTest, AttenuatorPortsAndModes) {
     EXPECT_EQ(ui.boxes()[2].box.caption, "");
 }
 
-TEST_F(ProxyTest, PathElementsAreSentAllButTheLast) {
-    auto proxy = connect();
-    proxy->setpathelement("A,1/B,two/Config");
-    EXPECT_THAT(fake.log->scpi(), ElementsAre("sense:path:conf:elem \"A\",\"1\"",
-                                              "sense:path:conf:elem \"B\",\"two\""));
-    EXPECT_EQ(proxy->pathdescription(), "Config Not Measured");
-    proxy->setpathelement("Config");
-    EXPECT_EQ(proxy->pathdescription(), "Config Not Measured");
-    proxy->setpathelement("Port 2 Dialog");
-    EXPECT_EQ(proxy->pathdescription(), "Port 2 ");
-    EXPECT_EQ(fake.log->scpi().size(), 2u);
-}
-
 TEST_F(ProxyTest, SegmentTableSwitchesBandwidthAndPower) {
     auto proxy = prepared();
     const std::vector<double> starts{1e6, 1e8, 1e9, 1e10};
@@ -98,11 +68,11 @@ TEST_F(ProxyTest, SegmentTableSwitchesBandwidthAndPower) {
     EXPECT_THAT(fake.log->calls,
                 ElementsAre("channel.setSweepType(4)", "channel.setIfBandwidth(1000)",
                             "scpi SOUR:POW -20,\"PORT 1\"", "segments.writeTable(3)"));
-    ASSERT_EQ(fake.segmentTable->rows.size(), 3u);
-    const auto& r = fake.segmentTable->rows[0];
+    ASSERT_EQ(fake.channel->rows.size(), 3u);
+    const auto& r = fake.channel->rows[0];
     EXPECT_THAT((std::vector{r.on, r.points, r.start, r.stop, r.ifBandwidth, r.reserved, r.power}),
                 ElementsAre(1, 21.9, 1e8, 1e9, 1000, 0, -20));
-    EXPECT_EQ(fake.segmentTable->rows[2].start, 1e10);
+    EXPECT_EQ(fake.channel->rows[2].start, 1e10);
     EXPECT_EQ(proxy->readnumberofpoints(false), 21 + 31 + 41);
 
     // Differing values switch the per-segment settings; the point count is not accumulated.

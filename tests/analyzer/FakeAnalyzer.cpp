@@ -1,7 +1,5 @@
 #include "FakeAnalyzer.h"
 
-#include "analyzer/automation/BackendFactory.h"
-
 namespace fakeanalyzer {
 
 std::string CallLog::number(double value) {
@@ -69,31 +67,17 @@ long FakeMeasurement::readData(int location, int formatCode, long& points,
 FakeAnalyzer::FakeAnalyzer()
     : log(std::make_shared<CallLog>()),
       parser(std::make_shared<FakeParser>(log)),
-      segmentTable(std::make_shared<FakeSegmentTable>(log)),
-      channel(std::make_shared<FakeChannel>(log, segmentTable)),
+      channel(std::make_shared<FakeChannel>(log)),
       current(std::make_shared<FakeMeasurement>(log, "CH1_S11_1", "R1,PORT 1")),
-      collection(std::make_shared<FakeCollection>()),
       application(std::make_shared<FakeApplication>(log)) {
     application->parser = parser;
     application->channel = channel;
     application->current = current;
-    application->collection = collection;
     parser->reply("*IDN?", {"Maker,T3872A,US1234,A.13.55"});
     parser->reply("*opt?", {"\"010,080\""});
     parser->reply("diag:portcount?", {"4"});
     parser->reply("SOUR:POW? \"PORT 1\"", {"-30"});
     parser->reply("SYST:ERR?", {"+0,\"No error\""});
-}
-
-BackendRegistration::BackendRegistration(const std::string& name,
-                                         std::shared_ptr<automation::Object> created)
-    : m_name(name) {
-    automation::BackendFactory::registerBackend(name,
-                                                [created](const std::string&) { return created; });
-}
-
-BackendRegistration::~BackendRegistration() {
-    automation::BackendFactory::unregisterBackend(m_name);
 }
 
 }  // namespace fakeanalyzer

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analyzer/automation/Automation.h"
+#include "analyzer/automation/BackendFactory.h"
 
 namespace fakeanalyzer {
 
@@ -85,37 +86,12 @@ class FakeMeasurement : public automation::Measurement, public automation::Measu
     std::string m_parameter;
 };
 
-class FakeCollection : public automation::MeasurementCollection {
+// The channel is its own segment table.
+class FakeChannel : public automation::Channel,
+                    public automation::SegmentTable,
+                    public std::enable_shared_from_this<FakeChannel> {
   public:
-    std::vector<std::shared_ptr<automation::Object>> items;
-    int count() override { return static_cast<int>(items.size()); }
-    std::shared_ptr<automation::Object> item(int index) override {
-        return items.at(static_cast<std::size_t>(index - 1));
-    }
-};
-
-class FakeSegmentTable : public automation::SegmentTable {
-  public:
-    explicit FakeSegmentTable(std::shared_ptr<CallLog> log) : m_log(std::move(log)) {}
-    void writeTable(const std::vector<automation::SegmentRow>& written) override {
-        rows = written;
-        m_log->add("segments.writeTable", written.size());
-    }
-    void setPerSegmentBandwidth(int on) override {
-        m_log->add("segments.setPerSegmentBandwidth", on);
-    }
-    void enablePerSegmentPower() override { m_log->add("segments.enablePerSegmentPower"); }
-
-    std::vector<automation::SegmentRow> rows;
-
-  private:
-    std::shared_ptr<CallLog> m_log;
-};
-
-class FakeChannel : public automation::Channel {
-  public:
-    FakeChannel(std::shared_ptr<CallLog> log, std::shared_ptr<automation::Object> segmentTable)
-        : m_log(std::move(log)), m_segmentTable(std::move(segmentTable)) {}
+    explicit FakeChannel(std::shared_ptr<CallLog> log) : m_log(std::move(log)) {}
     void setSweepType(int code) override { m_log->add("channel.setSweepType", code); }
     double startFrequency() override { return m_log->logged("channel.startFrequency", start); }
     double stopFrequency() override { return m_log->logged("channel.stopFrequency", stop); }
@@ -147,21 +123,33 @@ class FakeChannel : public automation::Channel {
     void setContinuousSweep(bool on) override { m_log->add("channel.setContinuousSweep", on); }
     void setIfBandwidthSwitch(bool on) override { m_log->add("channel.setIfBandwidthSwitch", on); }
     std::shared_ptr<automation::Object> segmentTable() override {
-        return m_log->logged("channel.segmentTable", m_segmentTable);
+        return m_log->logged<std::shared_ptr<automation::Object>>("channel.segmentTable",
+                                                                  shared_from_this());
     }
+    void writeTable(const std::vector<automation::SegmentRow>& written) override {
+        rows = written;
+        m_log->add("segments.writeTable", written.size());
+    }
+    void setPerSegmentBandwidth(int on) override {
+        m_log->add("segments.setPerSegmentBandwidth", on);
+    }
+    void enablePerSegmentPower() override { m_log->add("segments.enablePerSegmentPower"); }
 
     double start = 10e6;
     double stop = 20e9;
     double powerStart = -20;
     double powerStop = 0;
     long points = 201;
+    std::vector<automation::SegmentRow> rows;
 
   private:
     std::shared_ptr<CallLog> m_log;
-    std::shared_ptr<automation::Object> m_segmentTable;
 };
 
-class FakeApplication : public automation::Application {
+// The application is its own measurement collection.
+class FakeApplication : public automation::Application,
+                        public automation::MeasurementCollection,
+                        public std::enable_shared_from_this<FakeApplication> {
   public:
     explicit FakeApplication(std::shared_ptr<CallLog> log) : m_log(std::move(log)) {}
     std::shared_ptr<automation::Object> scpiParser() override {
@@ -176,7 +164,12 @@ class FakeApplication : public automation::Application {
         return m_log->logged("app.currentMeasurement", current);
     }
     std::shared_ptr<automation::Object> measurements() override {
-        return m_log->logged("app.measurements", collection);
+        return m_log->logged<std::shared_ptr<automation::Object>>("app.measurements",
+                                                                  shared_from_this());
+    }
+    int count() override { return static_cast<int>(items.size()); }
+    std::shared_ptr<automation::Object> item(int index) override {
+        return items.at(static_cast<std::size_t>(index - 1));
     }
     void setTriggerSetting(int value) override { m_log->add("app.setTriggerSetting", value); }
     void wait(int value, int timeLimitMs) override { m_log->add("app.wait", value, timeLimitMs); }
@@ -184,7 +177,7 @@ class FakeApplication : public automation::Application {
     std::shared_ptr<automation::Object> parser;
     std::shared_ptr<automation::Object> channel;
     std::shared_ptr<automation::Object> current;
-    std::shared_ptr<automation::Object> collection;
+    std::vector<std::shared_ptr<automation::Object>> items;
 
   private:
     std::shared_ptr<CallLog> m_log;
@@ -196,23 +189,22 @@ struct FakeAnalyzer {
     FakeAnalyzer();
     std::shared_ptr<CallLog> log;
     std::shared_ptr<FakeParser> parser;
-    std::shared_ptr<FakeSegmentTable> segmentTable;
     std::shared_ptr<FakeChannel> channel;
     std::shared_ptr<FakeMeasurement> current;
-    std::shared_ptr<FakeCollection> collection;
     std::shared_ptr<FakeApplication> application;
 };
 
 // Registers a back end under a name for the lifetime of the object.
-class BackendRegistration {
-  public:
-    BackendRegistration(const std::string& name, std::shared_ptr<automation::Object> created);
-    ~BackendRegistration();
+struct BackendRegistration {
+    BackendRegistration(std::string backend, std::shared_ptr<automation::Object> created)
+        : name(std::move(backend)) {
+        automation::BackendFactory::registerBackend(
+            name, [created](const std::string&) { return created; });
+    }
+    ~BackendRegistration() { automation::BackendFactory::unregisterBackend(name); }
     BackendRegistration(const BackendRegistration&) = delete;
     BackendRegistration& operator=(const BackendRegistration&) = delete;
-
-  private:
-    std::string m_name;
+    const std::string name;
 };
 
 }  // namespace fakeanalyzer

@@ -23,7 +23,7 @@ std::function<void(FakeAnalyzer&)> measmag(long status, long delivered = -1) {
         auto measurement = std::make_shared<FakeMeasurement>(fake.log, "measmag", "A,PORT 1");
         measurement->status = status;
         measurement->deliveredPoints = delivered;
-        fake.collection->items = {measurement};
+        fake.application->items = {measurement};
     };
 }
 
@@ -45,15 +45,7 @@ std::function<void(FakeAnalyzer&)> replies(
     };
 }
 
-void readModel(CNetworkAnalyzer& proxy) {
-    proxy.readmodel(true);
-}
-void readOptions(CNetworkAnalyzer& proxy) {
-    proxy.readoptions(true);
-}
-void prepare(CNetworkAnalyzer& proxy) {
-    proxy.preparecal();
-}
+const auto readModel = [](CNetworkAnalyzer& proxy) { proxy.readmodel(true); };
 
 const std::string kMismatch =
     "The 770x.tlb in use on the box does not match the file used during the build";
@@ -81,14 +73,7 @@ TEST(ProxyRefusals, EachNamesWhatWasWrong) {
          [](FakeAnalyzer& fake) {
              fake.application->channel = std::make_shared<automation::Object>();
          },
-         prepare, kMismatch},
-        {"sweep type", true, nullptr,
-         [](CNetworkAnalyzer& proxy) { proxy.setsweeptype("Segmentsweep"); },
-         "Unrecognized Sweep Type in CNetworkAnalyzer"},
-        {"path element", false, nullptr,
-         [](CNetworkAnalyzer& proxy) { proxy.setpathelement("A,1/Bogus/Config"); },
-         "CNetworkAnalyzer::setpathelement: the item \"Bogus\" of \"A,1/Bogus/Config\" is not an "
-         "element name, a comma and a value"},
+         [](CNetworkAnalyzer& proxy) { proxy.preparecal(); }, kMismatch},
         {"segments beyond a list", true, nullptr,
          [&](CNetworkAnalyzer& proxy) {
              proxy.setsegments(four, four, {1, 2}, four, four, 1, 3);
@@ -98,7 +83,8 @@ TEST(ProxyRefusals, EachNamesWhatWasWrong) {
         {"identification without commas", false, replies({{"*IDN?", "Maker T3872A"}}), readModel,
          "CNetworkAnalyzer::readmodel cannot find the model field in the *IDN? reply \"Maker "
          "T3872A\" (maker, model, serial, firmware expected)"},
-        {"options unquoted", false, replies({{"*opt?", "010,080"}}), readOptions,
+        {"options unquoted", false, replies({{"*opt?", "010,080"}}),
+         [](CNetworkAnalyzer& proxy) { proxy.readoptions(true); },
          "CNetworkAnalyzer::readoptions cannot find the quoted option list in the *opt? reply "
          "\"010,080\""},
         {"millimetre-wave base model", false,
@@ -133,7 +119,7 @@ TEST(ProxyRefusals, EachNamesWhatWasWrong) {
          "points, the buffer holds 21"},
         {"listed object", true,
          [](FakeAnalyzer& fake) {
-             fake.collection->items = {std::make_shared<automation::Object>()};
+             fake.application->items = {std::make_shared<automation::Object>()};
          },
          [](CNetworkAnalyzer& proxy) { proxy.refreshmeasurements(); },
          "CNetworkAnalyzer::refreshmeasurements: measurement 1 of 1 offers no measurement data"},

@@ -49,38 +49,28 @@ TEST(OptionRules, ChooseLastQualifyingHeading) {
     }
 }
 
-class Selection : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::istringstream in(
-            "T3872A,a,b,c,d\n"
-            "Preset Powers,Names,T3872,T3872 AOPT=080,Other\n"
-            ",R1,-10,-12,x\n");
-        ASSERT_TRUE(m_csv.Load(in, false));
-        m_csv.SetHeaderFlag(false);
-        m_csv.CreateTable("T3872A", true);
-        m_block = m_csv.CreateSubTable("T3872A", "Preset Powers");
-        ASSERT_NE(m_block, nullptr);
-        m_block->SetHeaderFlag(true);
-    }
-    CCSVExtra m_csv;
-    CCSVTable* m_block = nullptr;
-};
-
-TEST_F(Selection, RowsAndColumnsWithoutCandidatesNameThePartials) {
-    m_csv.SetSelection({"010"}, "T3872A");
-    EXPECT_EQ(errorOf([&] { m_csv.SelectColumn("Preset Powers", {"T3999"}); }),
+TEST(Selection, ColumnsWithoutCandidatesNameThePartials) {
+    CCSVExtra csv;
+    std::istringstream in(
+        "T3872A,a,b,c,d\n"
+        "Preset Powers,Names,T3872,T3872 AOPT=080,Other\n"
+        ",R1,-10,-12,x\n");
+    ASSERT_TRUE(csv.Load(in, false));
+    csv.SetHeaderFlag(false);
+    csv.CreateTable("T3872A", true);
+    CCSVTable* block = csv.CreateSubTable("T3872A", "Preset Powers");
+    ASSERT_NE(block, nullptr);
+    block->SetHeaderFlag(true);
+    csv.SetSelection({"010"}, "T3872A");
+    EXPECT_EQ(errorOf([&] { csv.SelectColumn("Preset Powers", {"T3999"}); }),
               "Column was not found, Partials searched forT3999 and that's it!");
     // An option column whose options are not installed is no candidate.
     EXPECT_EQ(errorOf([&] {
-                  m_csv.FindSelection(*m_block, {"T3872", "AOPT"}, true, true);
+                  csv.SelectColumn("Preset Powers", {"T3872", "AOPT"});
               }),
               "Column was not found, Partials searched forT3872 andAOPT and that's it!");
-    EXPECT_EQ(m_csv.FindSelection(*m_block, {"T3999"}, false, false), "");
-    m_block->SetHeaderFlag(false);
-    EXPECT_EQ(m_csv.FindSelection(*m_block, {"preset"}, false, true), "Preset Powers");
-    EXPECT_EQ(errorOf([&] { m_csv.FindSelection(*m_block, {"Nothing"}, false, true); }),
-              "Row was not found, Partials searched forNothing and that's it!");
+    csv.SetSelection({"080"}, "T3872A");
+    EXPECT_EQ(csv.SelectColumn("Preset Powers", {"T3872", "AOPT"}), 3);
 }
 
 TEST(SplitText, DelimiterRunsCountAsOneAndGroupsKeepDelimiters) {

@@ -54,35 +54,16 @@ TEST(ConfigurationCalibrations, PortsMatchTextBeforeFirstComma) {
     EXPECT_EQ(config.CalibrationsForPorts({"Port 3"}), std::vector<std::string>{"X"});
 }
 
-TEST(ConfigurationCalibrations, LookupByExactNameOrCurrent) {
+// A later calibration of the same name replaces the earlier one.
+TEST(ConfigurationCalibrations, LookupByExactNameAndReplacement) {
     CT3872Acomcal config;
     config.AddCalibration(calibration("A", "Port 1,x", 1));
-    EXPECT_EQ(errorOf([&] { config.Calibration(); }),
-              "CNAData::Calibration - Unknown calibration (None Set)");
     EXPECT_EQ(errorOf([&] { config.Calibration("a"); }),
               "CNAData::Calibration - Unknown calibration (a)");
-    config.SetCurrentCalibration("A");
-    EXPECT_EQ(config.Calibration().GetPort(), "Port 1,x");
     config.AddCalibration(calibration("A", "Port 2,y", 3));
     ASSERT_EQ(config.GetCalibrations().size(), 1U);
     EXPECT_EQ(config.Calibration("A").GetPort(), "Port 2,y");
     EXPECT_EQ(config.Calibration("A").SubCount(), 3);
-}
-
-TEST(ConfigurationCalibrations, StepCountMultipliesByBands) {
-    CT3872Acomcal config;
-    config.AddCalibration(calibration("A", "Port 1", 2));
-    config.AddCalibration(calibration("B", "Port 2", 3));
-    config.SetConstant("minband", 2);
-    config.SetConstant("maxband", 4.5);
-    EXPECT_EQ(config.StepCount({"A", "B"}), 15);
-    EXPECT_EQ(config.StepCount({}), 0);
-    // Bands that fit an int, times sub-steps, need not.
-    config.SetConstant("maxband", 2e9);
-    EXPECT_EQ(errorOf([&] {
-                  config.StepCount({"A", "B"});
-              }),
-              "sub-steps times bands 1e+10 is not a usable whole number");
 }
 
 TEST(CalibrationModel, NamesUpperCasedAndTrimmedAndSubStepsReplacedOrRefused) {

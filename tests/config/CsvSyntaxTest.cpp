@@ -69,11 +69,11 @@ TEST(CsvContainerLoad, MissingFileLeavesContainerEmpty) {
 
 TEST(CsvContainerLoad, HeaderIsUpperCasedFirstRow) {
     CCSVContainer csv;
-    std::istringstream in("Name,value,Ünï\nx,1\n");
+    std::istringstream in("Name,value,Ünïz\nx,1\n");
     ASSERT_TRUE(csv.Load(in, false));
     ASSERT_EQ(csv.GetHeader().CellCount(), 3U);
     EXPECT_EQ(csv.GetHeader().GetText(0), "NAME");
-    EXPECT_EQ(csv.GetHeader().GetText(2), "ÜNï");  // only a to z change
+    EXPECT_EQ(csv.GetHeader().GetText(2), "ÜNïZ");  // only a to z change
     EXPECT_EQ(csv.RowCount(), 1U);
     EXPECT_EQ(csv.GetCell(0, 1), "1");
     csv.SetHeaderFlag(false);

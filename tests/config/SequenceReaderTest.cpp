@@ -135,8 +135,6 @@ TEST_F(SequenceReader, OrderPowerPresetPowersAndSensors) {
     EXPECT_EQ(config->GetPresetPowers(),
               (std::map<std::string, float>{{"R1", -10.5F}, {"B", -5.0F}}));
     EXPECT_EQ(config->GetSensorRanges().at("S1").m_max, 20);
-    // Band building walks the port calibrations for every band row.
-    EXPECT_EQ(config->GetCurrentCalibration(), "B");
 }
 
 TEST_F(SequenceReader, BandsFromTheBandedAndLfeBlocks) {

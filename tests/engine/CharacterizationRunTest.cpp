@@ -76,20 +76,18 @@ TEST(CharacterizationRun, ReferenceReceiverIsMeasuredInTwoSegmentsWithTheirOwnCa
             << i;
     }
     // Bands 2..6 with the break at band 5: bands 2-4 with the pad, 5-6 with the delay line.
-    const auto boxes = sim.ui.boxes();
     std::vector<std::string> connections;
-    for (const auto& record : boxes) {
+    for (const auto& record : sim.ui.boxes()) {
         if (record.box.caption == "Connections") {
             connections.push_back(record.box.text);
         }
     }
-    ASSERT_EQ(connections.size(), 2u);
-    EXPECT_EQ(connections[0],
-              "Connect cable to PORT 1.\r\nConnect ** 20 ** pad to cable.\r\nConnect pad to "
-              "\"RCVR R1 IN\"");
-    EXPECT_EQ(connections[1],
-              "Connect cable to PORT 1.\r\nConnect one port of Lossy Delay Line 40317-11012 to "
-              "cable.\r\nConnect other port of Delay Line directly to \"RCVR R1 IN\"");
+    EXPECT_EQ(connections,
+              (std::vector<std::string>{
+                  "Connect cable to PORT 1.\r\nConnect ** 20 ** pad to cable.\r\nConnect pad to "
+                  "\"RCVR R1 IN\"",
+                  "Connect cable to PORT 1.\r\nConnect one port of Lossy Delay Line 40317-11012 to "
+                  "cable.\r\nConnect other port of Delay Line directly to \"RCVR R1 IN\""}));
     EXPECT_EQ(count(sim.notices(), "Almost Done with Cal"), 1);
     EXPECT_EQ(count(sim.commands(), "CALC:PAR:DEL:ALL"), 4);
     // Both segments' points end up in one row per level.
@@ -174,10 +172,10 @@ TEST(CharacterizationRun, ErrorsEndTheRunWithAnErrorBox) {
         replaceLine(text, ",Minband,", "");
     });
     EXPECT_EQ(noMinband.run({"A"}), 1);
-    auto boxes = noMinband.ui.boxes();
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back().box.caption, "Error");
-    EXPECT_EQ(boxes.back().box.text, "CNAData::GetConstant - Unknown Name (MINBAND)");
+    ASSERT_FALSE(noMinband.ui.boxes().empty());
+    const auto box = noMinband.ui.boxes().back().box;
+    EXPECT_EQ(box.caption + ": " + box.text,
+              "Error: CNAData::GetConstant - Unknown Name (MINBAND)");
     EXPECT_EQ(noMinband.notices().back(), "Error in Cal");
     EXPECT_EQ(count(noMinband.notices(), "Started Cal A"), 0);
 
@@ -204,5 +202,6 @@ TEST(CharacterizationRun, DirectModeInstructionsAndExternalReference) {
     auto sent = sim.commands();
     EXPECT_EQ(count(sent, "SENSe:PATH:CONF:ELEMent:STATe \"Port1RefMxr\",\"External\""), 1);
     EXPECT_EQ(count(sent, "DIAG:RXCAL:STATE ON"), 0);
+    EXPECT_EQ(count(sent, "CALC:PAR:DEF:EXT \"measratio\",\"A/R1,1\""), 1);
     EXPECT_GE(sim.clock.totalWaited(), std::chrono::milliseconds(10000));
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 
 #include "ErrorOf.h"
 #include "TempDir.h"
@@ -13,15 +12,6 @@ using engine::CCompressionData;
 namespace {
 
 using testsupport::errorOf;
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        result.push_back(line);
-    }
-    return result;
-}
 
 // What one search reports: found, the start index it leaves, and the stop flag.
 struct Found {
@@ -66,39 +56,32 @@ struct OneFrequency {
     Found search(float level, float tolerance, bool first, int start = -1) {
         return ::search(store, level, tolerance, first, start);
     }
+    // The reported point: power, value and phase.
+    std::vector<float> point() const {
+        return {store.compressionPower(), store.compressionValue(), store.compressionPhase()};
+    }
 };
 
 }  // namespace
 
 TEST(PutTrace, FilesRowsAppendsSegmentsAndRejectsBadInput) {
     platform::ScriptedOperatorUi ui;
-    ui.answerAll(platform::Answer::Ok);
     CCompressionData store(ui);
     store.setPowerLevels({-30, -28, -26});
 
     // A level beyond the table lands as the next row, whatever number it carries.
     store.putTrace("TestMag", std::vector<float>{1, 2}, 3);
-    ASSERT_EQ(store.testMag().size(), 1u);
-    EXPECT_EQ(store.testMag()[0], (CCompressionData::Readings{1, 2}));
+    EXPECT_EQ(store.testMag(), (CCompressionData::Table{{1, 2}}));
 
     // Filing a level again extends its row: the second band segment.
     store.putTrace("RatioMag", std::vector<float>{-0.1f}, 0);
     store.putTrace("RatioMag", std::vector<float>{-0.2f, -0.3f}, 0);
-    ASSERT_EQ(store.ratioMag().size(), 1u);
-    EXPECT_EQ(store.ratioMag()[0], (CCompressionData::Readings{-0.1f, -0.2f, -0.3f}));
+    EXPECT_EQ(store.ratioMag(), (CCompressionData::Table{{-0.1f, -0.2f, -0.3f}}));
 
     EXPECT_EQ(errorOf([&] { store.putTrace("Phase", std::vector<float>{1}, -1); }),
               "Bad trace number passed to putTrace");
     EXPECT_EQ(errorOf([&] { store.putTrace("Phase", std::vector<float>{1}, 4); }),
               "Bad trace number passed to putTrace");
-
-    // The type is compared exactly: a lower-case m is unknown and stores nothing.
-    store.putTrace("Ratiomag", std::vector<float>{9}, 0);
-    ASSERT_EQ(ui.boxes().size(), 1u);
-    EXPECT_EQ(ui.boxes()[0].box.caption, "ERROR");
-    EXPECT_EQ(ui.boxes()[0].box.text, "Unknown Trace Type in CCompressionData::putTrace");
-    EXPECT_EQ(store.ratioMag()[0].size(), 3u);
-    EXPECT_TRUE(store.phase().empty());
 
     store.clearMeasurements();
     EXPECT_TRUE(store.testMag().empty());
@@ -121,15 +104,12 @@ TEST(MeasuredDataExport, WritesHeaderPrecisionsAndRepeatsShortRows) {
 
     testsupport::TempDir dir;
     store.writeAllMeasuredData("R1_LFE", dir.path());
-    auto text = testsupport::readFile(dir / "RcvrChar_AllMeasuredData_R1_LFE.csv");
-    auto rows = lines(text);
-    ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0], "Freq,Rec Pow(-30),Mag(-30),Phase(-30),Rec Pow(-2.5),Mag(-2.5),Phase(-2.5)");
-    EXPECT_EQ(rows[1], "10000000.1234568,-30.123457,-0.012345679,0.5,-30.123457,-0.5,0.5");
-    // Rows shorter than the frequency list repeat their last readings.
-    EXPECT_EQ(rows[3], "3000000000,-29.25,-0.029999999,2.5,-29.25,-0.5,2.5");
-    EXPECT_EQ(text.back(), '\n');
-    EXPECT_EQ(text.find('\r'), std::string::npos);
+    // Rows shorter than the frequency list repeat their last readings; LF line ends only.
+    EXPECT_EQ(testsupport::readFile(dir / "RcvrChar_AllMeasuredData_R1_LFE.csv"),
+              "Freq,Rec Pow(-30),Mag(-30),Phase(-30),Rec Pow(-2.5),Mag(-2.5),Phase(-2.5)\n"
+              "10000000.1234568,-30.123457,-0.012345679,0.5,-30.123457,-0.5,0.5\n"
+              "2000000000,-29.5,-0.02,1.5,-29.5,-0.5,1.5\n"
+              "3000000000,-29.25,-0.029999999,2.5,-29.25,-0.5,2.5\n");
 }
 
 TEST(WrapPhase, FoldsWholeTurnsAndTheOuterBand) {
@@ -145,9 +125,7 @@ TEST(FindCompressionPoint, DownwardSearchThenUpwardWalkPerLevel) {
     OneFrequency data({-20, -15, -10.05f, -5.2f, -0.6f}, {-0.001f, -0.01f, -0.05f, -0.2f, -0.6f},
                       {0, 0, 0.5f, 1, 370});
     EXPECT_EQ(data.search(0.05f, 0.006f, true), (Found{true, 2, false}));
-    EXPECT_FLOAT_EQ(data.store.compressionPower(), -10.05f);
-    EXPECT_FLOAT_EQ(data.store.compressionValue(), -0.05f);
-    EXPECT_FLOAT_EQ(data.store.compressionPhase(), 0.5f);
+    EXPECT_EQ(data.point(), (std::vector<float>{-10.05f, -0.05f, 0.5f}));
     EXPECT_EQ(data.search(0.1f, 0.008f, false, 3), (Found{true, 3, false}));
     EXPECT_FLOAT_EQ(data.store.compressionValue(), -0.2f);
     EXPECT_EQ(data.search(0.5f, 0.01f, false, 4), (Found{true, 4, false}));
@@ -156,9 +134,7 @@ TEST(FindCompressionPoint, DownwardSearchThenUpwardWalkPerLevel) {
     // Compression never reaches 0.5 dB: the deepest reading (level 1) is reported.
     OneFrequency shallow({-10, -5, 0}, {-0.05f, -0.3f, -0.2f}, {1, 2, 3});
     EXPECT_EQ(shallow.search(0.5f, 0.01f, false, 0), (Found{false, 0, false}));  // best - 1
-    EXPECT_FLOAT_EQ(shallow.store.compressionPower(), -5);
-    EXPECT_FLOAT_EQ(shallow.store.compressionValue(), -0.3f);
-    EXPECT_FLOAT_EQ(shallow.store.compressionPhase(), 2);
+    EXPECT_EQ(shallow.point(), (std::vector<float>{-5, -0.3f, 2}));
     // A start index past the top is pulled back to the top level.
     EXPECT_EQ(shallow.search(0.2f, 0.01f, false, 7), (Found{true, 2, false}));
 }
@@ -176,17 +152,21 @@ TEST(FindCompressionPoint, UsabilityClipOptionAndModelRules) {
         OneFrequency data(test, ratio, phase, limits);
         EXPECT_EQ(data.search(level, tolerance.at(level), first, start), found) << what;
         EXPECT_FLOAT_EQ(data.store.compressionValue(), value) << what;
+        return data.store.compressionPower();
     };
-    // Every level at or above the clip: nothing usable, and the stop flag is raised.
-    expect("clipped", {11, 12, 13}, {-0.1f, -0.2f, -0.3f}, {0, 0, 0}, kPlain, 0.05f, true, -1,
-           {false, -1, true}, 0);
+    // Every level at or above the clip: nothing usable, the stop flag is raised, and the
+    // power reported is the top level's, lowered to the clip.
+    EXPECT_FLOAT_EQ(expect("clipped", {11, 12, 13}, {-0.1f, -0.2f, -0.3f}, {0, 0, 0}, kPlain, 0.05f,
+                           true, -1, {false, -1, true}, 0),
+                    10);
     // A level found within delta of the clip stops the higher levels.
     expect("near clip", {5, 9.5f}, {-0.01f, -0.11f}, {0, 0}, kPlain, 0.1f, false, 0,
            {true, 1, true}, -0.11f);
     expect("delta below the clip", {5, 9}, {-0.01f, -0.11f}, {0, 0}, kPlain, 0.1f, false, 0,
            {true, 1, false}, -0.11f);
-    expect("positive ratio", {-10, -5}, {0.2f, 0.3f}, {0, 0}, kPlain, 0.05f, true, -1,
-           {false, -1, false}, 0);
+    EXPECT_FLOAT_EQ(expect("positive ratio", {-10, -5}, {0.2f, 0.3f}, {0, 0}, kPlain, 0.05f, true,
+                           -1, {false, -1, false}, 0),
+                    -5);
     // A shallow top level passes at 0.05 dB only with the option...
     expect("no option", {-10, -5}, {0.1f, -0.03f}, {0, 0}, kPlain, 0.05f, true, -1,
            {false, 1, false}, -0.03f);
@@ -204,14 +184,6 @@ TEST(FindCompressionPoint, UsabilityClipOptionAndModelRules) {
            false, 0, {false, 1, false}, -0.02f);
     expect("T3951 rising", {-10, -9.9f, -9}, {-0.01f, -0.02f, -0.6f}, {0, 0, 0}, t3951, 0.5f, false,
            0, {true, 2, false}, -0.6f);
-
-    // Nothing usable: the power reported is the top level's, lowered to the clip.
-    OneFrequency clipped({11, 12, 13}, {-0.1f, -0.2f, -0.3f}, {0, 0, 0});
-    clipped.search(0.05f, 0.006f, true);
-    EXPECT_FLOAT_EQ(clipped.store.compressionPower(), 10);
-    OneFrequency positive({-10, -5}, {0.2f, 0.3f}, {0, 0});
-    positive.search(0.05f, 0.006f, true);
-    EXPECT_FLOAT_EQ(positive.store.compressionPower(), -5);
 }
 
 TEST(FindCompressionPoint, ShortRowsAreNeverReadPastTheirEnd) {

@@ -16,11 +16,7 @@ TEST(LanBackEnd, EachPowerLevelTakesAFewRoundTrips) {
     const auto after = lan.link->counts();
     ASSERT_GT(levels, 10);
     const double perLevel = static_cast<double>(after.roundTrips - before.roundTrips) / levels;
-    const double messagesPerLevel = static_cast<double>(after.messages - before.messages) / levels;
     RecordProperty("round_trips_per_level", std::to_string(perLevel));
-    RecordProperty("messages_per_level", std::to_string(messagesPerLevel));
-    std::printf("R1 over the LAN back end: %d levels, %.2f round trips and %.1f messages a level\n",
-                levels, perLevel, messagesPerLevel);
     // Three traces a level, one round trip each, and the receiver's setup shared among its
     // levels; nothing per point, no query whose answer goes unused.
     EXPECT_LE(perLevel, 4.4);

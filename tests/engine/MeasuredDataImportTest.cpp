@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <random>
 
 #include "ErrorOf.h"
@@ -19,32 +18,27 @@ namespace {
 
 using Table = engine::CCompressionData::Table;
 
+// The first fault, or none, and the readings' bits (so that a NaN equals itself).
 struct Reading {
     std::string error;
-    Table test, ratio, phase;
+    std::string bits;
+    bool operator==(const Reading&) const = default;
 };
 
-bool sameBits(const Table& a, const Table& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].size() != b[i].size() ||
-            std::memcmp(a[i].data(), b[i].data(), a[i].size() * sizeof(float)) != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool operator==(const Reading& a, const Reading& b) {
-    return a.error == b.error && sameBits(a.test, b.test) && sameBits(a.ratio, b.ratio) &&
-           sameBits(a.phase, b.phase);
-}
-
 void PrintTo(const Reading& r, std::ostream* out) {
-    *out << (r.error.empty() ? "readings of " + std::to_string(r.test.size()) + " levels"
-                             : r.error);
+    *out << (r.error.empty() ? std::to_string(r.bits.size()) + " bytes of readings" : r.error);
+}
+
+std::string bitsOf(const std::vector<const Table*>& tables) {
+    std::string bits;
+    for (const Table* table : tables) {
+        for (const auto& row : *table) {
+            bits.append(reinterpret_cast<const char*>(row.data()), row.size() * sizeof(float));
+            bits += '|';
+        }
+        bits += '/';
+    }
+    return bits;
 }
 
 // A plan of 40 frequencies (whole numbers of hertz and fractions) and a four-level ladder.
@@ -69,16 +63,14 @@ struct Plan {
         if (reading.error == "nothing thrown") {
             reading.error.clear();
         }
-        reading.test = store.testMag();
-        reading.ratio = store.ratioMag();
-        reading.phase = store.phase();
+        reading.bits = bitsOf({&store.testMag(), &store.ratioMag(), &store.phase()});
         return reading;
     }
 
     // Streamed from a file through a buffer a few lines long: whether the fast way took it.
     bool stream(const std::filesystem::path& file, unsigned parts, Reading& reading) {
         const bool taken = engine::streamAllMeasuredData(store, file, parts, 700);
-        reading = {"", store.testMag(), store.ratioMag(), store.phase()};
+        reading = {"", bitsOf({&store.testMag(), &store.ratioMag(), &store.phase()})};
         return taken;
     }
 };
@@ -93,7 +85,7 @@ std::string text(const char* format, double value) {
 // the readings as written.
 std::string healthyCsv(const Plan& plan, std::mt19937& random, Reading& expected) {
     const std::size_t levels = plan.ladder.size();
-    Reading written{"", Table(levels), Table(levels), Table(levels)};
+    Table test(levels), ratio(levels), phase(levels);
     std::string csv = "Freq";
     for (double p : plan.ladder) {
         csv += ",Rec Pow(" + text("%g", p) + "),Mag(" + text("%g", p) + "),Phase(" + text("%g", p) +
@@ -108,11 +100,11 @@ std::string healthyCsv(const Plan& plan, std::mt19937& random, Reading& expected
                                      : odd == 1 ? "-inf"
                                                 : text("%.8g", reading(random));
             csv += "," + cell;
-            Table& table = c % 3 == 0 ? written.test : c % 3 == 1 ? written.ratio : written.phase;
+            Table& table = c % 3 == 0 ? test : c % 3 == 1 ? ratio : phase;
             table[c / 3].push_back(std::strtof(cell.c_str(), nullptr));
         }
     }
-    expected = written;
+    expected = {"", bitsOf({&test, &ratio, &phase})};
     return csv + "\n";
 }
 
@@ -120,27 +112,20 @@ const std::vector<unsigned> kParts = {1, 2, 3, 7};
 
 }  // namespace
 
-TEST(ThreadedMeasuredDataImport, EverySplitReadsEveryFileAsOnePartDoes) {
-    Plan plan;
-    std::mt19937 random(20260419);
-    Reading expected;
-    const std::string healthy = healthyCsv(plan, random, expected);
-    testsupport::TempDir dir;
-    const auto file = dir / "in.csv";
-    testsupport::writeFile(file, healthy);
-    for (unsigned parts : kParts) {
-        EXPECT_EQ(plan.read(healthy, parts), expected) << parts << " parts";
-        Reading streamed;
-        EXPECT_TRUE(plan.stream(file, parts, streamed)) << parts << " parts";
-        EXPECT_EQ(streamed, expected) << parts << " parts";
-    }
-}
-
-TEST(ThreadedMeasuredDataImport, NamesTheFirstFaultByLineAndCell) {
+TEST(ThreadedMeasuredDataImport, EverySplitReadsAFileOrNamesItsFirstFaultAsOnePartDoes) {
     Plan plan;
     std::mt19937 random(7);
     Reading expected;
     const std::string healthy = healthyCsv(plan, random, expected);
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir / "in.csv", healthy);
+    for (unsigned parts : kParts) {
+        EXPECT_EQ(plan.read(healthy, parts), expected) << parts << " parts";
+        Reading streamed;
+        EXPECT_TRUE(plan.stream(dir / "in.csv", parts, streamed)) << parts << " parts";
+        EXPECT_EQ(streamed, expected) << parts << " parts";
+    }
+
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < healthy.size();) {
         const std::size_t end = healthy.find('\n', at);
@@ -200,11 +185,8 @@ TEST(ThreadedMeasuredDataImport, NamesTheFirstFaultByLineAndCell) {
         SCOPED_TRACE(error);
         for (unsigned parts : kParts) {
             plan.read(healthy, 1);
-            const Reading read = plan.read(csv, parts);
-            EXPECT_EQ(read.error, error) << parts << " parts";
-            if (!error.empty()) {
-                EXPECT_EQ(read, (Reading{error, expected.test, expected.ratio, expected.phase}));
-            }
+            // A fault leaves the readings before it in place.
+            EXPECT_EQ(plan.read(csv, parts), (Reading{error, expected.bits})) << parts << " parts";
         }
     }
 }

@@ -10,54 +10,23 @@
 
 namespace {
 
-// The store's data and search, but never a separate search: judged one frequency after the
-// other, as it always was.
-class OneSearch final : public storage::MeasuredResults {
-  public:
-    explicit OneSearch(storage::MeasuredResults& store) : m_store(store) {}
-    const std::vector<double>& getFrequencies() const override { return m_store.getFrequencies(); }
-    const std::vector<double>& getLowFrequencies() const override {
-        return m_store.getLowFrequencies();
-    }
-    float getNarrowbandLoss() const override { return m_store.getNarrowbandLoss(); }
-    const std::string& getNarrowbandAtten() const override { return m_store.getNarrowbandAtten(); }
-    double getCalPowDelta() const override { return m_store.getCalPowDelta(); }
-    double getMaxMeasuredFrequency() const override { return m_store.getMaxMeasuredFrequency(); }
-    float getMinCompStepRatio() const override { return m_store.getMinCompStepRatio(); }
-    bool readingsFinite(int f) const override { return m_store.readingsFinite(f); }
-    bool findCompressionPoint(float level, float tolerance, int f, bool first, int& startIndex,
-                              bool& stop) override {
-        return m_store.findCompressionPoint(level, tolerance, f, first, startIndex, stop);
-    }
-    float compressionPower() const override { return m_store.compressionPower(); }
-    float compressionValue() const override { return m_store.compressionValue(); }
-    float compressionPhase() const override { return m_store.compressionPhase(); }
-    void setCompressionValue(float value) override { m_store.setCompressionValue(value); }
-    void setCompressionPhase(float phase) override { m_store.setCompressionPhase(phase); }
-    void setCompressionPoint(float power, float value, float phase) override {
-        m_store.setCompressionPoint(power, value, phase);
-    }
-    std::unique_ptr<MeasuredResults> separateSearch() const override { return nullptr; }
-
-  private:
-    storage::MeasuredResults& m_store;
-};
-
 // 20,000 frequencies of noisy receivers, some failing the criteria, one reading not a number,
 // and frequencies above the measured range from the middle on: where the second half
-// starts, here and there after it, and at the end.
+// starts, here and there after it, and the last. The top level of a store for one search
+// lacks the last reading, which nothing judges: a level short of readings cannot be split.
 struct NoisyStore {
     platform::ScriptedOperatorUi ui;
     engine::CCompressionData store{ui};
 
-    NoisyStore() {
+    explicit NoisyStore(bool oneSearch) {
         constexpr int kFrequencies = 20000;
         constexpr int kLevels = 31;
         store.setLimits({10.0, 2.0, 0.8f, 27e9, false, false});
         std::vector<double> frequencies(kFrequencies);
         for (int j = 0; j < kFrequencies; ++j) {
-            frequencies[j] =
-                j >= 10000 && (j < 10003 || j % 997 == 5) ? 28e9 : 1e9 + j * (29e9 / kFrequencies);
+            frequencies[j] = j >= 10000 && (j < 10003 || j % 997 == 5 || j == kFrequencies - 1)
+                                 ? 28e9
+                                 : 1e9 + j * (29e9 / kFrequencies);
         }
         store.setFrequencies(frequencies, {1e7, 5e7});
         std::vector<double> ladder(kLevels);
@@ -83,7 +52,8 @@ struct NoisyStore {
             }
             store.putTrace("TestMag", test, i);
             store.putTrace("RatioMag", ratio, i);
-            store.putTrace("Phase", phase, i);
+            const bool shortened = oneSearch && i == kLevels - 1;
+            store.putTrace("Phase", std::span(phase).first(kFrequencies - (shortened ? 1 : 0)), i);
         }
     }
 };
@@ -91,14 +61,17 @@ struct NoisyStore {
 }  // namespace
 
 TEST(ThreadedJudging, SeparateSearchesJudgeAsOneSearchDoes) {
-    NoisyStore data;
+    NoisyStore data(false);
+    NoisyStore one(true);
+    ASSERT_NE(data.store.separateSearch(), nullptr);
+    ASSERT_EQ(one.store.separateSearch(), nullptr);
     testsupport::TempDir dir;
     for (const bool mmwave : {false, true}) {
         SCOPED_TRACE(mmwave ? "millimetre-wave" : "flash");
-        data.ui.badData({platform::BadDataChoice::Retest, platform::BadDataChoice::Retest});
-        OneSearch one(data.store);
-        const auto expected = storage::judgeResults(one, "A", mmwave, dir / "one.txt", data.ui);
-        ASSERT_NE(data.store.separateSearch(), nullptr);
+        one.ui.badData({platform::BadDataChoice::Retest});
+        data.ui.badData({platform::BadDataChoice::Retest});
+        const auto expected =
+            storage::judgeResults(one.store, "A", mmwave, dir / "one.txt", one.ui);
         const auto judged =
             storage::judgeResults(data.store, "A", mmwave, dir / "split.txt", data.ui);
         EXPECT_FALSE(expected.passed);
@@ -110,13 +83,4 @@ TEST(ThreadedJudging, SeparateSearchesJudgeAsOneSearchDoes) {
         EXPECT_EQ(raw, testsupport::readFile(dir / "one.txt"));
         EXPECT_NE(raw.find("FAILED"), std::string::npos);
     }
-    // A level short of readings: a search that finds none readable leaves the power found
-    // before it, so the searches cannot be separated.
-    for (const char* type : {"TestMag", "RatioMag", "Phase"}) {
-        data.store.putTrace(type, std::vector<float>(100, -1.0f), 31);
-    }
-    auto ladder = data.store.getPowerLevels();
-    ladder.push_back(1.0);
-    data.store.setPowerLevels(ladder);
-    EXPECT_EQ(data.store.separateSearch(), nullptr);
 }

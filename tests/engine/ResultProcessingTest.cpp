@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "TempDir.h"
 #include "engine/CompressionData.h"
 #include "platform/ScriptedOperatorUi.h"
+#include "storage/ExportText.h"
 #include "storage/ResultProcessing.h"
 
 using engine::CCompressionData;
@@ -91,27 +94,19 @@ TEST(JudgeResults, HealthyDataGivesFourLevelsAndAWholeImage) {
     EXPECT_TRUE(result.passed);
     EXPECT_TRUE(result.accepted);
     EXPECT_TRUE(data.ui.badDataReceivers().empty());
-    EXPECT_EQ(result.image.bytes().size(), 22u + 56u * 4u);
-    EXPECT_EQ(result.image.announcedRecords(), 4u);
-    EXPECT_EQ(result.image.nameCharacters(), "R1");
-    EXPECT_FLOAT_EQ(result.image.narrowbandLoss(), -3.25f);
-    EXPECT_FLOAT_EQ(result.image.attenuatorDb(), 30);
-    // Low frequencies first, with zeros.
-    EXPECT_EQ(result.image.frequency(0), 1e6);
-    EXPECT_EQ(result.image.point(1, 3), storage::CompressionPoint{});
-    const float expected[4] = {-0.05f, -0.1f, -0.2f, -0.5f};
-    for (std::size_t k = 0; k < 4; ++k) {
-        auto point = result.image.point(2, k);
-        EXPECT_FLOAT_EQ(point.value, expected[k]);
-        EXPECT_FLOAT_EQ(point.power, -20.0f + 5.0f * static_cast<float>(k) + expected[k]);
-        EXPECT_FLOAT_EQ(point.phase, expected[k] * 3);
-    }
-    EXPECT_EQ(data.raw(),
-              "1\nR1_LFE\n25\n-3.25\n30"
-              "\n1000000000, (-20.049999,-0.050000001,-0.15000001), (-15.1,-0.1,-0.30000001), "
-              "(-10.2,-0.2,-0.60000002), (-5.5,-0.5,-1.5)"
-              "\n2000000000, (-20.049999,-0.050000001,-0.15000001), (-15.1,-0.1,-0.30000001), "
-              "(-10.2,-0.2,-0.60000002), (-5.5,-0.5,-1.5)");
+    const std::string measured =
+        "\n1000000000, (-20.049999,-0.050000001,-0.15000001), (-15.1,-0.1,-0.30000001), "
+        "(-10.2,-0.2,-0.60000002), (-5.5,-0.5,-1.5)"
+        "\n2000000000, (-20.049999,-0.050000001,-0.15000001), (-15.1,-0.1,-0.30000001), "
+        "(-10.2,-0.2,-0.60000002), (-5.5,-0.5,-1.5)";
+    EXPECT_EQ(data.raw(), "1\nR1_LFE\n25\n-3.25\n30" + measured);
+    // The image, as its export text shows it: low frequencies first, with zeros.
+    std::ostringstream text;
+    ASSERT_TRUE(storage::writeExportText(text, result.image));
+    EXPECT_EQ(text.str(),
+              "1\nR1\n25\n-3.25\n30\n1000000, (0,0,0), (0,0,0), (0,0,0), (0,0,0)"
+              "\n5000000, (0,0,0), (0,0,0), (0,0,0), (0,0,0)" +
+                  measured);
 }
 
 TEST(JudgeResults, UnreachedAndStoppedLevelsAreCopiedOrTakeTheReportedPoint) {
@@ -196,27 +191,20 @@ TEST(JudgeResults, CriteriaMarkEveryFailingPairAndAskOnce) {
 TEST(JudgeResults, FrequenciesAboveTheMeasuredRange) {
     CCompressionData::Limits limits{10.0, 1.0, 0.5f, 2e9, false, false};
     auto flat = compressing({0, 0, 0, 0, 0, 0, -0.06f});
-    {
-        // Within 0.1 Hz of the maximum counts as above it and repeats the previous points.
-        Measured data({1e9, 2e9 - 0.05, 3e9}, {compressing(kHealthy), flat, flat}, limits);
-        auto result = data.judge();
-        EXPECT_EQ(result.image.recordsPresent(), 3u);
-        EXPECT_EQ(result.image.point(1, 0), result.image.point(0, 0));
-        EXPECT_EQ(result.image.point(2, 3), result.image.point(0, 3));
-    }
-    {
-        // Millimetre-wave: the image ends before the first such frequency, and says so.
-        Measured data({1e9, 3e9, 4e9}, {compressing(kHealthy), flat, flat}, limits, {1e6});
-        auto result = data.judge("A", true);
-        EXPECT_EQ(result.image.recordsPresent(), 2u);
-        EXPECT_EQ(result.image.announcedRecords(), 2u);
-        EXPECT_EQ(result.image.wordCount(), 11u + 2u * 28u);
-        EXPECT_EQ(result.image.defect(), "");
-    }
-    {
-        // Nothing below the range: the first record holds zeros.
-        Measured data({3e9}, {compressing(kHealthy)}, limits);
-        auto result = data.judge();
-        EXPECT_EQ(result.image.point(0, 0), storage::CompressionPoint{});
-    }
+    // Within 0.1 Hz of the maximum counts as above it and repeats the previous points.
+    Measured near({1e9, 2e9 - 0.05, 3e9}, {compressing(kHealthy), flat, flat}, limits);
+    const auto repeated = near.judge().image;
+    EXPECT_EQ(repeated.recordsPresent(), 3u);
+    EXPECT_EQ(repeated.point(1, 0), repeated.point(0, 0));
+    EXPECT_EQ(repeated.point(2, 3), repeated.point(0, 3));
+    // Millimetre-wave: the image ends before the first such frequency, and says so.
+    Measured mmwave({1e9, 3e9, 4e9}, {compressing(kHealthy), flat, flat}, limits, {1e6});
+    const auto ended = mmwave.judge("A", true).image;
+    EXPECT_EQ(ended.recordsPresent(), 2u);
+    EXPECT_EQ(ended.announcedRecords(), 2u);
+    EXPECT_EQ(ended.wordCount(), 11u + 2u * 28u);
+    EXPECT_EQ(ended.defect(), "");
+    // Nothing below the range: the first record holds zeros.
+    Measured above({3e9}, {compressing(kHealthy)}, limits);
+    EXPECT_EQ(above.judge().image.point(0, 0), storage::CompressionPoint{});
 }

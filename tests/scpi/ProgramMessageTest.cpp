@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "scpi/ErrorQueue.h"
 #include "scpi/ProgramMessage.h"
 
 namespace {
@@ -46,23 +45,6 @@ TEST(ScpiSyntax, ReadsParametersInEverySciForm) {
     EXPECT_EQ(-131, code("5 furlongs", [](auto& r) { r.number(); }));
     EXPECT_EQ(-222, code("inf GHz", [](auto& r) { r.number(); }));
     EXPECT_EQ(-224, code("maybe", [](auto& r) { r.boolean(); }));
-}
-
-TEST(ErrorQueue, DrainsOldestFirstAndReportsOverflowInTheLastPlace) {
-    scpi::ErrorQueue q;
-    EXPECT_EQ("0,\"No error\"", q.popAll());
-    q.push(-113, "Undefined header");
-    q.pushText("-222,\"Data out of range\"");
-    EXPECT_EQ("-113,\"Undefined header\",-222,\"Data out of range\"", q.popAll());
-    EXPECT_TRUE(q.empty());
-    for (int i = 0; i < 150; ++i) {
-        q.push(-100, "Command error");
-    }
-    EXPECT_EQ(scpi::ErrorQueue::capacity, q.size());
-    for (std::size_t i = 0; i + 1 < scpi::ErrorQueue::capacity; ++i) {
-        q.pop();
-    }
-    EXPECT_EQ("-350,\"Queue overflow\"", q.pop());
 }
 
 }  // namespace

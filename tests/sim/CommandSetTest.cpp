@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ErrorOf.h"
 #include "SimFixture.h"
 #include "scpi/NumberFormat.h"
 #include "sim/Instrument.h"
@@ -74,14 +75,34 @@ TEST_F(CommandSet, RefusalsAreQueuedOrRaised) {
     }
     EXPECT_EQ(expected, errors());
     EXPECT_EQ("\"CH1_S11_1,S11,m,A,PORT 1\"", scpi("CALC:PAR:CAT?"));
-    try {
-        channel()->setNumberOfPoints(200000);
-        ADD_FAILURE() << "no error";
-    } catch (const std::string& text) {
-        EXPECT_NE(std::string::npos, text.find("Channel.setNumberOfPoints(200000)")) << text;
-        EXPECT_NE(std::string::npos, text.find("200000 points is outside 1 to 100001")) << text;
-    }
+    EXPECT_EQ(
+        "simulated analyzer: Channel.setNumberOfPoints(200000): Data out of range; 200000 "
+        "points is outside 1 to 100001",
+        testsupport::errorOf([&] { channel()->setNumberOfPoints(200000); }));
     EXPECT_EQ("", errors());
+    // A full queue keeps its oldest errors and tells of the overflow in its last place.
+    for (int i = 0; i < 150; ++i) {
+        scpi("BAD");
+    }
+    const std::string full = errors();
+    EXPECT_EQ(std::count(full.begin(), full.end(), '\n'), 100);
+    EXPECT_TRUE(full.starts_with("-113,") && full.ends_with("\n-350,\"Queue overflow\"\n"));
+}
+
+// A unit continues the header path of the one before it; when that finds nothing it is read
+// from the root; a leading colon or a common command leaves the path. Numbered nodes take a
+// suffix (1 when left out), optional nodes may be left out, and only the short and the long
+// form of a keyword match.
+TEST_F(CommandSet, HeadersFollowTheCompoundPathFormsAndSuffixes) {
+    EXPECT_EQ("7;1;7;1", scpi("sense:average:count 7;STAT ON;*CLS;COUN?;:SENS1:AVERAGE:STATE?;"
+                              "SENS:AVER:COUN?;:SENS:AVER?"));
+    EXPECT_EQ("ASC,0;NORM", scpi("FORM:BORD NORM;FORM ASC;FORM?;FORM:BORD?"));
+    scpi("SENS12:SWE:POIN?;:SOUR:POW9:LEV:IMM:AMPL -5;:SENS:AVERA:COUN 1;:FORM:BORD:NORM?");
+    EXPECT_EQ(
+        "-114,\"Header suffix out of range; no channel 12\"\n"
+        "-222,\"Data out of range; port 9\"\n-113,\"Undefined header\"\n"
+        "-113,\"Undefined header\"\n",
+        errors());
 }
 
 // Keywords match in short and long form, any case; port powers are coupled after a preset.
@@ -129,8 +150,9 @@ TEST_F(CommandSet, SegmentTableAndSweepStateFollowTheAnalyzer) {
     EXPECT_EQ("-221,\"Settings conflict; segment sweep with no segment on\"\n", errors());
 }
 
-// Every format and byte order against the ASCII reply is the pyvisa client's check.
-TEST_F(CommandSet, TraceDataAsComplexPairsAndByMeasurementNumber) {
+// Every format and byte order against the ASCII reply is the pyvisa client's check; the
+// measurements by number are read by every run over the LAN back end.
+TEST_F(CommandSet, TraceDataAsComplexPairs) {
     sweepTwoSegments();
     scpi("CALC:PAR:SEL \"ratio\"");
     const std::string asciiReply = scpi("CALC:DATA? FDATA");
@@ -151,13 +173,6 @@ TEST_F(CommandSet, TraceDataAsComplexPairsAndByMeasurementNumber) {
                                     complex[2 * i + 1] * complex[2 * i + 1]),
                     1e-4);
     }
-    // A numbered measurement reads without moving the selection; so does the automation.
-    EXPECT_EQ("\"2,3\"", scpi("SYST:MEAS:CAT?"));
-    EXPECT_EQ("\"ratio\";\"A/R1,1\"", scpi("SYST:MEAS2:NAME?;:CALC:MEAS2:PAR?"));
-    EXPECT_EQ(asciiReply, scpi("CALC:MEAS2:FORM MLOG;DATA? FDATA"));
-    EXPECT_EQ("\"mag\";3", scpi("CALC:PAR:SEL?;MNUM?"));
-    EXPECT_EQ(5u, read("ratio").size());
-    EXPECT_EQ("\"mag\"", scpi("CALC:PAR:SEL?"));
     scpi("CALC:DATA? XDATA");
     EXPECT_EQ("-224,\"Illegal parameter value; data XDATA, FDATA or SDATA expected\"\n", errors());
 }

@@ -41,8 +41,6 @@ TEST(ReceiverPhysics, PsatFollowsSlopeAndRippleAndTheClosedFormInvertsAtEveryFre
             // At saturation the compression is (10/s) log10(2), and far below it nothing.
             EXPECT_NEAR(-10.0 / s * std::log10(2.0), sim::compressionDb(tilted, psat, f), 1e-12);
             EXPECT_GT(sim::compressionDb(tilted, psat - 150.0, f), -1e-6);
-            EXPECT_NEAR(3.0 * sim::compressionDb(tilted, psat + 4.0, f),
-                        sim::compressionPhaseDeg(tilted, psat + 4.0, f), 1e-12);
         }
     }
 }

@@ -27,6 +27,10 @@ system_clock::time_point localTime(int year, int month, int day, int hour, int m
     return system_clock::from_time_t(std::mktime(&tm));
 }
 
+void dateFile(const std::filesystem::path& file, system_clock::time_point when) {
+    std::filesystem::last_write_time(file, std::chrono::file_clock::from_sys(when));
+}
+
 const std::vector<std::string> kReceivers = {"R1", "R2", "A", "B", "R1 LOW FREQUENCY EXTENSION"};
 
 }  // namespace
@@ -99,14 +103,6 @@ TEST(CatalogListing, ReadsTheFilesLineAndStopsAtAnOverlongLine) {
     EXPECT_EQ(state(std::string(149, 'x') + "\r\n03/09/2026 10:15 AM 5622 RcvrCharRef.dat\r\n"), 1);
     EXPECT_EQ(state(""), 0);
 }
-
-namespace {
-
-void dateFile(const std::filesystem::path& file, system_clock::time_point when) {
-    std::filesystem::last_write_time(file, std::chrono::file_clock::from_sys(when));
-}
-
-}  // namespace
 
 TEST(CatalogFlash, MillimetreWaveListsEachDataFileAndReadsDateAndSize) {
     storagetest::SimBench bench(std::string(storagetest::kMillimetreWave) + R"(, "stored": [

@@ -10,13 +10,8 @@ using storage::CatalogFindings;
 using storage::RcvrCharImage;
 using storagetest::SimBench;
 
-namespace {
-
-const std::string kPort2Test = storagetest::portFile(2, "RcvrCharTest.dat");
-
-}  // namespace
-
 TEST(EraseCal, MillimetreWaveDeletesTheFileAndPushesItsPort) {
+    const std::string kPort2Test = storagetest::portFile(2, "RcvrCharTest.dat");
     SimBench bench(std::string(storagetest::kMillimetreWave) +
                    R"(, "stored": [{"receiver": "B", "age_days": 1, "records": 2}])");
     ASSERT_TRUE(std::filesystem::exists(bench.local(kPort2Test)));

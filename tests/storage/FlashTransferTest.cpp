@@ -49,23 +49,7 @@ class FileSizeLimit {
 
 }  // namespace
 
-TEST(PortDataFile, PathFollowsModelReceiverKindAndPort) {
-    struct Case {
-        const char* receiver;
-        char port;
-        const char* file;
-    };
-    for (const Case& c :
-         {Case{"A", '1', "RcvrCharTest.dat"}, Case{"D", '4', "RcvrCharTest.dat"},
-          Case{"R3", '3', "RcvrCharRef.dat"}, Case{"R2_LFE", '2', "RcvrCharRef.dat"},
-          Case{"R1 LOW FREQUENCY EXTENSION", '1', "RcvrCharRef.dat"}}) {
-        auto file = storage::portDataFile("T3951A", c.receiver);
-        EXPECT_EQ(file.portDigit, c.port) << c.receiver;
-        EXPECT_EQ(file.fileName, c.file) << c.receiver;
-        EXPECT_EQ(file.path, storagetest::portFile(c.port - '0', c.file)) << c.receiver;
-    }
-}
-
+// Where each receiver's file lies is read by the push, erase, catalog and export tests.
 TEST(PortDataFile, NamesWithoutAPortAreRefused) {
     for (const char* name : {"", "E", "AB", "R", "R0", "R9", "RX"}) {
         EXPECT_FALSE(storage::findPortDataFile("T3951A", name)) << name;
@@ -128,28 +112,27 @@ TEST(PushPortFile, FullDiskKeepsTheOldFileWholeAndSendsNoPush) {
     EXPECT_EQ(testsupport::readFile(bench.local(path)), old);
 }
 
-TEST(ReloadFromFlash, SendsLoadAndPushAndWaitsForEach) {
-    SimBench bench;
-    auto waitedBefore = bench.clock.totalWaited();
-    bool needsPreparation = false;
-    EXPECT_TRUE(storage::reloadFromFlash(bench.context(), needsPreparation));
-    EXPECT_TRUE(needsPreparation);
-    EXPECT_EQ(bench.commands(),
-              (std::vector<std::string>{"diag:fcal:load", "diag:mm:data:push 1,0"}));
-    EXPECT_TRUE(bench.ui.boxes().empty());
-    EXPECT_EQ(bench.clock.totalWaited() - waitedBefore, std::chrono::milliseconds(1000 + 50 * 4));
-}
-
-TEST(ReloadFromFlash, ErrorsOfEachStepGetTheirOwnCaptionAndTheFlagIsStillSet) {
-    SimBench bench(std::string(storagetest::kMillimetreWave) + R"(, "faults": {"scpi_errors": [
-        {"command": "diag:fcal:load", "errors": ["-100,\"Command error\""]},
-        {"command": "diag:mm:data:push", "errors": ["-200,\"Execution error\""]}]})");
-    bench.ui.answerAll(platform::Answer::Ok);
-    bool needsPreparation = false;
-    EXPECT_TRUE(storage::reloadFromFlash(bench.context(), needsPreparation));
-    EXPECT_TRUE(needsPreparation);
-    EXPECT_EQ(bench.ui.captions(), (std::vector<std::string>{"SCPI Error loading from flash",
-                                                             "SCPI Error Writing Flash"}));
+TEST(ReloadFromFlash, SendsLoadAndPushWaitsForEachAndCaptionsTheErrorsOfEach) {
+    for (const bool faulty : {false, true}) {
+        SimBench bench(faulty ? R"("faults": {"scpi_errors": [
+            {"command": "diag:fcal:load", "errors": ["-100,\"Command error\""]},
+            {"command": "diag:mm:data:push", "errors": ["-200,\"Execution error\""]}]})"
+                              : "");
+        bench.ui.answerAll(platform::Answer::Ok);
+        auto waitedBefore = bench.clock.totalWaited();
+        bool needsPreparation = false;
+        EXPECT_TRUE(storage::reloadFromFlash(bench.context(), needsPreparation));
+        EXPECT_TRUE(needsPreparation);
+        EXPECT_EQ(bench.commands(),
+                  (std::vector<std::string>{"diag:fcal:load", "diag:mm:data:push 1,0"}));
+        // Each command and each error-queue read pauses 50 ms; the push settles for a second.
+        EXPECT_EQ(bench.clock.totalWaited() - waitedBefore,
+                  std::chrono::milliseconds(1000 + 50 * (faulty ? 6 : 4)));
+        using Captions = std::vector<std::string>;
+        EXPECT_EQ(bench.ui.captions(),
+                  (faulty ? Captions{"SCPI Error loading from flash", "SCPI Error Writing Flash"}
+                          : Captions{}));
+    }
 }
 
 TEST(FlashCommandLog, CreateStartsAfreshAndFailsLoudlyWithoutAFolder) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <iomanip>
 #include <sstream>
@@ -34,31 +33,22 @@ RcvrCharImage sampleImage() {
     return image;
 }
 
-std::string hex(const std::string& bytes, std::size_t from, std::size_t count) {
-    std::string out;
-    char buffer[4];
-    for (std::size_t i = from; i < from + count; ++i) {
-        std::snprintf(buffer, sizeof buffer, "%02X", static_cast<unsigned char>(bytes[i]));
-        out += (out.empty() ? "" : " ") + std::string(buffer);
-    }
-    return out;
-}
-
 }  // namespace
 
 TEST(RcvrCharImageLayout, LittleEndianWordsLowWordFirstAndRecordsOf56Bytes) {
     // Format 1; 70000 = 0x00011170 records, low word first; 4 levels; a one-character name:
     // the character, then a zero byte; the floats 25.0, 1.0 and 30.0.
-    EXPECT_EQ(hex(RcvrCharImage::withHeader("A", 70000, 1.0f, 30.0f).bytes(), 0, 22),
-              "01 00 70 11 01 00 04 00 41 00 00 00 C8 41 00 00 80 3F 00 00 F0 41");
+    EXPECT_EQ(
+        RcvrCharImage::withHeader("A", 70000, 1.0f, 30.0f).bytes(),
+        std::string("\x01\0\x70\x11\x01\0\x04\0\x41\0\0\0\xC8\x41\0\0\x80\x3F\0\0\xF0\x41", 22));
     auto image = sampleImage();
     std::string bytes = image.bytes();
     ASSERT_EQ(bytes.size(), 22u + 56u * 2u);
-    EXPECT_EQ(hex(bytes, 8, 2), "52 31");  // "R1", first character in the low byte
+    EXPECT_EQ(bytes.substr(8, 2), "R1");  // first character in the low byte
     // 10 MHz as a double: 0x416312D000000000, low word first.
-    EXPECT_EQ(hex(bytes, 22, 8), "00 00 00 00 D0 12 63 41");
+    EXPECT_EQ(bytes.substr(22, 8), std::string("\0\0\0\0\xD0\x12\x63\x41", 8));
     // The measured record's first float, -10.5 = 0xC1280000.
-    EXPECT_EQ(hex(bytes, 22 + 56 + 8, 4), "00 00 28 C1");
+    EXPECT_EQ(bytes.substr(22 + 56 + 8, 4), std::string("\0\0\x28\xC1", 4));
     // An odd trailing byte is no word.
     EXPECT_EQ(RcvrCharImage::fromBytes(bytes + "x"), image);
 }
