@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,9 +24,6 @@ class WholeFile {
     WholeFile& operator=(const WholeFile&) = delete;
 
     void write(std::string_view bytes);
-    // The pieces in order after what is written so far, each by a thread of its own: tens of
-    // megabytes go into the page cache on every core.
-    void writePieces(std::span<const std::string_view> pieces);
     // Flushes, syncs and closes the partial file, then renames it over the target.
     void commit();
 
@@ -35,7 +31,6 @@ class WholeFile {
 
   private:
     [[noreturn]] void fail(const std::string& reason);
-    void startWriteback();
 
     struct Closer {
         void operator()(std::FILE* file) const { std::fclose(file); }

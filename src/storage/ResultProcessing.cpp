@@ -5,14 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <span>
 #include <sstream>
-#include <string_view>
-#include <thread>
 #include <vector>
 
 #include "engine/CompressionData.h"
@@ -54,17 +50,10 @@ class RawResultWriter {
     bool on() const { return m_file != nullptr || !m_error.empty(); }
     void text(std::string_view text) { m_text += text; }
     void number(double value, int digits) { platform::appendGeneral(m_text, value, digits); }
-    // What is pending, then the blocks straight to the file, each by a thread of its own.
-    void blocks(std::span<const std::string_view> blocks) {
+    // What is pending, then `block` straight to the file.
+    void block(std::string_view block) {
         flush();
-        if (m_file) {
-            try {
-                m_file->writePieces(blocks);
-            } catch (...) {
-                m_error = platform::currentErrorText();
-                m_file.reset();
-            }
-        }
+        write(block);
     }
     // Writes the rest and puts the file in place; returns why it could not be, or empty.
     std::string finish() {
@@ -339,34 +328,15 @@ Judgement buildImage(MeasuredResults& store, const std::string& name, bool mmwav
                    blocks[k]);
     });
 
-    std::vector<std::string_view> rawBlocks;
-    for (const JudgedBlock& block : blocks) {
-        rawBlocks.emplace_back(block.raw);
-    }
-    raw.blocks(rawBlocks);
-    std::exception_ptr finishFailed;
-    {
-        // The raw file goes to the disk while the image takes its records.
-        const std::jthread finishing([&] {
-            try {
-                result.rawFileError = raw.finish();
-            } catch (...) {
-                finishFailed = std::current_exception();
-            }
-        });
-        for (std::size_t k = 0; k < blocks.size(); ++k) {
-            for (std::size_t i = starts[k]; i < starts[k + 1]; ++i) {
-                result.image.appendRecord(frequencies[i], blocks[k].points[i - starts[k]]);
-            }
-            result.passed = result.passed && blocks[k].passed;
-            result.failed.insert(result.failed.end(), blocks[k].failed.begin(),
-                                 blocks[k].failed.end());
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+        for (std::size_t i = starts[k]; i < starts[k + 1]; ++i) {
+            result.image.appendRecord(frequencies[i], blocks[k].points[i - starts[k]]);
         }
+        result.passed = result.passed && blocks[k].passed;
+        result.failed.insert(result.failed.end(), blocks[k].failed.begin(), blocks[k].failed.end());
+        raw.block(blocks[k].raw);
+        blocks[k] = {};
     }
-    if (finishFailed) {
-        std::rethrow_exception(finishFailed);
-    }
-    blocks.clear();
     if (end < frequencies.size()) {
         // The header must not announce records the image lacks.
         result.image.setAnnouncedRecords(static_cast<std::uint32_t>(result.image.recordsPresent()));
@@ -375,6 +345,7 @@ Judgement buildImage(MeasuredResults& store, const std::string& name, bool mmwav
     if (!result.failed.empty()) {
         result.firstFailedFrequency = result.failed.front().frequency;
     }
+    result.rawFileError = raw.finish();
     return result;
 }
 

@@ -1,9 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
-#include <string_view>
-#include <vector>
 
 #include "ErrorOf.h"
 #include "TempDir.h"
@@ -64,38 +59,4 @@ TEST(WholeFile, ReplacesOnlyOnCommitAndAFailureLeavesTheEarlierFile) {
     EXPECT_NE(
         errorOf([&] { platform::writeWholeFile(under, "x", "x.txt"); }).find("Not a directory"),
         std::string::npos);
-}
-
-TEST(WholeFile, PiecesWrittenAtOnceLandInOrderAndAFailedOneLeavesTheEarlierFile) {
-    testsupport::TempDir dir;
-    const auto target = dir / "raw.txt";
-    const std::string large(3 << 20, 'L');  // large enough to start its writeback early
-    {
-        WholeFile file(target, "the test file raw.txt");
-        file.write("head|");
-        const std::vector<std::string_view> pieces = {"first|", "", large, "|last"};
-        file.writePieces(pieces);
-        file.write("|tail");
-        file.commit();
-    }
-    EXPECT_EQ(readFile(target), "head|first|" + large + "|last|tail");
-
-    // A file size limit stops the large piece part way.
-    rlimit before{};
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = before;
-    limited.rlim_cur = 1 << 20;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-    const std::string error = errorOf([&] {
-        WholeFile file(target, "the test file raw.txt");
-        const std::vector<std::string_view> pieces = {"small|", large};
-        file.writePieces(pieces);
-    });
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, handler);
-    EXPECT_EQ(error, "Cannot write the test file raw.txt (" + target.string() +
-                         "): File too large; any earlier file of that name is left as it was");
-    EXPECT_EQ(readFile(target).size(), large.size() + 21);
-    EXPECT_FALSE(std::filesystem::exists(WholeFile::partialPath(target)));
 }
