@@ -324,9 +324,8 @@ long Instrument::readTrace(int id, int location, int formatCode, long& points,
     const std::size_t n = std::min(
         {m->mag.size(), destination.size(), static_cast<std::size_t>(std::max(points, 0L))});
     const bool divided = m->divide && m->memMag.size() == m->mag.size();
-    // One loop per format, computing only what it needs: a trace of 100,001 points is read
-    // often and whole.
-    // The division is decided once, outside the loop, so that the loop vectorizes.
+    // One loop per format, computing only what it needs, with the division decided outside it
+    // so that it vectorizes: a trace of 100,001 points is read often and whole.
     const auto fill = [&](auto valueOf) {
         const float* mag = m->mag.data();
         const float* phase = m->phase.data();

@@ -3,6 +3,11 @@
 namespace sim {
 
 void Transcript::record(char kind, std::string_view text) {
+    std::lock_guard lock(m_mutex);
+    // A served instrument with no trace file records nothing: no line is made for each message.
+    if (!m_keep && !m_file.is_open()) {
+        return;
+    }
     std::string line;
     line += kind;
     line += ' ';
@@ -12,7 +17,6 @@ void Transcript::record(char kind, std::string_view text) {
     } else {
         line += text;
     }
-    std::lock_guard lock(m_mutex);
     if (m_file.is_open()) {
         m_file << line << '\n';
         m_file.flush();
