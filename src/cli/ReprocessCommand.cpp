@@ -105,14 +105,22 @@ int reprocess(const ReprocessOptions& options) {
     engine::CCompressionData store(ui);
     store.loadTestParameters(config, setup.firstBand);
     store.setPowerLevels(*setup.ladder);
-    engine::readAllMeasuredData(store, options.csv);
     store.setNarrowbandLoss(static_cast<float>(options.nbLoss));
     store.setNarrowbandAtten(options.nbAtten);
 
     const std::string shortName = storage::shortReceiverName(options.receiver);
     const std::filesystem::path out = std::filesystem::absolute(options.out).lexically_normal();
-    const auto judgement = storage::judgeResults(store, shortName, options.mmwave,
-                                                 out / ("rcvrCharRaw_" + shortName + ".txt"), ui);
+    const std::filesystem::path rawFile = out / ("rcvrCharRaw_" + shortName + ".txt");
+    // A file as a run writes it is judged while it is read; any other is read whole first, which
+    // names what is wrong with it.
+    auto judged = engine::judgeAllMeasuredData(store, options.csv, options.mmwave, true);
+    if (!judged) {
+        engine::readAllMeasuredData(store, options.csv);
+    }
+    const auto judgement =
+        judged ? storage::judgeResults(store, shortName, options.mmwave, rawFile, ui,
+                                       std::move(*judged))
+               : storage::judgeResults(store, shortName, options.mmwave, rawFile, ui);
     std::vector<std::filesystem::path> written;
     if (judgement.accepted) {
         const std::string name = "RcvrChar_" + shortName + ".dat";

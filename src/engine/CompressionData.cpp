@@ -42,6 +42,7 @@ void CCompressionData::putTrace(const std::string& type, std::span<const float> 
 void CCompressionData::clearMeasurements() {
     m_allFinite = false;
     m_fullColumns = 0;
+    m_firstColumn = 0;
     m_testMag.clear();
     m_ratioMag.clear();
     m_phase.clear();
@@ -52,6 +53,7 @@ void CCompressionData::setMeasurements(Table testMag, Table ratioMag, Table phas
     m_ratioMag = std::move(ratioMag);
     m_phase = std::move(phase);
     m_allFinite = allFinite;
+    m_firstColumn = 0;
     m_fullColumns = std::numeric_limits<std::size_t>::max();
     for (const Table* table : {&m_testMag, &m_ratioMag, &m_phase}) {
         m_fullColumns = table->empty() ? 0 : m_fullColumns;
@@ -59,6 +61,12 @@ void CCompressionData::setMeasurements(Table testMag, Table ratioMag, Table phas
             m_fullColumns = std::min(m_fullColumns, level.size());
         }
     }
+}
+
+void CCompressionData::setWindow(std::size_t first, std::size_t columns, bool allFinite) {
+    m_firstColumn = first;
+    m_fullColumns = columns;
+    m_allFinite = allFinite;
 }
 
 void CCompressionData::setLimits(const Limits& limits) {
@@ -91,7 +99,7 @@ bool CCompressionData::readingsFinite(int f) const {
     if (m_allFinite) {
         return true;
     }
-    const auto column = static_cast<std::size_t>(f);
+    const auto column = static_cast<std::size_t>(f) - m_firstColumn;
     for (const Table* table : {&m_testMag, &m_ratioMag, &m_phase}) {
         for (const auto& level : *table) {
             if (column < level.size() && !std::isfinite(level[column])) {
@@ -182,11 +190,12 @@ bool CCompressionData::search(float level, float tolerance, int f, bool first, i
             found.value = value;
             found.phase = level >= 0 ? wrapPhase(phases[level][column]) : 0;
         }
-    } out{m_phase, static_cast<std::size_t>(f), found, startIndex, startIndex, found.power};
+    } out{m_phase,    static_cast<std::size_t>(f) - m_firstColumn, found, startIndex, startIndex,
+          found.power};
     stop = false;
 
     // Levels whose rows do not reach this frequency cannot be read; they count as absent.
-    const std::size_t column = static_cast<std::size_t>(f);
+    const std::size_t column = static_cast<std::size_t>(f) - m_firstColumn;
     const int N = getPowerCount();
     int rows = static_cast<int>(std::min({m_ratioMag.size(), m_testMag.size(), m_phase.size()}));
     rows = std::min(rows, N);

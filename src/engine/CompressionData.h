@@ -36,6 +36,9 @@ class CCompressionData final : public storage::MeasuredResults {
     // Replaces every trace at once, one row of each table per power level; allFinite when the
     // caller knows every reading is a finite number.
     void setMeasurements(Table testMag, Table ratioMag, Table phase, bool allFinite = false);
+    // Makes the tables a window onto the plan's frequencies [first, first + columns): their
+    // column 0 is frequency `first`. A file judged a window at a time never holds it all.
+    void setWindow(std::size_t first, std::size_t columns, bool allFinite);
 
     void setNarrowbandLoss(float loss) { m_narrowbandLoss = loss; }
     float getNarrowbandLoss() const override { return m_narrowbandLoss; }
@@ -122,6 +125,7 @@ class CCompressionData final : public storage::MeasuredResults {
     // What setMeasurements learnt: every level of every table holds this many columns, and
     // whether all readings are finite. Filing traces one by one forgets it.
     std::size_t m_fullColumns = 0;
+    std::size_t m_firstColumn = 0;
     bool m_allFinite = false;
     std::vector<double> m_bandPoints;
     std::vector<double> m_bandIfbws;

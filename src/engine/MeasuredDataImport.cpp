@@ -204,6 +204,10 @@ std::vector<Part> cutParts(std::string_view body, unsigned count) {
     return parts;
 }
 
+// A part for each core, none smaller; streamed a chunk at a time.
+constexpr std::size_t kLeastBytesPerPart = std::size_t{4} << 20;
+constexpr std::size_t kChunkBytes = std::size_t{256} << 10;
+
 }  // namespace
 
 std::string measuredDataHeaderFault(std::string_view header, const std::vector<double>& ladder) {
@@ -224,9 +228,18 @@ std::string measuredDataHeaderFault(std::string_view header, const std::vector<d
     return "";
 }
 
+std::optional<std::vector<storage::JudgedBlock>> judgeAllMeasuredData(
+    const CCompressionData& store, const std::filesystem::path& file, bool mmwave, bool rawOn) {
+    std::error_code unknownSize;
+    const auto size = std::filesystem::file_size(file, unknownSize);
+    if (unknownSize) {
+        return std::nullopt;
+    }
+    return judgeWhileStreaming(store, file, storage::recordsEnd(store, mmwave), rawOn,
+                               platform::partsFor(size, kLeastBytesPerPart), kChunkBytes);
+}
+
 void readAllMeasuredData(CCompressionData& store, const std::filesystem::path& file) {
-    constexpr std::size_t kLeastBytesPerPart = std::size_t{4} << 20;
-    constexpr std::size_t kChunkBytes = std::size_t{256} << 10;
     // Streamed, a file is never held whole; anything unusual in it is read again whole by the
     // careful reader below, which names the fault.
     std::error_code unknownSize;

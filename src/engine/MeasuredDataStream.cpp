@@ -9,8 +9,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "platform/CellFloat.h"
 #include "platform/NumberText.h"
@@ -60,11 +62,15 @@ long readAt(int fd, char* into, std::size_t size, std::uint64_t offset) {
     return static_cast<long>(got);
 }
 
-// The readings' destinations in the order of a line's cells: test, ratio and phase of each
-// level.
+// Where a part's readings go, in the order of a line's cells (test, ratio and phase of each
+// level): columns that hold `capacity` rows from row `base` on. Once full they are handed to
+// `filled` and take the rows after; the whole tables are never full.
 struct Columns {
     const std::vector<double>& frequencies;
     std::vector<float*> cells;
+    std::size_t base = 0;
+    std::size_t capacity = std::numeric_limits<std::size_t>::max();
+    std::function<void(std::size_t first, std::size_t rows)> filled;
 };
 
 // One byte range of the body: whole lines from `begin` to before `end`.
@@ -102,9 +108,9 @@ std::size_t rowOfFrequency(const std::vector<double>& frequencies, const char* l
 
 // Reads the whole lines in [at, end), end just past a line feed. False at anything that is
 // not a plain row or an empty line.
-bool readLines(const Columns& columns, Part& part, bool& started, const char* at,
-               const char* const end) {
+bool readLines(Columns& columns, Part& part, bool& started, const char* at, const char* const end) {
     const std::size_t cells = columns.cells.size();
+    float* const* const destinations = columns.cells.data();
     const std::size_t n = columns.frequencies.size();
     std::size_t row = part.firstRow + part.rows;
     while (at != end) {
@@ -119,6 +125,7 @@ bool readLines(const Columns& columns, Part& part, bool& started, const char* at
                                    static_cast<const char*>(std::memchr(at, '\n', end - at)));
             }
             row = part.firstRow;
+            columns.base = columns.filled ? row : 0;
             started = true;
         }
         if (row >= n) {
@@ -131,6 +138,7 @@ bool readLines(const Columns& columns, Part& part, bool& started, const char* at
             return false;
         }
         at += planSize;
+        const std::size_t slot = row - columns.base;
         for (std::size_t c = 0; c < cells; ++c) {
             if (*at != ',') {
                 return false;
@@ -148,7 +156,7 @@ bool readLines(const Columns& columns, Part& part, bool& started, const char* at
                 next = read.ptr;
                 part.allFinite = part.allFinite && std::isfinite(value);
             }
-            columns.cells[c][row] = value;
+            destinations[c][slot] = value;
             at = next;
         }
         at += *at == '\r' ? 1 : 0;
@@ -158,13 +166,17 @@ bool readLines(const Columns& columns, Part& part, bool& started, const char* at
         ++at;
         ++row;
         ++part.rows;
+        if (slot + 1 == columns.capacity) {
+            columns.filled(columns.base, columns.capacity);
+            columns.base = row;
+        }
     }
     return true;
 }
 
 // Streams the part's lines through a buffer of chunkBytes, a partial line carried over to the
 // next read. A missing line feed at the end of the file is supplied.
-void readPart(int fd, const Columns& columns, Part& part, std::size_t chunkBytes) {
+void readPart(int fd, Columns& columns, Part& part, std::size_t chunkBytes) {
     const auto buffer = std::make_unique<char[]>(chunkBytes + kSlack);
     char* const start = buffer.get();
     std::size_t carried = 0;
@@ -190,6 +202,10 @@ void readPart(int fd, const Columns& columns, Part& part, std::size_t chunkBytes
                 start[filled++] = '\n';
             }
             part.ok = readLines(columns, part, started, start, start + filled);
+            const std::size_t held = part.firstRow + part.rows - columns.base;
+            if (part.ok && columns.filled && started && held > 0) {
+                columns.filled(columns.base, held);
+            }
             return;
         }
         const auto* lastFeed = static_cast<const char*>(::memrchr(start, '\n', filled));
@@ -209,33 +225,30 @@ std::uint64_t lineStartFrom(int fd, std::uint64_t offset) {
     return feed == nullptr ? kToTheEnd : offset + (feed - look);
 }
 
-}  // namespace
-
-bool streamAllMeasuredData(CCompressionData& store, const std::filesystem::path& file,
-                           unsigned partCount, std::size_t chunkBytes) {
-    const Descriptor fd(file);
+// The body of an open file cut into parts of about equal size, each from the start of a line;
+// empty when the file is not a regular file whose header names the ladder's levels.
+std::vector<Part> cutBody(int fd, const std::vector<double>& ladder, unsigned partCount,
+                          std::size_t chunkBytes) {
     struct stat status {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return false;
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return {};
     }
     const auto fileSize = static_cast<std::uint64_t>(status.st_size);
     const auto head = std::make_unique<char[]>(chunkBytes);
-    const long headSize = readAt(fd.get(), head.get(), chunkBytes, 0);
+    const long headSize = readAt(fd, head.get(), chunkBytes, 0);
     const auto* headEnd =
         headSize > 0 ? static_cast<const char*>(std::memchr(head.get(), '\n', headSize)) : nullptr;
     if (headEnd == nullptr) {
-        return false;
+        return {};
     }
     std::string_view header(head.get(), headEnd);
     if (!header.empty() && header.back() == '\r') {
         header.remove_suffix(1);
     }
-    const auto& ladder = store.getPowerLevels();
     if (!measuredDataHeaderFault(header, ladder).empty()) {
-        return false;
+        return {};
     }
 
-    // Parts of about equal size, each from the start of a line.
     const std::uint64_t bodyStart = static_cast<std::uint64_t>(headEnd + 1 - head.get());
     const std::uint64_t bodySize = fileSize > bodyStart ? fileSize - bodyStart : 0;
     partCount = std::max(1u, partCount);
@@ -244,11 +257,83 @@ bool streamAllMeasuredData(CCompressionData& store, const std::filesystem::path&
     parts[0].rowKnown = true;
     for (unsigned k = 1; k < partCount; ++k) {
         const std::uint64_t nominal = bodyStart + bodySize / partCount * k;
-        parts[k].begin = std::clamp(lineStartFrom(fd.get(), nominal), parts[k - 1].begin, fileSize);
+        parts[k].begin = std::clamp(lineStartFrom(fd, nominal), parts[k - 1].begin, fileSize);
         parts[k - 1].end = parts[k].begin;
     }
     parts.back().end = kToTheEnd;
+    return parts;
+}
 
+// Whether the parts read every row of the plan, each going on where the one before stopped.
+bool allRowsRead(const std::vector<Part>& parts, std::size_t n) {
+    std::size_t rows = 0;
+    for (const Part& part : parts) {
+        if (!part.ok || (part.rows > 0 && part.firstRow != rows)) {
+            return false;
+        }
+        rows += part.rows;
+    }
+    return rows == n;
+}
+
+// One part's readings a window of rows at a time, each judged as soon as it is full.
+class WindowJudge {
+  public:
+    static constexpr std::size_t kRows = 512;
+
+    WindowJudge(const CCompressionData& store, std::size_t end, bool rawOn,
+                std::size_t rowsExpected)
+        : m_window(store), m_end(end), m_rawOn(rawOn), m_rowsExpected(rowsExpected) {}
+
+    // Columns for the part's readings; the window's tables stay where they are from one window
+    // to the next.
+    Columns columns(const Part& part) {
+        const std::size_t levels = m_window.getPowerLevels().size();
+        CCompressionData::Table test(levels), ratio(levels), phase(levels);
+        Columns columns{m_window.getFrequencies(), {}, 0, kRows, {}};
+        for (std::size_t i = 0; i < levels; ++i) {
+            for (auto* table : {&test, &ratio, &phase}) {
+                (*table)[i].resize(kRows);
+            }
+            columns.cells.insert(columns.cells.end(),
+                                 {test[i].data(), ratio[i].data(), phase[i].data()});
+        }
+        m_window.setMeasurements(std::move(test), std::move(ratio), std::move(phase));
+        columns.filled = [this, &part](std::size_t first, std::size_t rows) {
+            judge(part, first, rows);
+        };
+        return columns;
+    }
+
+    std::optional<storage::JudgedBlock>& block() { return m_block; }
+
+  private:
+    void judge(const Part& part, std::size_t first, std::size_t rows) {
+        if (!m_block) {
+            m_block.emplace(first, m_rowsExpected, m_rawOn, first == 0);
+        }
+        m_window.setWindow(first, rows, part.allFinite);
+        storage::judgeFrequencies(m_window, std::min(first + rows, m_end), *m_block);
+    }
+
+    CCompressionData m_window;
+    std::size_t m_end;
+    bool m_rawOn;
+    std::size_t m_rowsExpected;
+    std::optional<storage::JudgedBlock> m_block;
+};
+
+}  // namespace
+
+bool streamAllMeasuredData(CCompressionData& store, const std::filesystem::path& file,
+                           unsigned partCount, std::size_t chunkBytes) {
+    const Descriptor fd(file);
+    const auto& ladder = store.getPowerLevels();
+    std::vector<Part> parts = cutBody(fd.get(), ladder, partCount, chunkBytes);
+    if (parts.empty()) {
+        return false;
+    }
+    partCount = static_cast<unsigned>(parts.size());
     const std::size_t levels = ladder.size();
     const std::size_t n = store.getFrequencies().size();
     // All readings in one mapping, the pages of each array supplied in one call rather than one
@@ -263,7 +348,7 @@ bool streamAllMeasuredData(CCompressionData& store, const std::filesystem::path&
             table->emplace_back(bulk);
         }
     }
-    Columns columns{store.getFrequencies(), {}};
+    Columns columns{store.getFrequencies(), {}, 0, std::numeric_limits<std::size_t>::max(), {}};
     platform::runParts(partCount, [&](unsigned k) {
         for (std::size_t i = k; i < levels; i += partCount) {
             for (auto* table : {&test, &ratio, &phase}) {
@@ -278,24 +363,47 @@ bool streamAllMeasuredData(CCompressionData& store, const std::filesystem::path&
         columns.cells.insert(columns.cells.end(),
                              {test[i].data(), ratio[i].data(), phase[i].data()});
     }
-    platform::runParts(partCount,
-                       [&](unsigned k) { readPart(fd.get(), columns, parts[k], chunkBytes); });
+    platform::runParts(partCount, [&](unsigned k) {
+        Columns own = columns;
+        readPart(fd.get(), own, parts[k], chunkBytes);
+    });
 
-    // Each part must go on where the one before it stopped, and all must reach the plan's end.
-    std::size_t rows = 0;
+    if (!allRowsRead(parts, n)) {
+        return false;
+    }
     bool allFinite = true;
     for (const Part& part : parts) {
         allFinite = allFinite && part.allFinite;
-        if (!part.ok || (part.rows > 0 && part.firstRow != rows)) {
-            return false;
-        }
-        rows += part.rows;
-    }
-    if (rows != n) {
-        return false;
     }
     store.setMeasurements(std::move(test), std::move(ratio), std::move(phase), allFinite);
     return true;
+}
+
+std::optional<std::vector<storage::JudgedBlock>> judgeWhileStreaming(
+    const CCompressionData& store, const std::filesystem::path& file, std::size_t end, bool rawOn,
+    unsigned partCount, std::size_t chunkBytes) {
+    const Descriptor fd(file);
+    std::vector<Part> parts = cutBody(fd.get(), store.getPowerLevels(), partCount, chunkBytes);
+    if (parts.empty()) {
+        return std::nullopt;
+    }
+    const std::size_t n = store.getFrequencies().size();
+    std::vector<std::optional<WindowJudge>> judges(parts.size());
+    platform::runParts(static_cast<unsigned>(parts.size()), [&](unsigned k) {
+        judges[k].emplace(store, end, rawOn, n / parts.size() + WindowJudge::kRows);
+        Columns columns = judges[k]->columns(parts[k]);
+        readPart(fd.get(), columns, parts[k], chunkBytes);
+    });
+    if (!allRowsRead(parts, n)) {
+        return std::nullopt;
+    }
+    std::vector<storage::JudgedBlock> blocks;
+    for (auto& judge : judges) {
+        if (judge->block() && !judge->block()->points.empty()) {
+            blocks.push_back(std::move(*judge->block()));
+        }
+    }
+    return blocks;
 }
 
 }  // namespace engine

@@ -5,11 +5,13 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/CompressionData.h"
+#include "storage/FrequencyJudging.h"
 
 namespace engine {
 
@@ -19,6 +21,14 @@ namespace engine {
 // can say what is wrong. Lines longer than chunkBytes also return false.
 bool streamAllMeasuredData(CCompressionData& store, const std::filesystem::path& file,
                            unsigned parts, std::size_t chunkBytes);
+
+// Reads the file as streamAllMeasuredData does and judges each frequency of the store's plan as
+// soon as its line is read, holding only a few hundred lines' readings at a time: blocks of the
+// frequencies before `end`, in order, for storage::judgeResults. Empty when streamAllMeasuredData
+// would return false.
+std::optional<std::vector<storage::JudgedBlock>> judgeWhileStreaming(
+    const CCompressionData& store, const std::filesystem::path& file, std::size_t end, bool rawOn,
+    unsigned parts, std::size_t chunkBytes);
 
 // Why a header line does not name the ladder's levels, as the error text after "line 1: ";
 // empty when it does.

@@ -19,15 +19,13 @@
 #include "platform/WholeFile.h"
 #include "storage/FileFailures.h"
 #include "storage/FlashTransfer.h"
+#include "storage/FrequencyJudging.h"
 #include "storage/ReceiverNames.h"
 #include "storage/StoredBackups.h"
 
 namespace storage {
 
 namespace {
-
-constexpr std::array<float, kCompressionLevels> kLevels = {0.05f, 0.1f, 0.2f, 0.5f};
-constexpr std::array<float, kCompressionLevels> kTolerances = {0.006f, 0.008f, 0.01f, 0.01f};
 
 // The raw result text, buffered and written in blocks to a file that replaces the earlier one
 // only when complete. A failure stops the writing and is kept for finish().
@@ -89,117 +87,6 @@ class RawResultWriter {
     std::string m_text;
 };
 
-CompressionPoint searchOutputs(const MeasuredResults& store) {
-    return {store.compressionPower(), store.compressionValue(), store.compressionPhase()};
-}
-
-// Settles the four levels at frequency index f; returns the index of the last level reached.
-int settleLevels(MeasuredResults& store, int f, bool rawOn, RecordPoints& points) {
-    int startIndex = -1;
-    for (std::size_t k = 0; k < kCompressionLevels; ++k) {
-        bool stop = false;
-        if (k > 0) {
-            ++startIndex;
-        }
-        const bool reached =
-            store.findCompressionPoint(kLevels[k], kTolerances[k], f, k == 0, startIndex, stop);
-        const CompressionPoint reported = searchOutputs(store);
-        if (reached) {
-            for (std::size_t j = k; j < (stop ? kCompressionLevels : k + 1); ++j) {
-                points[j] = reported;
-            }
-            if (stop) {
-                return static_cast<int>(k);
-            }
-            continue;
-        }
-        if (k == 0) {
-            points.fill({reported.power, 0, 0});
-            store.setCompressionValue(0);
-            store.setCompressionPhase(0);
-            return 0;
-        }
-        const CompressionPoint& below = points[k - 1];
-        const float powerRise = reported.power - below.power;
-        const float valueDrop = reported.value - below.value;
-        int last;
-        CompressionPoint settled;
-        if (valueDrop < -0.01 && powerRise >= 0.5 * store.getCalPowDelta()) {
-            settled = reported;
-            last = static_cast<int>(k);
-        } else {
-            settled = below;
-            last = static_cast<int>(k) - 1;
-            if (rawOn) {
-                store.setCompressionPoint(below.power, below.value, below.phase);
-            }
-        }
-        for (std::size_t j = k; j < kCompressionLevels; ++j) {
-            points[j] = settled;
-        }
-        return last;
-    }
-    return static_cast<int>(kCompressionLevels) - 1;
-}
-
-// Room for one raw line: its frequency, twelve floats and their punctuation, each number
-// written with the room its writer asks for.
-constexpr std::size_t kRawLineRoom = 12 * 3 + 13 * platform::kNumberRoom;
-
-// Writes the line at `out`; returns its end.
-char* writeRawLine(char* out, double frequency, const RecordPoints& points) {
-    *out++ = '\n';
-    out = platform::writeGeneral(out, frequency, 15);
-    for (const auto& point : points) {
-        std::memcpy(out, ", (", 3);
-        out = platform::writeFloat8(out + 3, point.power);
-        *out++ = ',';
-        out = platform::writeFloat8(out, point.value);
-        *out++ = ',';
-        out = platform::writeFloat8(out, point.phase);
-        *out++ = ')';
-    }
-    return out;
-}
-
-// Raw result text of a block of frequencies, in memory of its own.
-using RawText = std::basic_string<char, std::char_traits<char>, platform::BulkAllocator<char>>;
-
-void appendRawLine(RawText& raw, double frequency, const RecordPoints& points) {
-    char line[kRawLineRoom];
-    raw.append(line, writeRawLine(line, frequency, points));
-}
-
-// Counts the pairs of consecutive reached levels that fail the bad-connection criteria and
-// adds the criteria they failed to `failed`.
-int failingPairs(const RecordPoints& points, int last, float minCompStepRatio, unsigned& failed) {
-    int failures = 0;
-    for (int m = 0; m < last; ++m) {
-        const CompressionPoint& lower = points[m];
-        const CompressionPoint& upper = points[m + 1];
-        const bool compressionGrows = lower.value - upper.value > 0.01;
-        const bool powerRises = upper.power - lower.power > 0.01;
-        const bool notTooDeep =
-            std::fabs(lower.value) < kLevels[m] + minCompStepRatio * (kLevels[m + 1] - kLevels[m]);
-        if (!(compressionGrows && powerRises && notTooDeep)) {
-            ++failures;
-            failed |= (compressionGrows ? 0u : platform::CompressionNotGrowing) |
-                      (powerRises ? 0u : platform::PowerNotRising) |
-                      (notTooDeep ? 0u : platform::CompressionTooDeep);
-        }
-    }
-    return failures;
-}
-
-platform::BadDataFrequency failedFrequency(double frequency, const RecordPoints& points, int last,
-                                           unsigned failed) {
-    platform::BadDataFrequency entry{.frequency = frequency, .failed = failed, .reached = last + 1};
-    for (std::size_t k = 0; k < kCompressionLevels; ++k) {
-        entry.points[k] = {points[k].power, points[k].value};
-    }
-    return entry;
-}
-
 std::string defaultedWarning(const std::string& name) {
     return "The characterization for receiver " + name +
            " has been defaulted. This will create \npoor receiver measurements at higher input "
@@ -218,65 +105,37 @@ std::string rawResultFileName(const std::string& receiver) {
 
 namespace {
 
-// Frequencies [first, end) judged: their records' points and raw result lines, both in one
-// mapping of the block's own: megabytes of them would otherwise cost a page fault each 4 KB.
-struct JudgedBlock {
-    std::vector<RecordPoints, platform::BulkAllocator<RecordPoints>> points;
-    RawText raw;
-    std::vector<platform::BadDataFrequency> failed;
-    bool passed = true;
-};
-
-// A frequency above the measured range repeats the record before it; the first of a block
-// repeats `previous`.
-void judgeBlock(MeasuredResults& search, std::size_t first, std::size_t end, bool rawOn,
-                RecordPoints previous, JudgedBlock& block) {
-    constexpr std::size_t kUsualRawLine = 180;
-    const auto& frequencies = search.getFrequencies();
-    const double maxMeasured = search.getMaxMeasuredFrequency();
-    const float ratio = search.getMinCompStepRatio();
-    const std::size_t rawRoom = rawOn ? (end - first) * kUsualRawLine : 0;
-    const platform::BulkAllocator<char> bulk(std::make_shared<platform::BulkMemory>(
-        (end - first) * sizeof(RecordPoints) + rawRoom + 2 * platform::BulkMemory::kAlignment));
-    block.points = decltype(block.points)(end - first, RecordPoints{}, bulk);
-    block.raw = RawText(bulk);
-    block.raw.reserve(rawRoom);
-    for (std::size_t i = first; i < end; ++i) {
-        const double frequency = frequencies[i];
-        RecordPoints points{};
-        if (frequency + 0.1 > maxMeasured) {
-            points = previous;
-            if (rawOn) {
-                appendRawLine(block.raw, frequency, points);
-            }
-        } else {
-            const int last = settleLevels(search, static_cast<int>(i), rawOn, points);
-            if (rawOn) {
-                appendRawLine(block.raw, frequency, points);
-            }
-            // A reading that is not a number (a failed trace read) can never pass.
-            unsigned failed = 0;
-            const bool finite = search.readingsFinite(static_cast<int>(i));
-            const int failures = failingPairs(points, last, ratio, failed) + (finite ? 0 : 1);
-            if (failures > 0) {
-                block.passed = false;
-                block.failed.push_back(failedFrequency(
-                    frequency, points, last, failed | (finite ? 0u : platform::UnreadableReading)));
-                for (int n = 0; rawOn && n < failures; ++n) {
-                    block.raw += "\nDATA AT ABOVE FREQUENCY FAILED BAD CONNECTION CRITERIA";
-                }
-            }
+// Judges frequencies [0, end) in blocks, each with a search of its own on a thread of its own.
+std::vector<JudgedBlock> judgeInBlocks(MeasuredResults& store, std::size_t end, bool rawOn) {
+    constexpr std::size_t kLeastFrequenciesPerBlock = 4096;
+    const unsigned parts = platform::partsFor(end, kLeastFrequenciesPerBlock);
+    std::vector<std::unique_ptr<MeasuredResults>> searches;
+    for (unsigned k = 1; k < parts; ++k) {
+        auto search = store.separateSearch();
+        if (!search) {
+            break;
         }
-        block.points[i - first] = points;
-        previous = points;
+        searches.push_back(std::move(search));
     }
+    const auto count = static_cast<unsigned>(searches.size() + 1);
+    std::vector<std::optional<JudgedBlock>> judged(count);
+    platform::runParts(count, [&](unsigned k) {
+        const std::size_t first = end * k / count;
+        const std::size_t stop = end * (k + 1) / count;
+        judged[k].emplace(first, stop - first, rawOn, k == 0);
+        judgeFrequencies(k == 0 ? store : *searches[k - 1], stop, *judged[k]);
+    });
+    std::vector<JudgedBlock> blocks;
+    for (auto& block : judged) {
+        blocks.push_back(std::move(*block));
+    }
+    return blocks;
 }
 
-// Builds the image and the raw result file; the raw file is in place on return, or its
-// failure is in the result.
-Judgement buildImage(MeasuredResults& store, const std::string& name, bool mmwave,
-                     const std::optional<std::filesystem::path>& rawFile) {
-    constexpr std::size_t kLeastFrequenciesPerBlock = 4096;
+// Builds the image and the raw result file from the blocks, which hold frequencies [0, end)
+// in order; the raw file is in place on return, or its failure is in the result.
+Judgement buildImage(const MeasuredResults& store, const std::string& name, std::size_t end,
+                     std::vector<JudgedBlock> blocks, RawResultWriter& raw) {
     const auto& frequencies = store.getFrequencies();
     const auto& low = store.getLowFrequencies();
     const auto announced = static_cast<std::uint32_t>(frequencies.size() + low.size());
@@ -285,7 +144,6 @@ Judgement buildImage(MeasuredResults& store, const std::string& name, bool mmwav
     Judgement result;
     result.image = RcvrCharImage::withHeader(name, announced, store.getNarrowbandLoss(),
                                              static_cast<float>(std::atof(atten.c_str())));
-    RawResultWriter raw(rawFile);
     if (raw.on()) {
         raw.text("1\n" + name + "\n25\n");
         raw.number(store.getNarrowbandLoss(), 12);
@@ -295,47 +153,38 @@ Judgement buildImage(MeasuredResults& store, const std::string& name, bool mmwav
         result.image.appendZeroRecord(frequency);
     }
 
-    // On a millimetre-wave system the image ends at the first frequency above the range.
-    const double maxMeasured = store.getMaxMeasuredFrequency();
-    std::size_t end = frequencies.size();
-    for (std::size_t i = 0; mmwave && i < end; ++i) {
-        if (frequencies[i] + 0.1 > maxMeasured) {
-            end = i;
+    std::size_t next = 0;
+    RecordPoints previous{};
+    for (auto& block : blocks) {
+        if (block.first != next || block.rawOn != raw.on()) {
+            throw std::string("Judged frequencies from " + std::to_string(block.first) +
+                              " do not follow those before them, which end before " +
+                              std::to_string(next));
         }
+        // What the block could not know: the record its first frequencies repeat.
+        RawText repeats;
+        for (std::size_t j = 0; j < block.repeatsBefore; ++j) {
+            block.points[j] = previous;
+            if (raw.on()) {
+                appendRawLine(repeats, frequencies[block.first + j], previous);
+            }
+        }
+        raw.text(repeats);
+        for (std::size_t j = 0; j < block.points.size(); ++j) {
+            result.image.appendRecord(frequencies[block.first + j], block.points[j]);
+        }
+        next = block.first + block.points.size();
+        previous = block.points.empty() ? previous : block.points.back();
+        result.passed = result.passed && block.passed;
+        result.failed.insert(result.failed.end(), block.failed.begin(), block.failed.end());
+        raw.block(block.raw);
+        // Its memory goes back before the next block is joined.
+        block.points = decltype(block.points)();
+        block.raw = RawText();
     }
-
-    // Blocks of frequencies are judged at once, each with a search of its own. Each block
-    // after the first starts at a searched frequency, so that it repeats nothing before it.
-    const unsigned parts = platform::partsFor(end, kLeastFrequenciesPerBlock);
-    std::vector<std::size_t> starts = {0};
-    std::vector<std::unique_ptr<MeasuredResults>> searches;
-    for (unsigned k = 1; k < parts; ++k) {
-        std::size_t start = std::max(starts.back() + 1, end / parts * k);
-        while (start < end && frequencies[start] + 0.1 > maxMeasured) {
-            ++start;
-        }
-        auto search = start < end ? store.separateSearch() : nullptr;
-        if (!search) {
-            break;
-        }
-        starts.push_back(start);
-        searches.push_back(std::move(search));
-    }
-    starts.push_back(end);
-    std::vector<JudgedBlock> blocks(starts.size() - 1);
-    platform::runParts(static_cast<unsigned>(blocks.size()), [&](unsigned k) {
-        judgeBlock(k == 0 ? store : *searches[k - 1], starts[k], starts[k + 1], raw.on(), {},
-                   blocks[k]);
-    });
-
-    for (std::size_t k = 0; k < blocks.size(); ++k) {
-        for (std::size_t i = starts[k]; i < starts[k + 1]; ++i) {
-            result.image.appendRecord(frequencies[i], blocks[k].points[i - starts[k]]);
-        }
-        result.passed = result.passed && blocks[k].passed;
-        result.failed.insert(result.failed.end(), blocks[k].failed.begin(), blocks[k].failed.end());
-        raw.block(blocks[k].raw);
-        blocks[k] = {};
+    if (next != end) {
+        throw std::string("Judged frequencies end before " + std::to_string(next) +
+                          ", the records before " + std::to_string(end));
     }
     if (end < frequencies.size()) {
         // The header must not announce records the image lacks.
@@ -386,13 +235,11 @@ std::string putBackAfterFailedWrite(const StorageContext& context, const std::st
     }
 }
 
-}  // namespace
-
-Judgement judgeResults(MeasuredResults& store, const std::string& receiver, bool mmwave,
-                       const std::optional<std::filesystem::path>& rawFile,
-                       platform::OperatorUi& ui) {
+Judgement decideOnJudged(MeasuredResults& store, const std::string& receiver, std::size_t end,
+                         std::vector<JudgedBlock> judged, RawResultWriter& raw,
+                         platform::OperatorUi& ui) {
     const std::string name = shortReceiverName(receiver);
-    Judgement result = buildImage(store, name, mmwave, rawFile);
+    Judgement result = buildImage(store, name, end, std::move(judged), raw);
     if (result.passed) {
         return result;
     }
@@ -414,6 +261,23 @@ Judgement judgeResults(MeasuredResults& store, const std::string& receiver, bool
         result.image.zeroRecordPoints(r);
     }
     return result;
+}
+
+}  // namespace
+
+Judgement judgeResults(MeasuredResults& store, const std::string& receiver, bool mmwave,
+                       const std::optional<std::filesystem::path>& rawFile,
+                       platform::OperatorUi& ui) {
+    RawResultWriter raw(rawFile);
+    const std::size_t end = recordsEnd(store, mmwave);
+    return decideOnJudged(store, receiver, end, judgeInBlocks(store, end, raw.on()), raw, ui);
+}
+
+Judgement judgeResults(MeasuredResults& store, const std::string& receiver, bool mmwave,
+                       const std::optional<std::filesystem::path>& rawFile,
+                       platform::OperatorUi& ui, std::vector<JudgedBlock> judged) {
+    RawResultWriter raw(rawFile);
+    return decideOnJudged(store, receiver, recordsEnd(store, mmwave), std::move(judged), raw, ui);
 }
 
 bool processResults(StorageContext& context, MeasuredResults& store, const std::string& receiver,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/OperatorUi.h"
+#include "storage/FrequencyJudging.h"
 #include "storage/MeasuredResults.h"
 #include "storage/RcvrCharImage.h"
 #include "storage/StorageContext.h"
@@ -40,6 +41,11 @@ struct Judgement {
 Judgement judgeResults(MeasuredResults& store, const std::string& receiver, bool mmwave,
                        const std::optional<std::filesystem::path>& rawFile,
                        platform::OperatorUi& ui);
+// The same, the frequencies judged already: blocks from judgeFrequencies holding, in order, every
+// frequency before where the records end (recordsEnd), with raw lines when rawFile is given.
+Judgement judgeResults(MeasuredResults& store, const std::string& receiver, bool mmwave,
+                       const std::optional<std::filesystem::path>& rawFile,
+                       platform::OperatorUi& ui, std::vector<JudgedBlock> judged);
 
 // The whole step: judges (raw file ".\rcvrCharRaw_<name>.txt" when rawFile is set), stores the
 // accepted image (per-port file on millimetre-wave systems, flash otherwise) and makes the

@@ -5,6 +5,8 @@
 
 #include "TempDir.h"
 #include "engine/CompressionData.h"
+#include "engine/MeasuredDataImport.h"
+#include "engine/MeasuredDataStream.h"
 #include "platform/ScriptedOperatorUi.h"
 #include "storage/ResultProcessing.h"
 
@@ -82,5 +84,35 @@ TEST(ThreadedJudging, SeparateSearchesJudgeAsOneSearchDoes) {
         const std::string raw = testsupport::readFile(dir / "split.txt");
         EXPECT_EQ(raw, testsupport::readFile(dir / "one.txt"));
         EXPECT_NE(raw.find("FAILED"), std::string::npos);
+    }
+}
+
+// Judged as its lines are read, a raw CSV judges as it does read whole first: with parts that
+// start above the measured range, windows across the reads, and a reading that is not a number.
+TEST(ThreadedJudging, JudgedWhileStreamedAsWhenReadWhole) {
+    NoisyStore data(false);
+    testsupport::TempDir dir;
+    data.store.writeAllMeasuredData("A", dir.path());
+    const auto csv = dir / engine::CCompressionData::measuredDataFileName("A");
+    NoisyStore whole(false);
+    engine::parseAllMeasuredData(whole.store, testsupport::readFile(csv), "A.csv", 1);
+    for (const bool mmwave : {false, true}) {
+        whole.ui.badData({platform::BadDataChoice::Retest});
+        const auto expected =
+            storage::judgeResults(whole.store, "A", mmwave, dir / "whole.txt", whole.ui);
+        for (const unsigned parts : {1u, 2u, 3u}) {
+            SCOPED_TRACE(std::to_string(parts) + (mmwave ? " parts, millimetre-wave" : " parts"));
+            auto blocks = engine::judgeWhileStreaming(
+                data.store, csv, storage::recordsEnd(data.store, mmwave), true, parts, 50000);
+            ASSERT_TRUE(blocks);
+            data.ui.badData({platform::BadDataChoice::Retest});
+            const auto judged = storage::judgeResults(data.store, "A", mmwave, dir / "raw.txt",
+                                                      data.ui, std::move(*blocks));
+            EXPECT_FALSE(judged.passed);
+            EXPECT_EQ(judged.image, expected.image);
+            EXPECT_TRUE(judged.failed == expected.failed);
+            EXPECT_EQ(testsupport::readFile(dir / "raw.txt"),
+                      testsupport::readFile(dir / "whole.txt"));
+        }
     }
 }
