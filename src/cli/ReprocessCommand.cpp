@@ -124,7 +124,9 @@ int reprocess(const ReprocessOptions& options) {
     std::vector<std::filesystem::path> written;
     if (judgement.accepted) {
         const std::string name = "RcvrChar_" + shortName + ".dat";
-        platform::writeWholeFile(out / name, judgement.image.bytes(), "the image " + name);
+        judgement.image.withBytes([&](std::string_view bytes) {
+            platform::writeWholeFile(out / name, bytes, "the image " + name);
+        });
         written.push_back(out / name);
     }
     if (!judgement.rawFileError.empty()) {

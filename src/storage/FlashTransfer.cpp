@@ -26,7 +26,8 @@ void reportAnalyzerErrors(const StorageContext& context, const std::string& capt
 void pushPortFile(const StorageContext& context, const std::string& receiver,
                   const RcvrCharImage& image) {
     PortDataFile file = portDataFile(context.analyzer.readmodel(false), receiver);
-    writeDataFile(context.paths, file.path, image.bytes());
+    image.withBytes(
+        [&](std::string_view bytes) { writeDataFile(context.paths, file.path, bytes); });
     context.clock.wait(kSettle);
     std::string command = std::string("diag:mm:data:push ") + file.portDigit + ",0";
     context.log.append(command);

@@ -5,6 +5,7 @@
 // words low word first, and words are written low byte first, whatever the host's order.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -77,6 +78,18 @@ class RcvrCharImage {
     std::size_t wordCount() const { return m_words.size(); }
     // The bytes of a data file: every word low byte first.
     std::string bytes() const;
+    // Calls use(std::string_view) with bytes(), copied only where words are held high byte
+    // first: an image is megabytes.
+    template <typename Use>
+    decltype(auto) withBytes(Use&& use) const {
+        if constexpr (std::endian::native == std::endian::little) {
+            return use(std::string_view(reinterpret_cast<const char*>(m_words.data()),
+                                        m_words.size() * sizeof(std::uint16_t)));
+        } else {
+            const std::string copy = bytes();
+            return use(std::string_view(copy));
+        }
+    }
 
     // Reads a data file's bytes as consecutive words; a trailing odd byte is not a word.
     static RcvrCharImage fromBytes(std::string_view bytes);
