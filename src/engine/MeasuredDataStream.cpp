@@ -106,6 +106,21 @@ std::size_t rowOfFrequency(const std::vector<double>& frequencies, const char* l
     return frequencies.size();
 }
 
+// A cell the fast reader leaves to std::from_chars, which must read it up to `ending` (a line
+// may end in CR LF); returns where it ends, or nullptr.
+const char* readCellSlowly(const char* cell, const char* end, char ending, float& value,
+                           bool& allFinite) {
+    const char* lineEnd = static_cast<const char*>(std::memchr(cell, '\n', end - cell));
+    lineEnd -= lineEnd != cell && lineEnd[-1] == '\r' ? 1 : 0;
+    const auto read = std::from_chars(cell, lineEnd, value);
+    if (read.ec != std::errc()) {
+        return nullptr;
+    }
+    allFinite = allFinite && std::isfinite(value);
+    const char* next = read.ptr + (ending == '\n' && *read.ptr == '\r' ? 1 : 0);
+    return *next == ending ? next : nullptr;
+}
+
 // Reads the whole lines in [at, end), end just past a line feed. False at anything that is
 // not a plain row or an empty line.
 bool readLines(Columns& columns, Part& part, bool& started, const char* at, const char* const end) {
@@ -139,22 +154,21 @@ bool readLines(Columns& columns, Part& part, bool& started, const char* at, cons
         }
         at += planSize;
         const std::size_t slot = row - columns.base;
+        // Each cell follows a comma, `at` on it; the last one ends the line.
+        if (*at != ',') {
+            return false;
+        }
         for (std::size_t c = 0; c < cells; ++c) {
-            if (*at != ',') {
-                return false;
-            }
-            ++at;
             float value;
-            const char* next = platform::cellFloat(at, value);
-            if (next == nullptr) {
-                const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', end - at));
-                lineEnd -= lineEnd != at && lineEnd[-1] == '\r' ? 1 : 0;
-                const auto read = std::from_chars(at, lineEnd, value);
-                if (read.ec != std::errc()) {
-                    return false;
+            const char* next = platform::cellFloat(at + 1, value);
+            if (next == nullptr || *next != ',') [[unlikely]] {
+                const bool last = c + 1 == cells;
+                if (next == nullptr || !last || (*next != '\n' && *next != '\r')) {
+                    next = readCellSlowly(at + 1, end, last ? '\n' : ',', value, part.allFinite);
+                    if (next == nullptr) {
+                        return false;
+                    }
                 }
-                next = read.ptr;
-                part.allFinite = part.allFinite && std::isfinite(value);
             }
             destinations[c][slot] = value;
             at = next;

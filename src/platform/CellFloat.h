@@ -22,10 +22,11 @@ inline constexpr unsigned char kKeep[32] = {255, 255, 255, 255, 255, 255, 255, 2
 
 }  // namespace cellfloat
 
-// Reads the number at `first` as std::from_chars does when it is [-]digits[.digits] within 15
-// bytes after the sign, ended by anything but a digit or an exponent; 17 bytes from `first`
-// must be readable. Returns the end of the number, or nullptr for any other form (exponent,
-// sign +, no digits before or after the point, longer): std::from_chars must read that one.
+// Reads the number at `first` as std::from_chars does when it is [-]digits[.[digits]] within 15
+// bytes after the sign; 17 bytes from `first` must be readable. Returns the end of the number,
+// or nullptr for any other form (sign +, no digits before the point, longer): std::from_chars
+// must read that one. An exponent at the end is not read: the caller, which must see what ends
+// the number anyway, leaves such a number to std::from_chars too.
 [[gnu::always_inline]] inline const char* cellFloat(const char* first, float& value) {
 #if defined(__SSE2__)
     const bool negative = *first == '-';
@@ -40,15 +41,14 @@ inline constexpr unsigned char kKeep[32] = {255, 255, 255, 255, 255, 255, 255, 2
     const bool point = whole < 16 && at[whole] == '.';
     const int afterPoint = std::countr_zero((notDigit & (notDigit - 1)) | 0x10000u);
     const int end = point ? afterPoint : whole;
-    const int fraction = point ? afterPoint - whole - 1 : 0;
-    // An exponent goes on where the digits end; any other byte there ends the number.
-    if ((whole == 0) | (end >= 16) | (point & (fraction == 0)) || (at[end] | 0x20) == 'e') {
+    // No whole digits, or the window cannot hold the number.
+    if (((whole - 1) | (15 - end)) < 0) {
         return nullptr;
     }
     // The digits without the point from the second byte on, the bytes after them zero. The point
     // (or, without one, the byte that ends the number) gives way to the whole digits moved up a
     // byte.
-    const int stop = whole + 1 + fraction;
+    const int stop = point ? end : whole + 1;
     const auto keep = [](int count) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(cellfloat::kKeep + 16 - count));
     };
@@ -84,7 +84,8 @@ inline constexpr unsigned char kKeep[32] = {255, 255, 255, 255, 255, 255, 255, 2
     if (belowFloat - (0x10000000u - 4) <= 8) {
         magnitude = exact / kTens[k];
     }
-    value = static_cast<float>(negative ? -magnitude : magnitude);
+    value = std::bit_cast<float>(std::bit_cast<std::uint32_t>(static_cast<float>(magnitude)) |
+                                 (static_cast<std::uint32_t>(negative) << 31));
     return at + end;
 #else
     (void)first;

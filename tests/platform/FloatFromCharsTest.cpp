@@ -70,8 +70,9 @@ TEST(FloatFromChars, ReadsEveryTextAsTheStandardReaderAndTheCellReaderAgreesOrDe
         expectSameAsStandard(text);
     }
 
-    // The cell reader either declines or agrees with std::from_chars to the bit and the byte,
-    // on measured-data cells and on everything near their form; it must take the common ones.
+    // The cell reader either declines, stops at an exponent, or agrees with std::from_chars to
+    // the bit and the byte, on measured-data cells and on everything near their form; it must
+    // take the common ones.
     random.seed(1907);
     const std::string alphabet = "0123456789.-+eE,\r\nx";
     int taken = 0;
@@ -96,7 +97,8 @@ TEST(FloatFromChars, ReadsEveryTextAsTheStandardReaderAndTheCellReaderAgreesOrDe
         text += ",0123456789012345678901234567890123456789";
         float fast = 1.25f, standard = 1.25f;
         const char* end = platform::cellFloat(text.data(), fast);
-        if (end == nullptr) {
+        // An exponent after the digits is the caller's to leave to std::from_chars.
+        if (end == nullptr || (*end | 0x20) == 'e') {
             continue;
         }
         ++taken;
