@@ -121,9 +121,11 @@ const char* readCellSlowly(const char* cell, const char* end, char ending, float
     return *next == ending ? next : nullptr;
 }
 
-// Reads the whole lines in [at, end), end just past a line feed. False at anything that is
-// not a plain row or an empty line.
-bool readLines(Columns& columns, Part& part, bool& started, const char* at, const char* const end) {
+// Reads the whole lines in [at, end), end just past a line feed, each cell with Cell. False at
+// anything that is not a plain row or an empty line.
+template <const char* (*Cell)(const char*, float&)>
+bool readLinesWith(Columns& columns, Part& part, bool& started, const char* at,
+                   const char* const end) {
     const std::size_t cells = columns.cells.size();
     float* const* const destinations = columns.cells.data();
     const std::size_t n = columns.frequencies.size();
@@ -160,7 +162,7 @@ bool readLines(Columns& columns, Part& part, bool& started, const char* at, cons
         }
         for (std::size_t c = 0; c < cells; ++c) {
             float value;
-            const char* next = platform::cellFloat(at + 1, value);
+            const char* next = Cell(at + 1, value);
             if (next == nullptr || *next != ',') [[unlikely]] {
                 const bool last = c + 1 == cells;
                 if (next == nullptr || !last || (*next != '\n' && *next != '\r')) {
@@ -188,9 +190,32 @@ bool readLines(Columns& columns, Part& part, bool& started, const char* at, cons
     return true;
 }
 
+// Each reader is compiled whole with its cell reader inlined: code compiled for SSSE3 cannot be
+// inlined into code that is not.
+using LineReader = bool (*)(Columns&, Part&, bool&, const char*, const char*);
+
+[[gnu::flatten]] bool readLinesSse2(Columns& columns, Part& part, bool& started, const char* at,
+                                    const char* end) {
+    return readLinesWith<platform::cellFloat>(columns, part, started, at, end);
+}
+
+[[gnu::flatten, gnu::target("ssse3")]] bool readLinesSsse3(Columns& columns, Part& part,
+                                                           bool& started, const char* at,
+                                                           const char* end) {
+    return readLinesWith<platform::cellFloatSsse3>(columns, part, started, at, end);
+}
+
+// The line reader this processor runs fastest.
+LineReader lineReader() {
+    static const LineReader reader =
+        __builtin_cpu_supports("ssse3") ? readLinesSsse3 : readLinesSse2;
+    return reader;
+}
+
 // Streams the part's lines through a buffer of chunkBytes, a partial line carried over to the
 // next read. A missing line feed at the end of the file is supplied.
 void readPart(int fd, Columns& columns, Part& part, std::size_t chunkBytes) {
+    const LineReader readLines = lineReader();
     const auto buffer = std::make_unique<char[]>(chunkBytes + kSlack);
     char* const start = buffer.get();
     std::size_t carried = 0;

@@ -77,6 +77,7 @@ TEST(FloatFromChars, ReadsEveryTextAsTheStandardReaderAndTheCellReaderAgreesOrDe
     const std::string alphabet = "0123456789.-+eE,\r\nx";
     int taken = 0;
     int plain = 0;
+    const bool ssse3 = __builtin_cpu_supports("ssse3");
     for (int trial = 0; trial < 400000; ++trial) {
         std::string text;
         if (trial % 2 == 0) {
@@ -97,6 +98,12 @@ TEST(FloatFromChars, ReadsEveryTextAsTheStandardReaderAndTheCellReaderAgreesOrDe
         text += ",0123456789012345678901234567890123456789";
         float fast = 1.25f, standard = 1.25f;
         const char* end = platform::cellFloat(text.data(), fast);
+        // The SSSE3 reader answers as the other does, to the bit.
+        if (ssse3) {
+            float other = 1.25f;
+            ASSERT_EQ(platform::cellFloatSsse3(text.data(), other), end) << '"' << text << '"';
+            ASSERT_EQ(std::memcmp(&fast, &other, sizeof fast), 0) << '"' << text << '"';
+        }
         // An exponent after the digits is the caller's to leave to std::from_chars.
         if (end == nullptr || (*end | 0x20) == 'e') {
             continue;
