@@ -117,18 +117,19 @@ int reprocess(const ReprocessOptions& options) {
     if (!judged) {
         engine::readAllMeasuredData(store, options.csv);
     }
-    const auto judgement =
-        judged ? storage::judgeResults(store, shortName, options.mmwave, rawFile, ui,
-                                       std::move(*judged))
-               : storage::judgeResults(store, shortName, options.mmwave, rawFile, ui);
+    // The image is written while the raw result file is.
     std::vector<std::filesystem::path> written;
-    if (judgement.accepted) {
+    const auto storeImage = [&](const storage::RcvrCharImage& image) {
         const std::string name = "RcvrChar_" + shortName + ".dat";
-        judgement.image.withBytes([&](std::string_view bytes) {
+        image.withBytes([&](std::string_view bytes) {
             platform::writeWholeFile(out / name, bytes, "the image " + name);
         });
         written.push_back(out / name);
-    }
+    };
+    const auto judgement =
+        judged ? storage::judgeResults(store, shortName, options.mmwave, rawFile, ui,
+                                       std::move(*judged), storeImage)
+               : storage::judgeResults(store, shortName, options.mmwave, rawFile, ui, storeImage);
     if (!judgement.rawFileError.empty()) {
         throw judgement.rawFileError;
     }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "engine/CompressionData.h"
@@ -132,69 +133,119 @@ std::vector<JudgedBlock> judgeInBlocks(MeasuredResults& store, std::size_t end, 
     return blocks;
 }
 
-// Builds the image and the raw result file from the blocks, which hold frequencies [0, end)
-// in order; the raw file is in place on return, or its failure is in the result.
-Judgement buildImage(const MeasuredResults& store, const std::string& name, std::size_t end,
-                     std::vector<JudgedBlock> blocks, RawResultWriter& raw) {
+// The operator's choice on data that failed the criteria: Quit raises, Retest leaves the
+// image unaccepted, Continue shows the warning and zeroes the measured records.
+void decide(Judgement& result, const MeasuredResults& store, const std::string& name,
+            platform::OperatorUi& ui) {
+    if (result.passed) {
+        return;
+    }
+    platform::BadDataReport report{name, std::move(result.failed)};
+    const platform::BadDataChoice choice = ui.badDataChoice(report);
+    result.failed = std::move(report.frequencies);
+    switch (choice) {
+        case platform::BadDataChoice::Quit:
+            throw std::string("User aborted characterization due to bad data on receiver " + name);
+        case platform::BadDataChoice::Retest:
+            result.accepted = false;
+            return;
+        case platform::BadDataChoice::Continue:
+            break;
+    }
+    ui.messageBox({defaultedWarning(name), "Warning", platform::Buttons::Ok,
+                   platform::BoxSystemModal | platform::BoxTopmost});
+    for (std::size_t r = store.getLowFrequencies().size(); r < result.image.recordsPresent(); ++r) {
+        result.image.zeroRecordPoints(r);
+    }
+}
+
+// The image from the blocks, which hold frequencies [0, end) in order, and the operator's
+// choice on bad data; meanwhile a thread of its own writes the raw result file from them and
+// puts it in place, and an accepted image is handed to `storeAccepted`.
+Judgement buildAndDecide(const MeasuredResults& store, const std::string& name, std::size_t end,
+                         std::vector<JudgedBlock> blocks, RawResultWriter& raw,
+                         platform::OperatorUi& ui, const StoreAccepted& storeAccepted) {
     const auto& frequencies = store.getFrequencies();
     const auto& low = store.getLowFrequencies();
     const auto announced = static_cast<std::uint32_t>(frequencies.size() + low.size());
     const std::string& atten = store.getNarrowbandAtten();
 
-    Judgement result;
-    result.image = RcvrCharImage::withHeader(name, announced, store.getNarrowbandLoss(),
-                                             static_cast<float>(std::atof(atten.c_str())));
-    if (raw.on()) {
-        raw.text("1\n" + name + "\n25\n");
-        raw.number(store.getNarrowbandLoss(), 12);
-        raw.text("\n" + atten);
-    }
-    for (double frequency : low) {
-        result.image.appendZeroRecord(frequency);
-    }
-
+    // What no block could know: the record that its first frequencies above the measured range
+    // repeat, the last of the block before.
+    std::vector<RawText> repeats(blocks.size());
     std::size_t next = 0;
     RecordPoints previous{};
-    for (auto& block : blocks) {
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+        JudgedBlock& block = blocks[k];
         if (block.first != next || block.rawOn != raw.on()) {
             throw std::string("Judged frequencies from " + std::to_string(block.first) +
                               " do not follow those before them, which end before " +
                               std::to_string(next));
         }
-        // What the block could not know: the record its first frequencies repeat.
-        RawText repeats;
         for (std::size_t j = 0; j < block.repeatsBefore; ++j) {
             block.points[j] = previous;
             if (raw.on()) {
-                appendRawLine(repeats, frequencies[block.first + j], previous);
+                appendRawLine(repeats[k], frequencies[block.first + j], previous);
             }
-        }
-        raw.text(repeats);
-        for (std::size_t j = 0; j < block.points.size(); ++j) {
-            result.image.appendRecord(frequencies[block.first + j], block.points[j]);
         }
         next = block.first + block.points.size();
         previous = block.points.empty() ? previous : block.points.back();
-        result.passed = result.passed && block.passed;
-        result.failed.insert(result.failed.end(), block.failed.begin(), block.failed.end());
-        raw.block(block.raw);
-        // Its memory goes back before the next block is joined.
-        block.points = decltype(block.points)();
-        block.raw = RawText();
     }
     if (next != end) {
         throw std::string("Judged frequencies end before " + std::to_string(next) +
                           ", the records before " + std::to_string(end));
     }
-    if (end < frequencies.size()) {
-        // The header must not announce records the image lacks.
-        result.image.setAnnouncedRecords(static_cast<std::uint32_t>(result.image.recordsPresent()));
+
+    Judgement result;
+    std::string rawError;
+    {
+        std::jthread rawWriting;
+        if (raw.on()) {
+            rawWriting = std::jthread([&] {
+                try {
+                    raw.text("1\n" + name + "\n25\n");
+                    raw.number(store.getNarrowbandLoss(), 12);
+                    raw.text("\n" + atten);
+                    for (std::size_t k = 0; k < blocks.size(); ++k) {
+                        raw.text(repeats[k]);
+                        raw.block(blocks[k].raw);
+                    }
+                    rawError = raw.finish();
+                } catch (...) {
+                    rawError = platform::currentErrorText();
+                }
+            });
+        } else {
+            rawError = raw.finish();
+        }
+
+        result.image = RcvrCharImage::withHeader(name, announced, store.getNarrowbandLoss(),
+                                                 static_cast<float>(std::atof(atten.c_str())));
+        for (double frequency : low) {
+            result.image.appendZeroRecord(frequency);
+        }
+        for (const JudgedBlock& block : blocks) {
+            for (std::size_t j = 0; j < block.points.size(); ++j) {
+                result.image.appendRecord(frequencies[block.first + j], block.points[j]);
+            }
+            result.passed = result.passed && block.passed;
+            result.failed.insert(result.failed.end(), block.failed.begin(), block.failed.end());
+        }
+        if (end < frequencies.size()) {
+            // The header must not announce records the image lacks.
+            result.image.setAnnouncedRecords(
+                static_cast<std::uint32_t>(result.image.recordsPresent()));
+        }
+        result.failedFrequencies = result.failed.size();
+        if (!result.failed.empty()) {
+            result.firstFailedFrequency = result.failed.front().frequency;
+        }
+        decide(result, store, name, ui);
+        if (result.accepted && storeAccepted) {
+            storeAccepted(result.image);
+        }
     }
-    result.failedFrequencies = result.failed.size();
-    if (!result.failed.empty()) {
-        result.firstFailedFrequency = result.failed.front().frequency;
-    }
-    result.rawFileError = raw.finish();
+    result.rawFileError = rawError;
     return result;
 }
 
@@ -235,49 +286,24 @@ std::string putBackAfterFailedWrite(const StorageContext& context, const std::st
     }
 }
 
-Judgement decideOnJudged(MeasuredResults& store, const std::string& receiver, std::size_t end,
-                         std::vector<JudgedBlock> judged, RawResultWriter& raw,
-                         platform::OperatorUi& ui) {
-    const std::string name = shortReceiverName(receiver);
-    Judgement result = buildImage(store, name, end, std::move(judged), raw);
-    if (result.passed) {
-        return result;
-    }
-    platform::BadDataReport report{name, std::move(result.failed)};
-    const platform::BadDataChoice choice = ui.badDataChoice(report);
-    result.failed = std::move(report.frequencies);
-    switch (choice) {
-        case platform::BadDataChoice::Quit:
-            throw std::string("User aborted characterization due to bad data on receiver " + name);
-        case platform::BadDataChoice::Retest:
-            result.accepted = false;
-            return result;
-        case platform::BadDataChoice::Continue:
-            break;
-    }
-    ui.messageBox({defaultedWarning(name), "Warning", platform::Buttons::Ok,
-                   platform::BoxSystemModal | platform::BoxTopmost});
-    for (std::size_t r = store.getLowFrequencies().size(); r < result.image.recordsPresent(); ++r) {
-        result.image.zeroRecordPoints(r);
-    }
-    return result;
-}
-
 }  // namespace
 
 Judgement judgeResults(MeasuredResults& store, const std::string& receiver, bool mmwave,
                        const std::optional<std::filesystem::path>& rawFile,
-                       platform::OperatorUi& ui) {
+                       platform::OperatorUi& ui, const StoreAccepted& storeAccepted) {
     RawResultWriter raw(rawFile);
     const std::size_t end = recordsEnd(store, mmwave);
-    return decideOnJudged(store, receiver, end, judgeInBlocks(store, end, raw.on()), raw, ui);
+    return buildAndDecide(store, shortReceiverName(receiver), end,
+                          judgeInBlocks(store, end, raw.on()), raw, ui, storeAccepted);
 }
 
 Judgement judgeResults(MeasuredResults& store, const std::string& receiver, bool mmwave,
                        const std::optional<std::filesystem::path>& rawFile,
-                       platform::OperatorUi& ui, std::vector<JudgedBlock> judged) {
+                       platform::OperatorUi& ui, std::vector<JudgedBlock> judged,
+                       const StoreAccepted& storeAccepted) {
     RawResultWriter raw(rawFile);
-    return decideOnJudged(store, receiver, recordsEnd(store, mmwave), std::move(judged), raw, ui);
+    return buildAndDecide(store, shortReceiverName(receiver), recordsEnd(store, mmwave),
+                          std::move(judged), raw, ui, storeAccepted);
 }
 
 bool processResults(StorageContext& context, MeasuredResults& store, const std::string& receiver,

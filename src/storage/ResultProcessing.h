@@ -5,6 +5,7 @@
 // the raw result file, the operator's choice on bad data, and the store into the analyzer.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,15 +38,19 @@ struct Judgement {
 // first frequency above the measured range. rawFile, when given, receives the raw result
 // text. Bad data asks ui.badDataChoice: Quit raises "User aborted characterization due to
 // bad data on receiver <name>", Continue shows the "Warning" box and zeroes the measured
-// records. Uses the store's search outputs as working state.
+// records. Uses the store's search outputs as working state. An accepted image is handed to
+// storeAccepted, when given, while the raw file is still being written; what it raises is
+// raised once the raw file is in place.
+using StoreAccepted = std::function<void(const RcvrCharImage&)>;
 Judgement judgeResults(MeasuredResults& store, const std::string& receiver, bool mmwave,
                        const std::optional<std::filesystem::path>& rawFile,
-                       platform::OperatorUi& ui);
+                       platform::OperatorUi& ui, const StoreAccepted& storeAccepted = {});
 // The same, the frequencies judged already: blocks from judgeFrequencies holding, in order, every
 // frequency before where the records end (recordsEnd), with raw lines when rawFile is given.
 Judgement judgeResults(MeasuredResults& store, const std::string& receiver, bool mmwave,
                        const std::optional<std::filesystem::path>& rawFile,
-                       platform::OperatorUi& ui, std::vector<JudgedBlock> judged);
+                       platform::OperatorUi& ui, std::vector<JudgedBlock> judged,
+                       const StoreAccepted& storeAccepted = {});
 
 // The whole step: judges (raw file ".\rcvrCharRaw_<name>.txt" when rawFile is set), stores the
 // accepted image (per-port file on millimetre-wave systems, flash otherwise) and makes the

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "ErrorOf.h"
 #include "TempDir.h"
 #include "engine/CompressionData.h"
 #include "engine/MeasuredDataImport.h"
@@ -114,5 +115,40 @@ TEST(ThreadedJudging, JudgedWhileStreamedAsWhenReadWhole) {
             EXPECT_EQ(testsupport::readFile(dir / "raw.txt"),
                       testsupport::readFile(dir / "whole.txt"));
         }
+    }
+}
+
+// An accepted image is handed on while the raw result file is written; a failure to store it
+// is raised once that file is in place, and an image not accepted is not handed on.
+TEST(ThreadedJudging, AcceptedImagesAreStoredWhileTheRawFileIsWritten) {
+    NoisyStore data(false);
+    data.ui.answerAll(platform::Answer::Ok);
+    testsupport::TempDir dir;
+    data.ui.badData({platform::BadDataChoice::Retest});
+    const auto plain = storage::judgeResults(data.store, "A", false, dir / "plain.txt", data.ui);
+    std::vector<storage::RcvrCharImage> stored;
+    const auto keep = [&](const storage::RcvrCharImage& image) { stored.push_back(image); };
+    data.ui.badData({platform::BadDataChoice::Retest});
+    storage::judgeResults(data.store, "A", false, dir / "retest.txt", data.ui, keep);
+    EXPECT_TRUE(stored.empty());
+
+    data.ui.badData({platform::BadDataChoice::Continue});
+    const auto judged =
+        storage::judgeResults(data.store, "A", false, dir / "kept.txt", data.ui, keep);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0], judged.image);
+    EXPECT_NE(judged.image, plain.image);  // the measured records zeroed
+
+    data.ui.badData({platform::BadDataChoice::Continue});
+    EXPECT_EQ(testsupport::errorOf([&] {
+                  storage::judgeResults(data.store, "A", false, dir / "failed.txt", data.ui,
+                                        [](const storage::RcvrCharImage&) {
+                                            throw std::string("the image cannot be written");
+                                        });
+              }),
+              "the image cannot be written");
+    for (const char* file : {"retest.txt", "kept.txt", "failed.txt"}) {
+        EXPECT_EQ(testsupport::readFile(dir / file), testsupport::readFile(dir / "plain.txt"))
+            << file;
     }
 }
