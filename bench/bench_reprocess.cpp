@@ -1,6 +1,6 @@
-// Judging a raw CSV again, in memory at 10,000 frequencies x 61 power levels: reading the
-// CSV's bytes into the store on one thread and on two, then judging with the raw result
-// file. bench/reprocess_vs_pandas.py times the whole command at full size.
+// Judging a raw CSV again at 10,000 frequencies x 61 power levels: reading the CSV's bytes
+// into the store on one thread and on two, then judging with the raw result file; and the file
+// judged as it is read. bench/reprocess_vs_pandas.py times the whole command at full size.
 
 #include <benchmark/benchmark.h>
 
@@ -87,6 +87,20 @@ void BM_JudgeWithRawFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_JudgeWithRawFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Reprocess's way: the file judged as it is read, on both cores, the raw result file written.
+void BM_JudgeWhileReading(benchmark::State& state) {
+    auto& data = fixture();
+    const auto file = data.dir / engine::CCompressionData::measuredDataFileName("A");
+    for (auto _ : state) {
+        auto judged = engine::judgeAllMeasuredData(data.store, file, false, true);
+        auto judgement = storage::judgeResults(data.store, "A", false, data.dir / "raw.txt",
+                                               data.ui, std::move(judged.value()));
+        benchmark::DoNotOptimize(judgement.image.wordCount());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(data.csv.size()));
+}
+BENCHMARK(BM_JudgeWhileReading)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
