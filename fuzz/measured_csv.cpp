@@ -1,7 +1,8 @@
 // A raw measured-data CSV as `reprocess` and `plot` read it, against a fixed band plan and
 // power ladder. Read in parts, or streamed in parts from a file, it must read as in one part:
-// the same readings or the same first fault. A file read in full is written again, read again
-// and written again: both writings must be the same bytes.
+// the same readings or the same first fault. Judged as it is read, it must judge as it does read
+// whole. A file read in full is written again, read again and written again: both writings
+// must be the same bytes.
 
 #include <cstdint>
 #include <cstring>
@@ -15,12 +16,14 @@
 #include "engine/MeasuredDataImport.h"
 #include "engine/MeasuredDataStream.h"
 #include "platform/ScriptedOperatorUi.h"
+#include "storage/ResultProcessing.h"
 
 namespace {
 
 using Table = engine::CCompressionData::Table;
 
 void planOf(engine::CCompressionData& store) {
+    store.setLimits({10.0, 2.0, 0.8f, 27e9, false, false});
     store.setFrequencies({10e6, 600e6, 1.25e9, 26.5e9}, {});
     store.setPowerLevels({-30, -28, -26.5});
 }
@@ -54,11 +57,14 @@ std::string readIn(std::string_view text, unsigned parts) {
     return bitsOf(store);
 }
 
+std::string scratchText(const std::string& name) {
+    std::ifstream in(fuzzsupport::scratchPath(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 std::string written(const engine::CCompressionData& store, const std::string& tag) {
     store.writeAllMeasuredData(tag, fuzzsupport::scratchPath(""));
-    std::ifstream in(fuzzsupport::scratchPath(engine::CCompressionData::measuredDataFileName(tag)),
-                     std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return scratchText(engine::CCompressionData::measuredDataFileName(tag));
 }
 
 }  // namespace
@@ -84,6 +90,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::CCompressionData store(ui);
     planOf(store);
     fuzzsupport::mustRead("measured data", [&] { engine::readAllMeasuredData(store, path); });
+    // Judged as it is read, the file judges as it does read whole.
+    ui.badData({platform::BadDataChoice::Retest});
+    const auto judged = storage::judgeResults(store, "A", false, fuzzsupport::scratchPath("a"), ui);
+    for (unsigned parts : {1u, 3u}) {
+        auto blocks = engine::judgeWhileStreaming(store, path, 4, true, parts, 160);
+        if (blocks) {
+            ui.badData({platform::BadDataChoice::Retest});
+            const auto streamed = storage::judgeResults(
+                store, "A", false, fuzzsupport::scratchPath("b"), ui, std::move(*blocks));
+            fuzzsupport::expectSame("judged as read", judged.image.bytes(), streamed.image.bytes());
+            fuzzsupport::expectSame("raw text judged as read", scratchText("a"), scratchText("b"));
+        }
+    }
     const std::string once = written(store, "first");
     engine::CCompressionData again(ui);
     planOf(again);
