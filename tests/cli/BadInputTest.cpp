@@ -51,6 +51,9 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
     testsupport::writeFile(dir / "scenario.json", "  {\"idn\": \"x\"}\n");
     testsupport::writeFile(dir / "plot.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16));
     testsupport::writeFile(dir / "RcvrChar_A_Exported.txt", "1\nA\n25\n-3\n30");
+    testsupport::writeFile(dir / "bom.svg", "\xEF\xBB\xBF \r\n<svg/>");
+    testsupport::writeFile(dir / "notes.txt", "Calibrations / Port\n");
+    testsupport::writeFile(dir / "other.txt", "R1\n");
     // Data files: an odd byte, less than a header, and 9 levels a record.
     const std::string one("\x01\x00", 2);
     testsupport::writeFile(dir / "odd.dat", one + std::string(21, '\0'));
@@ -87,6 +90,9 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
         {"decode scenario.json", 1, {"looks like a JSON file", "--analyzer sim:FILE"}},
         {"decode RcvrChar.dat", 1, {"looks like a configuration file", "rcvrchar config show"}},
         {"decode plot.png", 1, {"looks like a picture"}},
+        {"decode bom.svg", 1, {"looks like a picture"}},
+        {"decode notes.txt", 1, {"looks like a configuration file"}},
+        {"decode other.txt", 1, {"looks like text of another kind; decode reads"}},
         {"decode RcvrChar_A_Exported.txt",
          1,
          {"@RcvrChar_A_Exported.txt is not a characterization data file",
