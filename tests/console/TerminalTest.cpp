@@ -110,3 +110,18 @@ TEST(Terminal, CtrlCAtTheIdlePromptCloses) {
     session.answer("\x03", "(Close)");
     EXPECT_EQ(t.exitStatus(), 0) << t.screen();
 }
+
+// Output sent to a file: typed lines are read without the line editor, a last line may end
+// with Ctrl-D instead of a newline, and a Ctrl-D on its own ends the dialog.
+TEST(Terminal, WithOutputToAFileTypedLinesStillCommandUntilCtrlD) {
+    testsupport::TempDir dir;
+    std::filesystem::copy_file(testsupport::sampleConfiguration(), dir / "RcvrChar.dat");
+    PtyProcess t(dir.path(), "/bin/sh",
+                 {"-c", "exec \"$0\" --analyzer sim --clock virtual >out.txt",
+                  RCVRCHAR_BINARY_DIR "/bin/rcvrchar"});
+    t.type("frob\nabort\x04\x04");
+    EXPECT_EQ(t.exitStatus(), 0) << t.screen();
+    const std::string out = testsupport::readFile(dir / "out.txt");
+    EXPECT_NE(out.find("Unknown command \"frob\""), std::string::npos) << out;
+    EXPECT_NE(out.find("the Abort button is disabled"), std::string::npos) << out;
+}
