@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
@@ -93,6 +96,39 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     EXPECT_TRUE(canvas.readoutAt(centre).contains(" GHz, y = "))
         << canvas.readoutAt(centre).toStdString();
     EXPECT_TRUE(canvas.readoutAt(QPointF(1, 1)).isEmpty());
+
+    // A wheel step up zooms in by 1.25 about the cursor, a step down out again; a drag with
+    // the right button pans with the mouse and stops at its release; a double click shows all.
+    const auto send = [&canvas](QEvent&& event) {
+        QApplication::sendEvent(canvas.viewport(), &event);
+    };
+    const auto wheel = [&](int steps) {
+        send(QWheelEvent(centre, centre, {}, {0, 120 * steps}, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false));
+    };
+    const auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButton button) {
+        send(QMouseEvent(
+            type, at, at, button,
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
+            Qt::NoModifier));
+    };
+    const QString atCentre = canvas.readoutAt(centre);
+    const double span = x.max() - x.min();
+    wheel(1);
+    EXPECT_NEAR((x.max() - x.min()) * 1.25, span, span * 1e-6);
+    EXPECT_EQ(canvas.readoutAt(centre), atCentre);
+    wheel(-1);
+    EXPECT_NEAR(x.max() - x.min(), span, span * 1e-6);
+    const double left = x.min();
+    const double bottom = chart->yAxis().min();
+    mouse(QEvent::MouseButtonPress, centre, Qt::RightButton);
+    mouse(QEvent::MouseMove, centre + QPointF(100, 50), Qt::NoButton);
+    mouse(QEvent::MouseButtonRelease, centre + QPointF(100, 50), Qt::RightButton);
+    mouse(QEvent::MouseMove, centre, Qt::NoButton);
+    EXPECT_NEAR(x.min(), left - span * 100 / chart->plotArea().width(), span * 1e-3);
+    EXPECT_GT(chart->yAxis().min(), bottom);
+    mouse(QEvent::MouseButtonDblClick, centre, Qt::LeftButton);
+    EXPECT_NEAR(x.min(), 1.0, 1e-9);
 
     testsupport::TempDir dir;
     canvas.save(dir / "power.png");
