@@ -134,6 +134,7 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
          {"--analyzer must be sim, sim:SCENARIO.json or a LAN resource string (",
           "TCPIP[n]::HOST[::PORT]::SOCKET", "not \"gpib:7\""}},
         {"export --clock fast", -1, {"--clock"}},
+        {"export --analyzer TCPIP::127.0.0.1::1::SOCKET --timeout 3601", 1, {"--timeout must be"}},
         {"export --workdir readonly", 1, {"--workdir: @readonly is not writable"}, true},
         {dialog + " --workdir readonly", 1, {"--workdir: @readonly is not writable"}, true},
         {dialog + " --workdir work",
