@@ -18,18 +18,13 @@ TEST(RunReport, CompressionRangesPerLevelAndFailingFrequenciesOrWhyThereAreNone)
                            "1e9, (-5,0,0), (-4,0,0), (-3,0,0), (-2,0,0)\n"
                            "2e9, (-9,0,0), (-8,0,0), (-7,0,0), (-6,0,0)\n"
                            "DATA AT ABOVE FREQUENCY FAILED BAD CONNECTION CRITERIA\n");
-    // Written in the same instant as the record is still this run's.
-    testsupport::writeFile(dir / "run.json", "{}");
-    std::filesystem::last_write_time(dir / "rcvrCharRaw_B.txt",
-                                     std::filesystem::last_write_time(dir / "run.json"));
-    testsupport::writeFile(dir / "rcvrCharRaw_D.txt", "1\nD\n25\n0\n30\n");
-    std::filesystem::last_write_time(
-        dir / "rcvrCharRaw_D.txt",
-        std::filesystem::last_write_time(dir / "run.json") + std::chrono::seconds(5));
+    // E, damaged, and B are older than the record or of its instant; D was written after it.
     testsupport::writeFile(dir / "rcvrCharRaw_E.txt", "1\nE\n25\n0\n30\n1e8, (x\n");
-    std::filesystem::last_write_time(
-        dir / "rcvrCharRaw_E.txt",
-        std::filesystem::last_write_time(dir / "run.json") - std::chrono::seconds(5));
+    testsupport::writeFile(dir / "run.json", "{}");
+    const auto recorded = std::filesystem::last_write_time(dir / "run.json");
+    std::filesystem::last_write_time(dir / "rcvrCharRaw_B.txt", recorded);
+    testsupport::writeFile(dir / "rcvrCharRaw_D.txt", "1\nD\n25\n0\n30\n");
+    std::filesystem::last_write_time(dir / "rcvrCharRaw_D.txt", recorded + std::chrono::seconds(5));
     storage::RunRecord record;
     record.identity = "Velquor Technologies,T3872A,MY1,A.13.55";
     record.analyzer = "sim:<a&b>.json";

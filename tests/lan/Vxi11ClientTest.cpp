@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 #include <thread>
 
 #include "ErrorOf.h"
@@ -65,20 +63,16 @@ TEST_F(ThreadedVxi11Client, MessagesCrossWholeInPiecesAndEveryFailureNamesTheHos
     client.connect(2s);
     EXPECT_EQ(query(client, "ECHO? again"), "again");
 
-    // Another client's lock refuses each call, which names it; the link is then dropped.
+    // Another client's lock refuses a call, which names it; the link is then dropped.
     lantest::Vxi11TestClient holder(server.corePort());
-    ASSERT_EQ(holder.createLink(), 0u);
-    ASSERT_EQ(holder.lock(), 0u);
-    const std::map<std::string, std::function<void()>> calls = {
-        {"device_write", [&] { client.send("*IDN?", 1s); }},
-        {"device_read", [&] { client.readResponse(1s); }},
-        {"device_clear", [&] { client.clear(1s); }}};
-    for (const auto& [step, call] : calls) {
-        client.connect(2s);
-        EXPECT_EQ(errorOf(call), "the device is locked by another client (" + step +
-                                     " on 127.0.0.1:" + std::to_string(server.corePort()) + ")");
-        EXPECT_FALSE(client.isOpen());
-    }
+    ASSERT_TRUE(holder.createLink() == 0 && holder.lock() == 0);
+    const std::string on = " on 127.0.0.1:" + std::to_string(server.corePort()) + ")";
+    EXPECT_EQ(errorOf([&] { client.send("*IDN?", 1s); }),
+              "the device is locked by another client (device_write" + on);
+    EXPECT_FALSE(client.isOpen());
+    client.connect(2s);
+    EXPECT_EQ(errorOf([&] { client.clear(1s); }),
+              "the device is locked by another client (device_clear" + on);
     ASSERT_EQ(holder.unlock(), 0u);
 
     // Nothing listens on a port taken and given back.

@@ -102,28 +102,22 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     const auto send = [&canvas](QEvent&& event) {
         QApplication::sendEvent(canvas.viewport(), &event);
     };
-    const auto wheel = [&](int steps) {
-        send(QWheelEvent(centre, centre, {}, {0, 120 * steps}, Qt::NoButton, Qt::NoModifier,
-                         Qt::NoScrollPhase, false));
-    };
     const auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButton button) {
-        send(QMouseEvent(
-            type, at, at, button,
-            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
-            Qt::NoModifier));
+        send(QMouseEvent(type, at, at, button, Qt::NoButton, Qt::NoModifier));
     };
     const QString atCentre = canvas.readoutAt(centre);
     const double span = x.max() - x.min();
-    wheel(1);
-    EXPECT_NEAR((x.max() - x.min()) * 1.25, span, span * 1e-6);
-    EXPECT_EQ(canvas.readoutAt(centre), atCentre);
-    wheel(-1);
-    EXPECT_NEAR(x.max() - x.min(), span, span * 1e-6);
+    for (const int steps : {1, -1}) {
+        send(QWheelEvent(centre, centre, {}, {0, 120 * steps}, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false));
+        EXPECT_NEAR((x.max() - x.min()) * (steps > 0 ? 1.25 : 1), span, span * 1e-6);
+        EXPECT_EQ(canvas.readoutAt(centre), atCentre);
+    }
     const double left = x.min();
     const double bottom = chart->yAxis().min();
     mouse(QEvent::MouseButtonPress, centre, Qt::RightButton);
     mouse(QEvent::MouseMove, centre + QPointF(100, 50), Qt::NoButton);
-    mouse(QEvent::MouseButtonRelease, centre + QPointF(100, 50), Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, centre, Qt::RightButton);
     mouse(QEvent::MouseMove, centre, Qt::NoButton);
     EXPECT_NEAR(x.min(), left - span * 100 / chart->plotArea().width(), span * 1e-3);
     EXPECT_GT(chart->yAxis().min(), bottom);
