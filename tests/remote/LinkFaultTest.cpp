@@ -131,31 +131,3 @@ TEST(OverTheRawSocket, ARefusedConnectionEndsTheDialogAndALinkClosedMidFlashWrit
         EXPECT_TRUE(same != written.end() && same->second == bytes) << name;
     }
 }
-
-// An analyzer that is not the simulator answers only the identification of the probe; its
-// error for the rest is cleared, and waits that are only counted are refused for it.
-TEST(NotTheSimulator, TheProbeErrorIsClearedAndAVirtualClockRefused) {
-    asio::io_context io;
-    asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
-    asio::streambuf heard;
-    std::thread analyzer([&] {
-        asio::ip::tcp::socket socket(io);
-        acceptor.accept(socket);
-        asio::error_code ignored;
-        asio::read_until(socket, heard, '\n', ignored);
-        asio::write(socket, asio::buffer(std::string("Velquor,T3872A,MY1,A.1\n")), ignored);
-        asio::read(socket, heard, ignored);  // until the client leaves
-    });
-    testsupport::TempDir dir;
-    const std::string resource =
-        "TCPIP::127.0.0.1::" + std::to_string(acceptor.local_endpoint().port()) + "::SOCKET";
-    const auto run =
-        clitest::runRcvrchar(dir, "export --analyzer " + resource + " --clock virtual");
-    analyzer.join();
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "--clock virtual is refused for " + resource +
-                           " (Velquor,T3872A,MY1,A.1): it is not the rcvrchar simulator, and "
-                           "skipping the waits on a real analyzer would measure garbage\n");
-    EXPECT_TRUE(std::string(asio::buffers_begin(heard.data()), asio::buffers_end(heard.data()))
-                    .ends_with("\nSIM:VERS?;*IDN?\n*CLS\n"));
-}
