@@ -14,13 +14,14 @@ struct Terminal {
     testsupport::TempDir dir;
     std::unique_ptr<PtyProcess> rcvrchar;
 
-    explicit Terminal(const std::string& clock) {
+    // redirect: the shell's, for the program's standard output.
+    explicit Terminal(const std::string& clock, const std::string& redirect = "") {
         std::filesystem::copy_file(testsupport::sampleConfiguration(), dir / "RcvrChar.dat");
         rcvrchar = std::make_unique<PtyProcess>(
-            dir.path(), RCVRCHAR_BINARY_DIR "/bin/rcvrchar",
-            std::vector<std::string>{"--analyzer",
-                                     "sim:" RCVRCHAR_SOURCE_DIR "/data/scenarios/default.json",
-                                     "--clock", clock});
+            dir.path(), "/bin/sh",
+            std::vector<std::string>{
+                "-c", "exec \"$0\" --analyzer sim:default --clock " + clock + " " + redirect,
+                RCVRCHAR_BINARY_DIR "/bin/rcvrchar"});
     }
 
     // Types keys and expects text on the screen after them.
@@ -114,14 +115,11 @@ TEST(Terminal, CtrlCAtTheIdlePromptCloses) {
 // Output sent to a file: typed lines are read without the line editor, a last line may end
 // with Ctrl-D instead of a newline, and a Ctrl-D on its own ends the dialog.
 TEST(Terminal, WithOutputToAFileTypedLinesStillCommandUntilCtrlD) {
-    testsupport::TempDir dir;
-    std::filesystem::copy_file(testsupport::sampleConfiguration(), dir / "RcvrChar.dat");
-    PtyProcess t(dir.path(), "/bin/sh",
-                 {"-c", "exec \"$0\" --analyzer sim --clock virtual >out.txt",
-                  RCVRCHAR_BINARY_DIR "/bin/rcvrchar"});
+    Terminal session("virtual", ">out.txt");
+    PtyProcess& t = *session.rcvrchar;
     t.type("frob\nabort\x04\x04");
     EXPECT_EQ(t.exitStatus(), 0) << t.screen();
-    const std::string out = testsupport::readFile(dir / "out.txt");
+    const std::string out = testsupport::readFile(session.dir / "out.txt");
     EXPECT_NE(out.find("Unknown command \"frob\""), std::string::npos) << out;
     EXPECT_NE(out.find("the Abort button is disabled"), std::string::npos) << out;
 }
