@@ -43,12 +43,10 @@ TEST(RunReport, CompressionRangesPerLevelAndFailingFrequenciesOrWhyThereAreNone)
              "the run wrote no raw result file for this receiver",
              "No chart: rcvrCharRaw_C.txt is no longer in " + dir.path().string(),
              "rcvrCharRaw_D.txt has been written again by a later run since this record",
-             "No chart: Export text line 6"}) {
+             "No chart: Export text line 6", "<td>sim:&lt;a&amp;b&gt;.json</td>",
+             "<title>Receiver characterization of an analyzer, </title>"}) {
         EXPECT_NE(page.find(why), std::string::npos) << why;
     }
-    EXPECT_NE(page.find("<title>Receiver characterization of an analyzer, </title>"),
-              std::string::npos);
-    EXPECT_NE(page.find("<td>sim:&lt;a&amp;b&gt;.json</td>"), std::string::npos);
 }
 
 }  // namespace

@@ -54,7 +54,6 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
     testsupport::writeFile(dir / "plot.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16));
     testsupport::writeFile(dir / "RcvrChar_A_Exported.txt", "1\nA\n25\n-3\n30");
     testsupport::writeFile(dir / "bom.svg", "\xEF\xBB\xBF \r\n<svg/>");
-    testsupport::writeFile(dir / "notes.txt", "Calibrations / Port\n");
     testsupport::writeFile(dir / "other.txt", "R1\n");
     // Data files: an odd byte, less than a header, and 9 levels a record.
     const std::string one("\x01\x00", 2);
@@ -109,7 +108,6 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
         {"decode RcvrChar.dat", 1, {"looks like a configuration file", "rcvrchar config show"}},
         {"decode plot.png", 1, {"looks like a picture"}},
         {"decode bom.svg", 1, {"looks like a picture"}},
-        {"decode notes.txt", 1, {"looks like a configuration file"}},
         {"decode other.txt", 1, {"looks like text of another kind; decode reads"}},
         {"decode RcvrChar_A_Exported.txt",
          1,

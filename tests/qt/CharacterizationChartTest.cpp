@@ -99,17 +99,16 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
 
     // A wheel step up zooms in by 1.25 about the cursor, a step down out again; a drag with
     // the right button pans with the mouse and stops at its release; a double click shows all.
-    const auto send = [&canvas](QEvent&& event) {
+    const auto mouse = [&canvas](QEvent::Type type, QPointF at, Qt::MouseButton button) {
+        QMouseEvent event(type, at, at, button, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(canvas.viewport(), &event);
-    };
-    const auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButton button) {
-        send(QMouseEvent(type, at, at, button, Qt::NoButton, Qt::NoModifier));
     };
     const QString atCentre = canvas.readoutAt(centre);
     const double span = x.max() - x.min();
     for (const int steps : {1, -1}) {
-        send(QWheelEvent(centre, centre, {}, {0, 120 * steps}, Qt::NoButton, Qt::NoModifier,
-                         Qt::NoScrollPhase, false));
+        QWheelEvent wheel(centre, centre, {}, {0, 120 * steps}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas.viewport(), &wheel);
         EXPECT_NEAR((x.max() - x.min()) * (steps > 0 ? 1.25 : 1), span, span * 1e-6);
         EXPECT_EQ(canvas.readoutAt(centre), atCentre);
     }
