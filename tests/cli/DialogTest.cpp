@@ -45,15 +45,15 @@ TEST_F(Dialog, ScriptedRunsLeaveTheirFilesAndShowProgressAndASummaryWhenAsked) {
     EXPECT_TRUE(std::filesystem::is_directory(m_dir / "analyzer-sim"));
 
     // Run again: "* = Yes" also acknowledges the boxes that offer only OK; --progress shows
-    // where the run is; --json ends with a summary for scripts.
+    // where the run is, counting afresh in each run; --json ends with a summary for scripts.
     testsupport::writeFile(m_dir / "answers.txt", "* = Yes\n");
     const CommandRun again = runRcvrchar(
         m_dir,
         "--analyzer " + scenario("default.json") + " --answers answers.txt --progress --json",
-        "clear\nselect R1\nrun\nwait\n");
+        "clear\nselect R1\nrun\nwait\nrun\nwait\n");
     ASSERT_EQ(again.status, 0) << again.err << again.out;
     EXPECT_NE(again.out.find("[Connections] Connect cable to PORT 1.\n"), std::string::npos);
-    EXPECT_NE(again.out.find("  -- receiver 1 of this run, "), std::string::npos) << again.out;
+    EXPECT_EQ(testsupport::occurrences(again.out, "  -- receiver 1 of this run, "), 2u);
     EXPECT_NE(again.out.find("  -- R1: segment 2 of 2, power level 1 of "), std::string::npos);
     const std::string last = again.out.substr(again.out.rfind('\n', again.out.size() - 2) + 1);
     const auto summary = nlohmann::json::parse(last);
