@@ -96,6 +96,7 @@ TEST(Terminal, FirstLetterAnswersAndProgressAboveTheLineBeingTyped) {
     ASSERT_TRUE(t.waitFor("  -- R1: segment 1 of 2, power level ")) << t.screen();
     EXPECT_TRUE(t.waitFor("rcvrchar> lis")) << t.screen();
     session.answer("t\r", "  [x] 1  R1");
+    session.answer("run\r", "the Run button is disabled while a run is active");
 
     // Ctrl-C with no box open aborts the run and closes the dialog once it has stopped.
     session.answer("\x03", "(Ctrl-C) Aborting the run");
@@ -116,9 +117,8 @@ TEST(Terminal, CtrlCAtTheIdlePromptCloses) {
 // with Ctrl-D instead of a newline, and a Ctrl-D on its own ends the dialog.
 TEST(Terminal, WithOutputToAFileTypedLinesStillCommandUntilCtrlD) {
     Terminal session("virtual", ">out.txt");
-    PtyProcess& t = *session.rcvrchar;
-    t.type("frob\nabort\x04\x04");
-    EXPECT_EQ(t.exitStatus(), 0) << t.screen();
+    session.rcvrchar->type("frob\nabort\x04\x04");
+    EXPECT_EQ(session.rcvrchar->exitStatus(), 0) << session.rcvrchar->screen();
     const std::string out = testsupport::readFile(session.dir / "out.txt");
     EXPECT_NE(out.find("Unknown command \"frob\""), std::string::npos) << out;
     EXPECT_NE(out.find("the Abort button is disabled"), std::string::npos) << out;
