@@ -20,14 +20,11 @@
 namespace cli {
 namespace {
 
-std::shared_ptr<platform::Clock> makeClock(const std::string& name) {
-    if (name == "virtual") {
+std::shared_ptr<platform::Clock> makeClock(bool virtualClock) {
+    if (virtualClock) {
         return std::make_shared<platform::VirtualClock>();
     }
-    if (name == "real") {
-        return std::make_shared<platform::RealClock>();
-    }
-    throw std::string("--clock must be virtual or real, not \"" + name + "\"");
+    return std::make_shared<platform::RealClock>();
 }
 
 sim::Scenario scenarioOf(const std::string& analyzer) {
@@ -108,7 +105,7 @@ AnalyzerSession::AnalyzerSession(const AnalyzerOptions& options)
         return;
     }
     m_virtualClock = options.clock != "real";
-    m_clock = makeClock(m_virtualClock ? "virtual" : "real");
+    m_clock = makeClock(m_virtualClock);
     std::filesystem::path state = options.simState.empty()
                                       ? m_workingDirectory / "analyzer-sim"
                                       : std::filesystem::absolute(options.simState);
@@ -146,7 +143,7 @@ void AnalyzerSession::openLan(const AnalyzerOptions& options) {
                           "): it is not the rcvrchar simulator, and skipping the waits on a "
                           "real analyzer would measure garbage");
     }
-    m_clock = makeClock(m_virtualClock ? "virtual" : "real");
+    m_clock = makeClock(m_virtualClock);
     m_drive = std::make_unique<remote::RemoteDrive>(m_link);
     m_paths.mapDrive('C', *m_drive);
     m_processes = std::make_unique<remote::RemoteProcessRunner>(*m_drive, m_paths);

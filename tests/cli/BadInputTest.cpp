@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <asio.hpp>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "RunRcvrchar.h"
@@ -51,6 +53,8 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
     testsupport::writeFile(dir / "scenario.json", "  {\"idn\": \"x\"}\n");
     testsupport::writeFile(dir / "plot.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16));
     testsupport::writeFile(dir / "RcvrChar_A_Exported.txt", "1\nA\n25\n-3\n30");
+    testsupport::writeFile(dir / "bom.svg", "\xEF\xBB\xBF \r\n<svg/>");
+    testsupport::writeFile(dir / "other.txt", "R1\n");
     // Data files: an odd byte, less than a header, and 9 levels a record.
     const std::string one("\x01\x00", 2);
     testsupport::writeFile(dir / "odd.dat", one + std::string(21, '\0'));
@@ -73,6 +77,22 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
                            std::string("\x01\x00\x00\x00\x00\x00\x04\x00\x1b\x07"
                                        "\x00\x00\xC8\x41\x00\x00\xC0\x3F\x00\x00\x20\x41",
                                        22));
+    // A LAN analyzer that is not the simulator answers only the probe's identification, and
+    // must then hear its error for the rest cleared.
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
+    bool cleared = false;
+    std::thread analyzer([&] {
+        asio::ip::tcp::socket socket(io);
+        acceptor.accept(socket);
+        asio::error_code error;
+        asio::streambuf heard;
+        asio::read_until(socket, heard, "SIM:VERS?;*IDN?\n", error);
+        asio::write(socket, asio::buffer(std::string("Velquor,T3872A,MY1,A.1\n")), error);
+        cleared = asio::read_until(socket, heard, "*CLS\n", error) > 0 && !error;
+    });
+    const std::string lan =
+        "TCPIP::127.0.0.1::" + std::to_string(acceptor.local_endpoint().port()) + "::SOCKET";
     const std::string dialog = "--analyzer sim --yes";
     const std::string reprocess =
         "reprocess --receiver A --model T3872A --options 010,080 --out work ";
@@ -87,6 +107,8 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
         {"decode scenario.json", 1, {"looks like a JSON file", "--analyzer sim:FILE"}},
         {"decode RcvrChar.dat", 1, {"looks like a configuration file", "rcvrchar config show"}},
         {"decode plot.png", 1, {"looks like a picture"}},
+        {"decode bom.svg", 1, {"looks like a picture"}},
+        {"decode other.txt", 1, {"looks like text of another kind; decode reads"}},
         {"decode RcvrChar_A_Exported.txt",
          1,
          {"@RcvrChar_A_Exported.txt is not a characterization data file",
@@ -128,6 +150,11 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
          {"--analyzer must be sim, sim:SCENARIO.json or a LAN resource string (",
           "TCPIP[n]::HOST[::PORT]::SOCKET", "not \"gpib:7\""}},
         {"export --clock fast", -1, {"--clock"}},
+        {"export --clock virtual --analyzer " + lan,
+         1,
+         {"--clock virtual is refused for " + lan +
+          " (Velquor,T3872A,MY1,A.1): it is not the rcvrchar simulator"}},
+        {"export --analyzer TCPIP::127.0.0.1::1::SOCKET --timeout 3601", 1, {"--timeout must be"}},
         {"export --workdir readonly", 1, {"--workdir: @readonly is not writable"}, true},
         {dialog + " --workdir readonly", 1, {"--workdir: @readonly is not writable"}, true},
         {dialog + " --workdir work",
@@ -165,6 +192,8 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
         EXPECT_FALSE(std::filesystem::exists(dir / "p.png")) << c.arguments;
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "work" / "rcvrCharRaw_A.txt"));
+    analyzer.join();
+    EXPECT_TRUE(cleared);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RunRcvrchar.h"
+#include "TextCount.h"
 
 namespace {
 
@@ -44,15 +45,15 @@ TEST_F(Dialog, ScriptedRunsLeaveTheirFilesAndShowProgressAndASummaryWhenAsked) {
     EXPECT_TRUE(std::filesystem::is_directory(m_dir / "analyzer-sim"));
 
     // Run again: "* = Yes" also acknowledges the boxes that offer only OK; --progress shows
-    // where the run is; --json ends with a summary for scripts.
+    // where the run is, counting afresh in each run; --json ends with a summary for scripts.
     testsupport::writeFile(m_dir / "answers.txt", "* = Yes\n");
     const CommandRun again = runRcvrchar(
         m_dir,
         "--analyzer " + scenario("default.json") + " --answers answers.txt --progress --json",
-        "clear\nselect R1\nrun\nwait\n");
+        "clear\nselect R1\nrun\nwait\nrun\nwait\n");
     ASSERT_EQ(again.status, 0) << again.err << again.out;
     EXPECT_NE(again.out.find("[Connections] Connect cable to PORT 1.\n"), std::string::npos);
-    EXPECT_NE(again.out.find("  -- receiver 1 of this run, "), std::string::npos) << again.out;
+    EXPECT_EQ(testsupport::occurrences(again.out, "  -- receiver 1 of this run, "), 2u);
     EXPECT_NE(again.out.find("  -- R1: segment 2 of 2, power level 1 of "), std::string::npos);
     const std::string last = again.out.substr(again.out.rfind('\n', again.out.size() - 2) + 1);
     const auto summary = nlohmann::json::parse(last);
@@ -67,15 +68,16 @@ TEST_F(Dialog, ScriptedRunsLeaveTheirFilesAndShowProgressAndASummaryWhenAsked) {
 TEST_F(Dialog, UnattendedRetriesFollowTheOptionAndBadCommandLinesAreRefusedWithTheReason) {
     testsupport::writeFile(m_dir / "s.json",
                            R"({"options": "010,080", "faults": {"bad_data": {"R1": 9}}})");
-    for (const auto& [option, times] : {std::pair{"", "3"}, {" --max-retries 1", "1"}}) {
+    for (const auto& [option, times] : {std::pair{"", 3}, {" --max-retries 1", 1}}) {
         const CommandRun run =
             runRcvrchar(m_dir, "--analyzer sim:s.json --yes" + std::string(option),
                         "clear\nselect R1\nrun\nwait\n");
         EXPECT_EQ(run.status, 3) << run.err;
-        EXPECT_NE(run.out.find("Unattended: R1 data already repeated " + std::string(times) +
+        EXPECT_NE(run.out.find("Unattended: R1 data already repeated " + std::to_string(times) +
                                " times (--max-retries), answered Quit\n"),
                   std::string::npos)
             << run.out;
+        EXPECT_EQ(testsupport::occurrences(run.out, "Started Cal R1\n"), 1u + times) << run.out;
     }
 
     // Usage errors: CLI11's message, a hint to the command's --help, EX_USAGE.

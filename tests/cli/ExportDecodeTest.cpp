@@ -40,8 +40,7 @@ TEST(ExportCommand, FailedReceiversGetNoFileAndTheOthersAreStillExported) {
     EXPECT_EQ(json["workdir"], dir.path().string());
     EXPECT_EQ(json["files"], nlohmann::json::array({(dir / "RcvrChar_R1_Exported.txt").string(),
                                                     (dir / "RcvrChar_B_Exported.txt").string()}));
-    EXPECT_EQ(json["failures"].size(), 3u);
-    EXPECT_EQ(json["failures"][0]["receiver"], "R2");
+    EXPECT_TRUE(json["failures"].size() == 3 && json["failures"][0]["receiver"] == "R2");
     EXPECT_EQ(json["status"], 1);
     EXPECT_NE(run.err.find("Receiver C was not exported: Cannot write the export file "
                            "RcvrChar_C_Exported.txt"),

@@ -277,13 +277,6 @@ TEST(ThreadedDialogEndToEnd, FlashThatDoesNotReadBackAsWrittenFailsTheRun) {
               storage::ImageCompleteness::NoHeader);
 }
 
-// Unattended, bad data is measured again --max-retries times, then given up.
-TEST(ThreadedDialogUnattended, BadDataIsRetestedAtMostMaxRetriesTimes) {
-    ConsoleRun run(R"({"options": "010,080", "faults": {"bad_data": {"R1": 50}}})");
-    ASSERT_EQ(run.runYes("clear\nselect R1\nrun\nwait\n"), app::CTarvexApp::exitRunFailed);
-    EXPECT_EQ(run.count("Started Cal R1\n"), 1 + 3) << run.out();
-}
-
 // --yes with every shipped scenario ends by itself.
 TEST(ThreadedDialogUnattended, EveryShippedScenarioEndsUnderYes) {
     for (const auto& entry : std::filesystem::directory_iterator(

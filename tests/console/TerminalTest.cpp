@@ -14,13 +14,14 @@ struct Terminal {
     testsupport::TempDir dir;
     std::unique_ptr<PtyProcess> rcvrchar;
 
-    explicit Terminal(const std::string& clock) {
+    // redirect: the shell's, for the program's standard output.
+    explicit Terminal(const std::string& clock, const std::string& redirect = "") {
         std::filesystem::copy_file(testsupport::sampleConfiguration(), dir / "RcvrChar.dat");
         rcvrchar = std::make_unique<PtyProcess>(
-            dir.path(), RCVRCHAR_BINARY_DIR "/bin/rcvrchar",
-            std::vector<std::string>{"--analyzer",
-                                     "sim:" RCVRCHAR_SOURCE_DIR "/data/scenarios/default.json",
-                                     "--clock", clock});
+            dir.path(), "/bin/sh",
+            std::vector<std::string>{
+                "-c", "exec \"$0\" --analyzer sim:default --clock " + clock + " " + redirect,
+                RCVRCHAR_BINARY_DIR "/bin/rcvrchar"});
     }
 
     // Types keys and expects text on the screen after them.
@@ -95,6 +96,7 @@ TEST(Terminal, FirstLetterAnswersAndProgressAboveTheLineBeingTyped) {
     ASSERT_TRUE(t.waitFor("  -- R1: segment 1 of 2, power level ")) << t.screen();
     EXPECT_TRUE(t.waitFor("rcvrchar> lis")) << t.screen();
     session.answer("t\r", "  [x] 1  R1");
+    session.answer("run\r", "the Run button is disabled while a run is active");
 
     // Ctrl-C with no box open aborts the run and closes the dialog once it has stopped.
     session.answer("\x03", "(Ctrl-C) Aborting the run");
@@ -109,4 +111,15 @@ TEST(Terminal, CtrlCAtTheIdlePromptCloses) {
     ASSERT_TRUE(t.waitFor("rcvrchar> ")) << t.screen();
     session.answer("\x03", "(Close)");
     EXPECT_EQ(t.exitStatus(), 0) << t.screen();
+}
+
+// Output sent to a file: typed lines are read without the line editor, a last line may end
+// with Ctrl-D instead of a newline, and a Ctrl-D on its own ends the dialog.
+TEST(Terminal, WithOutputToAFileTypedLinesStillCommandUntilCtrlD) {
+    Terminal session("virtual", ">out.txt");
+    session.rcvrchar->type("frob\nabort\x04\x04");
+    EXPECT_EQ(session.rcvrchar->exitStatus(), 0) << session.rcvrchar->screen();
+    const std::string out = testsupport::readFile(session.dir / "out.txt");
+    EXPECT_NE(out.find("Unknown command \"frob\""), std::string::npos) << out;
+    EXPECT_NE(out.find("the Abort button is disabled"), std::string::npos) << out;
 }

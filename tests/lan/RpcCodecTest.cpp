@@ -48,7 +48,8 @@ TEST(RpcCodec, RecordsReassembleFromFragmentsAndOneOverTheLimitFailsBeforeItsByt
     const std::string stream =
         mark(3) + "abc" + mark(0x80000002u) + "de" + mark(0x80000000u) + mark(0x80000001u) + "z";
     for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, stream.size()}) {
-        lan::RecordReader reader(100);
+        // "abcde" is as long as a record may be.
+        lan::RecordReader reader(5);
         std::vector<std::string> records;
         for (std::size_t at = 0; at < stream.size(); at += piece) {
             std::string_view chunk = std::string_view(stream).substr(at, piece);

@@ -8,6 +8,7 @@
 
 #include "ErrorOf.h"
 #include "FakeDevice.h"
+#include "RpcTestClient.h"
 #include "lan/Portmapper.h"
 #include "lan/Vxi11.h"
 #include "lan/Vxi11Client.h"
@@ -61,6 +62,18 @@ TEST_F(ThreadedVxi11Client, MessagesCrossWholeInPiecesAndEveryFailureNamesTheHos
     EXPECT_FALSE(client.isOpen());
     client.connect(2s);
     EXPECT_EQ(query(client, "ECHO? again"), "again");
+
+    // Another client's lock refuses a call, which names it; the link is then dropped.
+    lantest::Vxi11TestClient holder(server.corePort());
+    ASSERT_TRUE(holder.createLink() == 0 && holder.lock() == 0);
+    const std::string on = " on 127.0.0.1:" + std::to_string(server.corePort()) + ")";
+    EXPECT_EQ(errorOf([&] { client.send("*IDN?", 1s); }),
+              "the device is locked by another client (device_write" + on);
+    EXPECT_FALSE(client.isOpen());
+    client.connect(2s);
+    EXPECT_EQ(errorOf([&] { client.clear(1s); }),
+              "the device is locked by another client (device_clear" + on);
+    ASSERT_EQ(holder.unlock(), 0u);
 
     // Nothing listens on a port taken and given back.
     std::uint16_t unused = 0;

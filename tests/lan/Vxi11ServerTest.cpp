@@ -151,6 +151,7 @@ TEST_F(ThreadedVxi11, LockIsHonouredAcrossLinks) {
     EXPECT_EQ(other.lock(), 0u);
     EXPECT_EQ(other.destroyLink(), 0u);
     EXPECT_EQ(other.destroyLink(), vxi11::invalidLink);
+    EXPECT_TRUE(other.lock() == vxi11::invalidLink && other.write("x\n") == vxi11::invalidLink);
     EXPECT_EQ(owner.lock(), 0u);
     Vxi11TestClient third(server.corePort());
     EXPECT_EQ(third.createLink(true, 100), vxi11::deviceLocked);

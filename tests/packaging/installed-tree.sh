@@ -76,7 +76,7 @@ completion)
     . "$prefix/share/bash-completion/completions/rcvrchar"
     . "$prefix/share/bash-completion/completions/rcvrchar-gui"
     PATH=$prefix/bin:$PATH
-    cd "$tmp" && touch measured.csv
+    cd "$tmp" && touch measured.csv work.txt && mkdir work.d
     # expect WORDS LINE...: the words bash splits the line into (':' splits words).
     expect() {
         local want=$1 line=$2
@@ -101,6 +101,7 @@ completion)
     expect "measured.csv" "rcvrchar reprocess --csv me" rcvrchar reprocess --csv me
     expect "power phase" "rcvrchar-gui plot --view " rcvrchar-gui plot --view ""
     expect "" "rcvrchar plot --width " rcvrchar plot --width ""
+    expect "work.d" "rcvrchar --workdir wo" rcvrchar --workdir wo
     ;;
 *)
     echo "installed-tree.sh: unknown part '$part'" >&2

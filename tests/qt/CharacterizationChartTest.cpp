@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
@@ -93,6 +96,32 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     EXPECT_TRUE(canvas.readoutAt(centre).contains(" GHz, y = "))
         << canvas.readoutAt(centre).toStdString();
     EXPECT_TRUE(canvas.readoutAt(QPointF(1, 1)).isEmpty());
+
+    // A wheel step up zooms in by 1.25 about the cursor, a step down out again; a drag with
+    // the right button pans with the mouse and stops at its release; a double click shows all.
+    const auto mouse = [&canvas](QEvent::Type type, QPointF at, Qt::MouseButton button) {
+        QMouseEvent event(type, at, at, button, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas.viewport(), &event);
+    };
+    const QString atCentre = canvas.readoutAt(centre);
+    const double span = x.max() - x.min();
+    for (const int steps : {1, -1}) {
+        QWheelEvent wheel(centre, centre, {}, {0, 120 * steps}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas.viewport(), &wheel);
+        EXPECT_NEAR((x.max() - x.min()) * (steps > 0 ? 1.25 : 1), span, span * 1e-6);
+        EXPECT_EQ(canvas.readoutAt(centre), atCentre);
+    }
+    const double left = x.min();
+    const double bottom = chart->yAxis().min();
+    mouse(QEvent::MouseButtonPress, centre, Qt::RightButton);
+    mouse(QEvent::MouseMove, centre + QPointF(100, 50), Qt::NoButton);
+    mouse(QEvent::MouseButtonRelease, centre, Qt::RightButton);
+    mouse(QEvent::MouseMove, centre, Qt::NoButton);
+    EXPECT_NEAR(x.min(), left - span * 100 / chart->plotArea().width(), span * 1e-3);
+    EXPECT_GT(chart->yAxis().min(), bottom);
+    mouse(QEvent::MouseButtonDblClick, centre, Qt::LeftButton);
+    EXPECT_NEAR(x.min(), 1.0, 1e-9);
 
     testsupport::TempDir dir;
     canvas.save(dir / "power.png");
