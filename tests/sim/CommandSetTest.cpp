@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -120,6 +121,118 @@ TEST_F(CommandSet, KeywordsAnyFormAndCoupledPortPowers) {
     EXPECT_EQ("-5.00000000000E+00;-2.50000000000E+01",
               scpi("SOUR:POW? \"PORT 1\";:SOUR:POW? \"PORT 2\""));
     EXPECT_EQ("", errors());
+}
+
+// What a LAN client sets reads back as set, up to each limit and not past it; each refusal
+// names the setting and leaves the one before in place.
+TEST_F(CommandSet, SettingsReadBackWithinTheirLimits) {
+    const std::pair<const char*, const char*> exchanges[] = {
+        {"SENS:FREQ:STAR 2e9;STOP 1e9;STAR?;STOP?", "+1.00000000000E+09;+1.00000000000E+09"},
+        {"SENS:FREQ:STAR 3e9;STOP?;:SENS:FREQ:CW 1e12;CW 1.1e12;STAR -1;CW?;STAR?",
+         "+3.00000000000E+09;+1.00000000000E+12;+3.00000000000E+09"},
+        {"SENS:BWID 15e6;BWID 0;BWID 15.1e6;BWID?;:SENS:BWID:TRAC ON;TRAC?",
+         "+1.50000000000E+07;1"},
+        {"SENS:SWE:TRIG:MODE POINT;MODE?;:TRIG:SOUR MANUAL;SOUR?", "POIN;MAN"},
+        {"SENS:SWE:LFEX:STAT ON;STAT?;:SYST:ACT:CHAN?;:SENS:SWE:TYPE CW;TYPE?", "1;1;CW"},
+        {"SOUR:POW:STAR -90;STOP 20;STAR -90.5;STOP 20.5;STAR?;STOP?",
+         "-9.00000000000E+01;+2.00000000000E+01"},
+        {"SENS:SWE:TYPE POWER;POIN 3;:SENS:X?;:SENS:FREQ:STAR?;STOP?",
+         "-9.00000000000E+01,-3.50000000000E+01,+2.00000000000E+01;+1.00000000000E+12;"
+         "+1.00000000000E+12"},
+        {"SOUR:POW2:ATT:AUTO OFF;:SOUR:POW2:ATT:AUTO?;:SOUR:POW1:ATT:AUTO?;:SOUR:POW5:ATT:AUTO?",
+         "0;1"},
+        {"SENS:SEGM:LIST SSTOP,2, 1,60000,1e9,2e9,10,0,-90, 0,60000,3e9,3e9,1,0,20", ""},
+        {"SENS:SEGM:LIST SSTOP,1, 1,2,2e9,1e9,10,0,0;LIST SSTOP,1, 1,2,1e9,2e9,0,0,0", ""},
+        {"SENS:SEGM:LIST SSTOP,1, 1,2,1e9,2e9,1,0,21;LIST SSTOP,1, 1,2,1e9,2e9,1,0,-91", ""},
+        {"SENS:SEGM:LIST SSTOP,2, 1,60000,1e9,2e9,1,0,0, 1,40002,3e9,4e9,1,0,0", ""},
+        {"SENS:SEGM:LIST XSTOP,0;LIST? XSTOP;COUN?;:SENS:SEGM:LIST? SSTOP",
+         "2;+2.00000000000E+00,+1.00000000000E+00,+6.00000000000E+04,+1.00000000000E+09,"
+         "+2.00000000000E+09,+1.00000000000E+01,+0.00000000000E+00,-9.00000000000E+01,"
+         "+0.00000000000E+00,+6.00000000000E+04,+3.00000000000E+09,+3.00000000000E+09,"
+         "+1.00000000000E+00,+0.00000000000E+00,+2.00000000000E+01"},
+        {"SENS:SEGM:BWID:CONT ON;CONT?;:SENS:SEGM:POW:CONT ON;CONT?", "1;1"},
+    };
+    for (const auto& [message, reply] : exchanges) {
+        EXPECT_EQ(reply, scpi(message)) << message;
+    }
+    EXPECT_EQ(
+        "-222,\"Data out of range; CW frequency +1.10000000000E+12 Hz\"\n"
+        "-222,\"Data out of range; start frequency -1.00000000000E+00 Hz\"\n"
+        "-222,\"Data out of range; IF bandwidth +0.00000000000E+00 Hz is outside 0 to 15 MHz\"\n"
+        "-222,\"Data out of range; IF bandwidth +1.51000000000E+07 Hz is outside 0 to 15 MHz\"\n"
+        "-222,\"Data out of range; start power -9.05000000000E+01 dBm is outside -90 to 20 dBm\"\n"
+        "-222,\"Data out of range; stop power +2.05000000000E+01 dBm is outside -90 to 20 dBm\"\n"
+        "-114,\"Header suffix out of range; no port 5\"\n"
+        "-222,\"Data out of range; segment 1: start +2.00000000000E+09 Hz and stop "
+        "+1.00000000000E+09 Hz do not form a range\"\n"
+        "-222,\"Data out of range; segment 1: IF bandwidth must be positive, not "
+        "+0.00000000000E+00\"\n"
+        "-222,\"Data out of range; segment 1: power +2.10000000000E+01 dBm is outside -90 to 20 "
+        "dBm\"\n"
+        "-222,\"Data out of range; segment 1: power -9.10000000000E+01 dBm is outside -90 to 20 "
+        "dBm\"\n"
+        "-222,\"Data out of range; 100002 points exceed the 100001 the analyzer sweeps\"\n"
+        "-224,\"Illegal parameter value; segment list type, SSTOP expected\"\n"
+        "-224,\"Illegal parameter value; segment list type, SSTOP expected\"\n",
+        errors());
+}
+
+// Statistics, memory math, display scale, settings and formats of the measurements.
+TEST_F(CommandSet, MeasurementMathStatisticsAndFormats) {
+    scpi("CALC:PAR:DEL:ALL;:CALC:FUNC:DATA?;:CALC:MATH:MEM");
+    EXPECT_EQ(
+        "-221,\"Settings conflict; no measurement selected\"\n"
+        "-221,\"Settings conflict; no measurement selected\"\n",
+        errors());
+    sweepTwoSegments();
+    scpi("CALC:PAR:SEL \"mag\";:FORM ASC");
+    auto trace = scpi::decodeValues(scpi("CALC:DATA? FDATA"), scpi::DataFormat::Ascii,
+                                    scpi::ByteOrder::Normal);
+    ASSERT_EQ(5u, trace.size());
+    const auto [low, high] = std::minmax_element(trace.begin(), trace.end());
+    double mean = 0, square = 0;
+    for (double v : trace) {
+        mean += v / 5;
+    }
+    for (double v : trace) {
+        square += (v - mean) * (v - mean) / 5;
+    }
+    const std::pair<const char*, double> statistics[] = {{"MIN", *low},
+                                                         {"MAX", *high},
+                                                         {"PTP", *high - *low},
+                                                         {"MEAN", mean},
+                                                         {"STDEV", std::sqrt(square)}};
+    for (const auto& [type, expected] : statistics) {
+        scpi(std::string("CALC:FUNC:TYPE ") + type);
+        EXPECT_NEAR(expected, std::stod(scpi("CALC:FUNC:DATA?")), 1e-4) << type;
+    }
+    EXPECT_EQ("0;1", scpi("CALC:FUNC:STAT?;STAT ON;STAT?"));
+    const std::pair<const char*, const char*> exchanges[] = {
+        {"CALC:MATH:FUNC DIV;FUNC?;MEM;FUNC DIVIDE;FUNC?", "NORM;DIV"},
+        {"CALC:MATH:FUNC XYZ;FUNC NORMAL;FUNC?", "NORM"},
+        {"DISP:WIND:TRAC2:Y:PDIV?;PDIV 0;PDIV 2.5;PDIV?;:DISP:WIND:TRAC1:Y:PDIV?",
+         "+1.00000000000E+01;+2.50000000000E+00;+1.00000000000E+01"},
+        {"CALC:MEAS2:SETT1 -7;SETT2 9;SETT3 1;SETT1?;SETT2?;SETT3?", "-7;9"},
+        {"CALC:PAR:MNUM 2;MNUM?;:CALC:FORM PHASE;FORM?;FORM SMITH;:CALC:MEAS2:FORM UPH;FORM?",
+         "2;PHAS;UPH"},
+        {"FORM REAL,16;FORM REAL;FORM?;FORM REAL,32;FORM?;FORM XML;FORM?",
+         "REAL,64;REAL,32;REAL,32"},
+        {"FORM:BORD SWAPPED;BORD?;BORD BIG;BORD?", "SWAP;SWAP"},
+    };
+    for (const auto& [message, reply] : exchanges) {
+        EXPECT_EQ(reply, scpi(message)) << message;
+    }
+    EXPECT_EQ(
+        "-221,\"Settings conflict; no memory trace\"\n"
+        "-224,\"Illegal parameter value; math function XYZ\"\n"
+        "-222,\"Data out of range; scale per division\"\n"
+        "-114,\"Header suffix out of range; no setting 3\"\n"
+        "-114,\"Header suffix out of range; no setting 3\"\n"
+        "-224,\"Illegal parameter value; trace format SMITH\"\n"
+        "-224,\"Illegal parameter value; REAL,+1.60000000000E+01, REAL,32 or REAL,64 expected\"\n"
+        "-224,\"Illegal parameter value; data format XML\"\n"
+        "-224,\"Illegal parameter value; byte order BIG\"\n",
+        errors());
 }
 
 TEST_F(CommandSet, SegmentTableAndSweepStateFollowTheAnalyzer) {
