@@ -205,3 +205,15 @@ TEST(CharacterizationRun, DirectModeInstructionsAndExternalReference) {
     EXPECT_EQ(count(sent, "CALC:PAR:DEF:EXT \"measratio\",\"A/R1,1\""), 1);
     EXPECT_GE(sim.clock.totalWaited(), std::chrono::milliseconds(10000));
 }
+
+// The low-frequency extension sweeps with the extension on and the port text's sweep
+// parameter set, on a model whose LFE bands the configuration lists.
+TEST(CharacterizationRun, LowFrequencyExtensionSetsItsSweep) {
+    SimRun sim(R"("idn": "Velquor Technologies,T3877A,MY00000004,A.13.55.06")", "T3877A");
+    ASSERT_EQ(sim.run({"R1 LOW FREQUENCY EXTENSION"}), 0)
+        << ::testing::PrintToString(sim.notices());
+    const auto sent = sim.commands();
+    EXPECT_GE(count(sent, "SENS:SWE:LFEX:STAT ON"), 1);
+    EXPECT_EQ(count(sent, "SENS:SWE:LFEX:STAT ON"),
+              count(sent, "DIAG:SWEEP_PARM \"LowFreqExt\",\"TRUE\""));
+}
