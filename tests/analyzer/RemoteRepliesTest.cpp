@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "DeviceTransport.h"
 #include "ErrorOf.h"
@@ -53,68 +54,57 @@ class RemoteReplies : public ::testing::Test {
 };
 
 TEST_F(RemoteReplies, OddRepliesAreRefusedWithWhatWasRead) {
-    const std::string at = " from TCPIP::sim::SOCKET: ";
-    const struct {
-        const char* prefix;
-        const char* reply;
-        std::function<void()> call;
-        std::string error;
-    } cases[] = {
-        {"CALC:PAR:MNUM", "1", [&] { app->currentMeasurement(); },
-         "reading the current measurement" + at +
-             "the reply \"1\" is not a measurement number "
-             "and name"},
-        {"CALC:PAR:MNUM", "1x;\"m\"", [&] { app->currentMeasurement(); },
-         "reading the current measurement" + at +
-             "the reply \"1x;\"m\"\" is not a measurement "
-             "number and name"},
-        {"CALC:PAR:MNUM", "1;m\"", [&] { app->currentMeasurement(); },
-         "reading the current measurement" + at +
-             "the reply \"1;m\"\" is not a measurement "
-             "number and name"},
-        {"SYST:MEAS:CAT", "\"1,0\"", [&] { collection()->count(); },
-         "reading the list of measurements" + at +
-             "the reply \"1,0\" is not a list of "
-             "measurement numbers"},
-        {"SYST:MEAS:CAT", "\"1;2\"", [&] { collection()->count(); },
-         "reading the list of measurements" + at +
-             "the reply \"1;2\" is not a list of "
-             "measurement numbers"},
-        {"SYST:MEAS:CAT", "\"1,2\"", [&] { collection()->count(); },
-         "reading the names of measurements" + at +
-             "the reply \"\"CH1_S11_1\"\" holds 1 names "
-             "for 2 measurements"},
-        {"MMEM:CAT", "0,0,\"flash,FILE,99999999999999999999,now\"",
-         [&] { drive->find("C:\\flash"); },
-         "listing the analyzer's folder C:" + at +
-             "the size \"99999999999999999999\" of flash "
-             "is out of range"},
-        {"MMEM:TRAN?", "#15abc", [&] { drive->write("C:\\f.bin", "abc"); },
-         "reading back the analyzer's file C:\\f.bin" + at + "the reply is not one block"},
-        {"MMEM:TRAN?", "#13abcd", [&] { drive->write("C:\\f.bin", "abc"); },
-         "reading back the analyzer's file C:\\f.bin" + at + "the reply is not one block"},
-        {"MMEM:TRAN?", "abc", [&] { drive->write("C:\\f.bin", "abc"); },
-         "reading back the analyzer's file C:\\f.bin" + at + "the reply is not one block"},
-        {"MMEM:TRAN?", "#13abd", [&] { drive->write("C:\\f.bin", "abc"); },
-         "Cannot write the characterization data file C:\\f.bin on TCPIP::sim::SOCKET: the "
-         "analyzer holds 3 bytes that differ from the 3 bytes sent"},
-        {"", "", [&] { channel->setSweepType(1); },
-         "Channel.setSweepType(1) on TCPIP::sim::SOCKET: no sweep type 1"},
-        {"", "", [&] { channel->setAttenuatorMode(2, 2); },
-         "Channel.setAttenuatorMode(2,2) on TCPIP::sim::SOCKET: no attenuator mode 2"},
-        {"", "", [&] { channel->setTriggerSetting(4); },
-         "Channel.setTriggerSetting(4) on TCPIP::sim::SOCKET: no channel trigger setting 4"},
-        {"", "", [&] { channel->setTriggerSetting(-1); },
-         "Channel.setTriggerSetting(-1) on TCPIP::sim::SOCKET: no channel trigger setting -1"},
-        {"", "", [&] { app->setTriggerSetting(0); },
-         "Application.setTriggerSetting(0) on TCPIP::sim::SOCKET: no trigger setting 0"},
-        {"", "", [&] { app->setTriggerSetting(4); },
-         "Application.setTriggerSetting(4) on TCPIP::sim::SOCKET: no trigger setting 4"},
+    const std::function<void()> current = [&] { app->currentMeasurement(); };
+    const std::function<void()> count = [&] { collection()->count(); };
+    const std::function<void()> write = [&] { drive->write("C:\\f.bin", "abc"); };
+    const std::tuple<const char*, const char*, std::function<void()>> cases[] = {
+        {"CALC:PAR:MNUM", "1", current},
+        {"CALC:PAR:MNUM", "1x;\"m\"", current},
+        {"CALC:PAR:MNUM", "1;m\"", current},
+        {"SYST:MEAS:CAT", "\"1,0\"", count},
+        {"SYST:MEAS:CAT", "\"1;2\"", count},
+        {"SYST:MEAS:CAT", "\"1,2\"", count},
+        {"MMEM:CAT", "0,0,\"f,FILE,99999999999999999999,x\"", [&] { drive->find("C:\\f"); }},
+        {"MMEM:TRAN?", "#15abc", write},
+        {"MMEM:TRAN?", "#13abcd", write},
+        {"MMEM:TRAN?", "abc", write},
+        {"MMEM:TRAN?", "#13abd", write},
+        {"", "", [&] { channel->setSweepType(1); }},
+        {"", "", [&] { channel->setAttenuatorMode(2, 2); }},
+        {"", "", [&] { channel->setTriggerSetting(4); }},
+        {"", "", [&] { channel->setTriggerSetting(-1); }},
+        {"", "", [&] { app->setTriggerSetting(0); }},
+        {"", "", [&] { app->setTriggerSetting(4); }},
     };
-    for (const auto& c : cases) {
-        answer(c.prefix, c.reply);
-        EXPECT_EQ(c.error, testsupport::errorOf(c.call)) << c.prefix << " " << c.reply;
+    std::string errors;
+    for (const auto& [prefix, reply, call] : cases) {
+        answer(prefix, reply);
+        errors += testsupport::errorOf(call) + "\n";
     }
+    const std::string current1 = "reading the current measurement from TCPIP::sim::SOCKET: ";
+    const std::string list = "reading the list of measurements from TCPIP::sim::SOCKET: ";
+    const std::string back = "reading back the analyzer's file C:\\f.bin from TCPIP::sim::SOCKET: ";
+    EXPECT_EQ(current1 + "the reply \"1\" is not a measurement number and name\n" + current1 +
+                  "the reply \"1x;\"m\"\" is not a measurement number and name\n" + current1 +
+                  "the reply \"1;m\"\" is not a measurement number and name\n" + list +
+                  "the reply \"1,0\" is not a list of measurement numbers\n" + list +
+                  "the reply \"1;2\" is not a list of measurement numbers\n"
+                  "reading the names of measurements from TCPIP::sim::SOCKET: the reply "
+                  "\"\"CH1_S11_1\"\" holds 1 names for 2 measurements\n"
+                  "listing the analyzer's folder C: from TCPIP::sim::SOCKET: the size "
+                  "\"99999999999999999999\" of f is out of range\n" +
+                  back + "the reply is not one block\n" + back + "the reply is not one block\n" +
+                  back + "the reply is not one block\n" +
+                  "Cannot write the characterization data file C:\\f.bin on TCPIP::sim::SOCKET: "
+                  "the analyzer holds 3 bytes that differ from the 3 bytes sent\n"
+                  "Channel.setSweepType(1) on TCPIP::sim::SOCKET: no sweep type 1\n"
+                  "Channel.setAttenuatorMode(2,2) on TCPIP::sim::SOCKET: no attenuator mode 2\n"
+                  "Channel.setTriggerSetting(4) on TCPIP::sim::SOCKET: no channel trigger setting "
+                  "4\nChannel.setTriggerSetting(-1) on TCPIP::sim::SOCKET: no channel trigger "
+                  "setting -1\nApplication.setTriggerSetting(0) on TCPIP::sim::SOCKET: no trigger "
+                  "setting 0\nApplication.setTriggerSetting(4) on TCPIP::sim::SOCKET: no trigger "
+                  "setting 4\n",
+              errors);
 }
 
 // Listed measurements by position, names read afresh after the first, and trace reads that

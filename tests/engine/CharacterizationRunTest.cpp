@@ -217,3 +217,12 @@ TEST(CharacterizationRun, LowFrequencyExtensionSetsItsSweep) {
     EXPECT_EQ(count(sent, "SENS:SWE:LFEX:STAT ON"),
               count(sent, "DIAG:SWEEP_PARM \"LowFreqExt\",\"TRUE\""));
 }
+
+// A narrowband path more than 10 dB off the wideband one asks the operator before going on.
+TEST(CharacterizationRun, NarrowbandLossBeyondTenDbAsksTheOperator) {
+    for (const auto& [loss, boxes] : {std::pair{"-10.5", 1}, std::pair{"-9.5", 0}}) {
+        SimRun sim(std::string(R"("faults": {"narrowband_loss_db": {"A": )") + loss + "}}");
+        ASSERT_EQ(sim.run({"A"}), 0);
+        EXPECT_EQ(count(sim.captions(), "Narrow band IF filter path issue"), boxes) << loss;
+    }
+}

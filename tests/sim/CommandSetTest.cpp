@@ -106,23 +106,6 @@ TEST_F(CommandSet, HeadersFollowTheCompoundPathFormsAndSuffixes) {
         errors());
 }
 
-// Keywords match in short and long form, any case; port powers are coupled after a preset.
-TEST_F(CommandSet, KeywordsAnyFormAndCoupledPortPowers) {
-    scpi("SENSe:PATH:CONFig:ELEMent:STATe \"Port1RefMxr\",\"External\"");
-    EXPECT_EQ("\"EXTERNAL\"", scpi("sens:path:conf:elem? \"PORT1REFMXR\""));
-    EXPECT_EQ("\"WBF\"", scpi("SENS:PATH:CONF:ELEM? \"IFSIGPATHALL\""));
-    scpi("SENS:PATH:CONF:ELEM \"IFSIGPATHALL\",\"NBF\"");
-    EXPECT_EQ("\"NBF\"", scpi("SENS:PATH:CONF:ELEM? \"IFSIGPATHALL\""));
-    scpi("SOUR:POW -25,\"PORT 2\"");
-    EXPECT_EQ("-2.50000000000E+01;-2.50000000000E+01",
-              scpi("SOURce:POWer? \"Port 2\";:SOUR:POW? \"PORT 1\""));
-    scpi("SOUR:POW:COUP OFF");
-    scpi("SOUR:POW -5,\"PORT 1\"");
-    EXPECT_EQ("-5.00000000000E+00;-2.50000000000E+01",
-              scpi("SOUR:POW? \"PORT 1\";:SOUR:POW? \"PORT 2\""));
-    EXPECT_EQ("", errors());
-}
-
 // What a LAN client sets reads back as set, up to each limit and not past it; each refusal
 // names the setting and leaves the one before in place.
 TEST_F(CommandSet, SettingsReadBackWithinTheirLimits) {
@@ -151,6 +134,14 @@ TEST_F(CommandSet, SettingsReadBackWithinTheirLimits) {
          "+0.00000000000E+00,+6.00000000000E+04,+3.00000000000E+09,+3.00000000000E+09,"
          "+1.00000000000E+00,+0.00000000000E+00,+2.00000000000E+01"},
         {"SENS:SEGM:BWID:CONT ON;CONT?;:SENS:SEGM:POW:CONT ON;CONT?", "1;1"},
+        // Keywords in short and long form, any case; port powers coupled until told not to be.
+        {"SENSe:PATH:CONFig:ELEMent:STATe \"Port1RefMxr\",\"External\";:sens:path:conf:elem? "
+         "\"PORT1REFMXR\";ELEM? \"IFSIGPATHALL\";ELEM \"IFSIGPATHALL\",\"NBF\";ELEM? "
+         "\"IFSIGPATHALL\"",
+         "\"EXTERNAL\";\"WBF\";\"NBF\""},
+        {"SOUR:POW -25,\"PORT 2\";:SOURce:POWer? \"Port 2\";:SOUR:POW? \"PORT 1\";:SOUR:POW:COUP "
+         "OFF;:SOUR:POW -5,\"PORT 1\";:SOUR:POW? \"PORT 1\";:SOUR:POW? \"PORT 2\"",
+         "-2.50000000000E+01;-2.50000000000E+01;-5.00000000000E+00;-2.50000000000E+01"},
     };
     for (const auto& [message, reply] : exchanges) {
         EXPECT_EQ(reply, scpi(message)) << message;
