@@ -134,6 +134,15 @@ TEST_F(CommandSet, SettingsReadBackWithinTheirLimits) {
          "+0.00000000000E+00,+6.00000000000E+04,+3.00000000000E+09,+3.00000000000E+09,"
          "+1.00000000000E+00,+0.00000000000E+00,+2.00000000000E+01"},
         {"SENS:SEGM:BWID:CONT ON;CONT?;:SENS:SEGM:POW:CONT ON;CONT?", "1;1"},
+        {"SENS:SEGM:LIST SSTOP,1, 1,0,1e9,2e9,1,0,0;LIST SSTOP,2, 1,2,1e9,2e9,1,0,0", ""},
+        // Segments that are off are not swept; with none on there is no sweep.
+        {"SENS:SEGM:LIST SSTOP,2, 0,5,1e9,2e9,1,0,0, 1,3,5e9,6e9,1,0,0;:SENS:SWE:TYPE SEGM;MODE "
+         "SING;MODE?;POIN?;:SENS:X?",
+         "HOLD;3;+5.00000000000E+09,+5.50000000000E+09,+6.00000000000E+09"},
+        {"SENS:SEGM:LIST SSTOP,1, "
+         "0,5,1e9,2e9,1,0,0;:INIT:IMM;:SENS:SEGM:DEL:ALL;:SENS:SEGM:COUN?;:SENS:SWE:MODE "
+         "CONT",
+         "0"},
         // Keywords in short and long form, any case; port powers coupled until told not to be.
         {"SENSe:PATH:CONFig:ELEMent:STATe \"Port1RefMxr\",\"External\";:sens:path:conf:elem? "
          "\"PORT1REFMXR\";ELEM? \"IFSIGPATHALL\";ELEM \"IFSIGPATHALL\",\"NBF\";ELEM? "
@@ -164,7 +173,11 @@ TEST_F(CommandSet, SettingsReadBackWithinTheirLimits) {
         "dBm\"\n"
         "-222,\"Data out of range; 100002 points exceed the 100001 the analyzer sweeps\"\n"
         "-224,\"Illegal parameter value; segment list type, SSTOP expected\"\n"
-        "-224,\"Illegal parameter value; segment list type, SSTOP expected\"\n",
+        "-224,\"Illegal parameter value; segment list type, SSTOP expected\"\n"
+        "-222,\"Data out of range; segment 1: points must be a whole number of at least 1, not "
+        "+0.00000000000E+00\"\n-109,\"Missing parameter\"\n"
+        "-221,\"Settings conflict; segment sweep with no segment on\"\n"
+        "-221,\"Settings conflict; segment sweep with no segment on\"\n",
         errors());
 }
 
@@ -224,34 +237,6 @@ TEST_F(CommandSet, MeasurementMathStatisticsAndFormats) {
         "-224,\"Illegal parameter value; data format XML\"\n"
         "-224,\"Illegal parameter value; byte order BIG\"\n",
         errors());
-}
-
-TEST_F(CommandSet, SegmentTableAndSweepStateFollowTheAnalyzer) {
-    // The type is accepted before the table; the sweep is refused while no segment is on.
-    scpi("SENS:SWE:TYPE SEGM");
-    scpi("SENS:SEGM:LIST SSTOP,1, 0,5,1e9,2e9,1000,0,-10");
-    EXPECT_EQ("", errors());
-    scpi("INIT:IMM");
-    EXPECT_EQ("-221,\"Settings conflict; segment sweep with no segment on\"\n", errors());
-
-    sweepTwoSegments();
-    EXPECT_EQ("HOLD", scpi("SENS:SWE:MODE?"));
-    EXPECT_EQ("2;5", scpi("SENS:SEGM:COUN?;:SENS:SWE:POIN?"));
-    EXPECT_EQ(
-        "+1.00000000000E+09,+1.50000000000E+09,+2.00000000000E+09,+5.00000000000E+09,"
-        "+6.00000000000E+09",
-        scpi("SENS:X?"));
-    scpi("SENS:SEGM:LIST SSTOP,1, 1,0,1e9,2e9,1000,0,-10");
-    scpi("SENS:SEGM:LIST SSTOP,2, 1,2,1e9,2e9,1000,0,-10");
-    EXPECT_EQ(
-        "-222,\"Data out of range; segment 1: points must be a whole number of at least 1, not "
-        "+0.00000000000E+00\"\n-109,\"Missing parameter\"\n",
-        errors());
-    EXPECT_EQ("2", scpi("SENS:SEGM:COUN?"));
-    scpi("SENS:SEGM:DEL:ALL");
-    EXPECT_EQ("0", scpi("SENS:SEGM:COUN?"));
-    scpi("SENS:SWE:MODE CONT");
-    EXPECT_EQ("-221,\"Settings conflict; segment sweep with no segment on\"\n", errors());
 }
 
 // Every format and byte order against the ASCII reply is the pyvisa client's check; the
