@@ -64,6 +64,7 @@ TEST_F(RemoteReplies, OddRepliesAreRefusedWithWhatWasRead) {
         {"SYST:MEAS:CAT", "\"1,0\"", count},
         {"SYST:MEAS:CAT", "\"1;2\"", count},
         {"SYST:MEAS:CAT", "\"1,2\"", count},
+        {"SYST:MEAS:CAT", "\"1\x7f\"", count},
         {"MMEM:CAT", "0,0,\"f,FILE,99999999999999999999,x\"", [&] { drive->find("C:\\f"); }},
         {"MMEM:TRAN?", "#15abc", write},
         {"MMEM:TRAN?", "#13abcd", write},
@@ -90,7 +91,8 @@ TEST_F(RemoteReplies, OddRepliesAreRefusedWithWhatWasRead) {
                   "the reply \"1,0\" is not a list of measurement numbers\n" + list +
                   "the reply \"1;2\" is not a list of measurement numbers\n"
                   "reading the names of measurements from TCPIP::sim::SOCKET: the reply "
-                  "\"\"CH1_S11_1\"\" holds 1 names for 2 measurements\n"
+                  "\"\"CH1_S11_1\"\" holds 1 names for 2 measurements\n" +
+                  list + "the reply (4 bytes) is neither text nor a block\n" +
                   "listing the analyzer's folder C: from TCPIP::sim::SOCKET: the size "
                   "\"99999999999999999999\" of f is out of range\n" +
                   back + "the reply is not one block\n" + back + "the reply is not one block\n" +
