@@ -95,10 +95,6 @@ const CCSVTable& ConfigurationFile::RequiredBlock(const std::string& name) {
     return *block;
 }
 
-bool ConfigurationFile::HasColumn(const CCSVTable& block, const std::string& name) const {
-    return block.FindColumn(name, 0) >= 0;
-}
-
 std::vector<std::string> ConfigurationFile::Column(const CCSVTable& block,
                                                    const std::string& name) const {
     std::vector<std::string> values;

@@ -25,8 +25,6 @@ class ConfigurationFile {
     const CCSVTable& RequiredBlock(const std::string& name);
     // One text per block row of the column whose heading contains name.
     std::vector<std::string> Column(const CCSVTable& block, const std::string& name) const;
-    // Whether the block has such a column.
-    bool HasColumn(const CCSVTable& block, const std::string& name) const;
     // One text per block row of the column chosen by heading partials and installed options.
     std::vector<std::string> SelectedColumn(const CCSVTable& block,
                                             const std::vector<std::string>& partials);

@@ -563,10 +563,4 @@ void Instrument::operatorSawBadDataHeld(const std::string& receiver) {
     }
 }
 
-Connection Instrument::connectionOf(const std::string& receiver) const {
-    std::lock_guard lock(m_mutex);
-    auto it = m_bench.find(receiver);
-    return it == m_bench.end() ? Connection{} : it->second.connection;
-}
-
 }  // namespace sim

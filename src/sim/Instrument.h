@@ -213,7 +213,6 @@ class Instrument {
     void operatorRecheckedPad(const std::string& receiver);
     // The bad-data dialog was shown for the receiver: the operator reseats the connector.
     void operatorSawBadData(const std::string& receiver);
-    Connection connectionOf(const std::string& receiver) const;
 
   private:
     // The bench operations under the lock, for the simulator-only bench commands.

@@ -30,9 +30,4 @@ double compressionInputPowerDbm(const ReceiverParameters& receiver, double xDb,
            (10.0 / s) * std::log10(std::expm1(s * xDb / 10.0 * std::log(10.0)));
 }
 
-double compressionPhaseDeg(const ReceiverParameters& receiver, double inputDbm,
-                           double frequencyHz) {
-    return receiver.amPmDegPerDb * compressionDb(receiver, inputDbm, frequencyHz);
-}
-
 }  // namespace sim

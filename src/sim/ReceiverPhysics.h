@@ -14,7 +14,5 @@ double compressionDb(const ReceiverParameters& receiver, double inputDbm, double
 // The input power at which the receiver has compressed by x dB (x > 0):
 // Psat(f) + (10/s) log10(10^(s x / 10) - 1).
 double compressionInputPowerDbm(const ReceiverParameters& receiver, double xDb, double frequencyHz);
-// k C(P): the phase that compression adds to a ratio reading.
-double compressionPhaseDeg(const ReceiverParameters& receiver, double inputDbm, double frequencyHz);
 
 }  // namespace sim

@@ -29,10 +29,6 @@ void SimulatedAnalyzer::registerAsBackend() {
     automation::BackendFactory::setDefaultBackend("sim");
 }
 
-void registerBackend(SimulatedAnalyzer& analyzer) {
-    analyzer.registerAsBackend();
-}
-
 std::filesystem::path SimulatedAnalyzer::driveRoot() const {
     return m_instrument->driveRoot();
 }

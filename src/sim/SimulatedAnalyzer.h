@@ -58,7 +58,4 @@ class SimulatedAnalyzer {
     std::shared_ptr<Instrument> m_instrument;
 };
 
-// Registers the instrument as the "sim" back end; the free form of registerAsBackend().
-void registerBackend(SimulatedAnalyzer& analyzer);
-
 }  // namespace sim

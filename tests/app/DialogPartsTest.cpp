@@ -14,6 +14,12 @@ TEST(AccessoriesText, PortSearchWithoutReferenceReceiversNeedsOnlyTheCable) {
     EXPECT_EQ(accessoriesText("Port-Search", false, "1.0mm", 20),
               "For this Characterization you will need:\r\n1)  RF cable with 1.0mm connectors "
               "(F-F)\r\n ");
+    std::string connectors;
+    for (const char* model :
+         {"T3871B", "T3872A", "T3461A", "T3462A", "T3877A", "T3467A", "T3951A", "T3873A", ""}) {
+        connectors += connectorType(model) + " ";
+    }
+    EXPECT_EQ(connectors, "3.5mm 3.5mm 3.5mm 3.5mm 1.85mm 1.85mm 1.0mm 2.4mm 2.4mm ");
 }
 
 TEST(ThreadedUiTaskQueue, NoticesArriveInOrderOnTheUiThreadAndAThrowingTaskStillReleasesItsCaller) {

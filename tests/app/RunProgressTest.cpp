@@ -84,6 +84,15 @@ TEST(RunProgress, StatesFollowTheRunAndTheEstimateTheTimingsSoFar) {
     EXPECT_EQ(states(progress)[3].second, "stored");
     EXPECT_EQ(progress.fraction(), 1.0);
     EXPECT_EQ(progress.elapsed(now + seconds(100)), seconds(30 + 20 + 5));
+
+    // A receiver not listed gets its own row; one cut off by an error is failed, "stopped".
+    RunProgress unlisted;
+    measure(unlisted, now, "C", 1, 1, seconds(1), seconds(1));
+    unlisted.erased({"C"}, "backups/2");
+    unlisted.onNotice("Started Cal D\r\n");
+    unlisted.finish(false, now);
+    EXPECT_EQ(states(unlisted),
+              (States{{"C", "erased (backup in backups/2)"}, {"D", "failed (stopped)"}}));
 }
 
 }  // namespace

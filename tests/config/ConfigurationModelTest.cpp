@@ -64,6 +64,12 @@ TEST(ConfigurationCalibrations, LookupByExactNameAndReplacement) {
     ASSERT_EQ(config.GetCalibrations().size(), 1U);
     EXPECT_EQ(config.Calibration("A").GetPort(), "Port 2,y");
     EXPECT_EQ(config.Calibration("A").SubCount(), 3);
+    config.AddCalibration(calibration("B", "Port 2", 2));
+    config.SetConstant("minband", 2.5);
+    config.SetConstant("maxband", 5);
+    EXPECT_EQ(config.StepCount({"A", "B", "A"}), 8 * 3);  // 3.5 bands count as 3
+    EXPECT_EQ(errorOf([&] { config.StepCount({"C"}); }),
+              "CNAData::Calibration - Unknown calibration (C)");
 }
 
 TEST(CalibrationModel, NamesUpperCasedAndTrimmedAndSubStepsReplacedOrRefused) {

@@ -80,4 +80,32 @@ TEST_F(TableCutting, MissingTableIsNoErrorDuplicateAndMissingParentAre) {
               "Table not found: T3999Ain CSV.");
 }
 
+// Lookups over the whole container: rows by key and by partial strings, columns by heading.
+TEST_F(TableCutting, LookupsByKeyPartialsAndHeading) {
+    load(kTwoModels);
+    std::vector<std::string> found;
+    m_csv.findRow({"t38", "A"}, found, "all");
+    m_csv.findRow({"maxband", "minband", "maxband"}, found, "any");
+    m_csv.findColumn({"T3872"}, found, "ALL");  // no header: nothing
+    EXPECT_EQ((std::vector<std::string>{"T3872A", "T3877A", "maxband", "minband"}), found);
+    EXPECT_EQ(errorOf([&] { m_csv.findRow({}, found, "ALL"); }),
+              "Partial string vector empty! (CContainer::findRow)");
+    EXPECT_EQ(errorOf([&] { m_csv.findColumn({}, found, "ALL"); }),
+              "Partial string vector empty! (CContainer::findColumn)");
+    EXPECT_EQ(m_csv.Find("START_FREQ", true), std::make_pair(2, 4));
+    EXPECT_EQ(m_csv.Find("Start_freq", true), std::make_pair(-1, -1));
+    EXPECT_EQ(m_csv.FindColumn("T3872", 0), -1);
+    CCSVRow row;
+    EXPECT_FALSE(m_csv.GetRow(12, row));
+    EXPECT_EQ(m_csv.GetCell(12, 0), "");
+    ASSERT_TRUE(m_csv.GetRow(11, row));
+    EXPECT_EQ(row.CellCount(), 2U);
+    EXPECT_EQ(row.GetText(1), "5");
+    m_csv.SetHeaderFlag(true);
+    EXPECT_EQ(m_csv.FindColumn("t3877", 0), 0);
+    EXPECT_EQ(m_csv.FindColumn("T3877", 1), -1);
+    EXPECT_TRUE(m_csv.GetRow(10, row));
+    EXPECT_EQ(row.GetText(0), "maxband");
+}
+
 }  // namespace

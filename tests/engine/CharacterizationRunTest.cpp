@@ -205,3 +205,24 @@ TEST(CharacterizationRun, DirectModeInstructionsAndExternalReference) {
     EXPECT_EQ(count(sent, "CALC:PAR:DEF:EXT \"measratio\",\"A/R1,1\""), 1);
     EXPECT_GE(sim.clock.totalWaited(), std::chrono::milliseconds(10000));
 }
+
+// The low-frequency extension sweeps with the extension on and the port text's sweep
+// parameter set, on a model whose LFE bands the configuration lists.
+TEST(CharacterizationRun, LowFrequencyExtensionSetsItsSweep) {
+    SimRun sim(R"("idn": "Velquor Technologies,T3877A,MY00000004,A.13.55.06")", "T3877A");
+    ASSERT_EQ(sim.run({"R1 LOW FREQUENCY EXTENSION"}), 0)
+        << ::testing::PrintToString(sim.notices());
+    const auto sent = sim.commands();
+    EXPECT_GE(count(sent, "SENS:SWE:LFEX:STAT ON"), 1);
+    EXPECT_EQ(count(sent, "SENS:SWE:LFEX:STAT ON"),
+              count(sent, "DIAG:SWEEP_PARM \"LowFreqExt\",\"TRUE\""));
+}
+
+// A narrowband path more than 10 dB off the wideband one asks the operator before going on.
+TEST(CharacterizationRun, NarrowbandLossBeyondTenDbAsksTheOperator) {
+    for (const auto& [loss, boxes] : {std::pair{"-10.5", 1}, std::pair{"-9.5", 0}}) {
+        SimRun sim(std::string(R"("faults": {"narrowband_loss_db": {"A": )") + loss + "}}");
+        ASSERT_EQ(sim.run({"A"}), 0);
+        EXPECT_EQ(count(sim.captions(), "Narrow band IF filter path issue"), boxes) << loss;
+    }
+}

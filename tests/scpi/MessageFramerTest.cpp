@@ -34,6 +34,7 @@ TEST(ScpiFramer, FramesMessagesAcrossPieces) {
             {1000,
              {"D #13a\nb\n", "D #11\r\n", "D #11\r\r\n"},
              {"D #13a\nb", "D #11\r", "D #11\r"}},
+            {1000, {"D #10\n", "D #1", "0\n"}, {"D #10", "D #10"}},
             {1000, {"NAME \"a\nb';\"\n", "N 'x\"\r\n'\n"}, {"NAME \"a\nb';\"", "N 'x\"\r\n'"}},
             {1000,
              {"D #", "2", "1", "0abcd\nfghij;E\n", "X #HFF\n#\n"},

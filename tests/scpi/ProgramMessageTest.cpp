@@ -13,7 +13,10 @@ TEST(ScpiSyntax, SplitsUnitsOutsideQuotesAndReadsHeaders) {
     EXPECT_EQ((std::vector<std::string_view>{"SENSe1", "AVERage", "COUNt"}), header.nodes);
     EXPECT_EQ(" 5", header.parameters);
     EXPECT_TRUE(scpi::parseHeader("SYST:ERR?").query);
-    EXPECT_THROW(scpi::parseHeader("SENS::AVER"), scpi::Error);
+    for (const char* bad : {"SENS::AVER", ":", "?", "SENS:A-B 1", "SENS:AVER:"}) {
+        EXPECT_THROW(scpi::parseHeader(bad), scpi::Error) << bad;
+    }
+    EXPECT_EQ("\"a\"\"b\"", scpi::quotedString("a\"b"));
 }
 
 TEST(ScpiSyntax, ReadsParametersInEverySciForm) {
@@ -45,6 +48,12 @@ TEST(ScpiSyntax, ReadsParametersInEverySciForm) {
     EXPECT_EQ(-131, code("5 furlongs", [](auto& r) { r.number(); }));
     EXPECT_EQ(-222, code("inf GHz", [](auto& r) { r.number(); }));
     EXPECT_EQ(-224, code("maybe", [](auto& r) { r.boolean(); }));
+    EXPECT_EQ(-104, code("\"NBF\"", [](auto& r) { r.word(); }));
+    std::uint16_t word = 0;
+    scpi::ParameterReader words("+65535");
+    EXPECT_TRUE(words.nextWord(word));
+    EXPECT_EQ(65535, word);
+    EXPECT_EQ(-222, code("65536", [&](auto& r) { r.nextWord(word); }));
 }
 
 }  // namespace

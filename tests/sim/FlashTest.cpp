@@ -31,6 +31,11 @@ TEST_F(Flash, BadArrayWritesAndReadsAreRefusedAndChangeNothing) {
               nextError());
     EXPECT_EQ("-256,\"File name not found; RCVRCHAR\\C\"", nextError());
     EXPECT_EQ(",1,2", scpi("DIAG:flasharray? \"RCVRCHAR\",\"B\""));
+    const std::string longest(64, 'N');
+    scpi("DIAG:FLASHARRAY \"RcvrChar\",\"" + longest + "N\", 1");
+    EXPECT_EQ(0u, nextError().find("-224,"));
+    scpi("DIAG:FLASHARRAY \"RcvrChar\",\"" + longest + "\", 7");
+    EXPECT_EQ(",7", scpi("DIAG:flasharray? \"RCVRCHAR\",\"" + longest + "\""));
 }
 
 TEST_F(Flash, StoredImagesHoldTheClosedFormTruth) {

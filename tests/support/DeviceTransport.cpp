@@ -26,6 +26,9 @@ void DeviceTransport::send(std::string_view message) {
         throw;
     }
     std::string reply = m_session->execute(message);
+    if (rewriteReply) {
+        rewriteReply(message, reply);
+    }
     if (!reply.empty()) {
         m_replies.push_back(std::move(reply));
     }

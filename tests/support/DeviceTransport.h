@@ -29,6 +29,8 @@ class DeviceTransport final : public remote::Transport {
     std::function<void(std::string_view)> beforeSend;
     // Called with each reply before it is delivered; a LinkFailure it throws fails the read.
     std::function<void(const std::string&)> beforeReply;
+    // Called with each message and the instrument's reply to it, which it may change.
+    std::function<void(std::string_view, std::string&)> rewriteReply;
 
   private:
     scpi::Device& m_device;
