@@ -93,6 +93,11 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
     });
     const std::string lan =
         "TCPIP::127.0.0.1::" + std::to_string(acceptor.local_endpoint().port()) + "::SOCKET";
+    // A loopback port nobody listens on: taken, then given back.
+    const std::string nobody = [&io] {
+        asio::ip::tcp::acceptor taken(io, {asio::ip::make_address("127.0.0.1"), 0});
+        return "TCPIP::127.0.0.1::" + std::to_string(taken.local_endpoint().port()) + "::SOCKET";
+    }();
     const std::string dialog = "--analyzer sim --yes";
     const std::string reprocess =
         "reprocess --receiver A --model T3872A --options 010,080 --out work ";
@@ -155,6 +160,10 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
          {"--clock virtual is refused for " + lan +
           " (Velquor,T3872A,MY1,A.1): it is not the rcvrchar simulator"}},
         {"export --analyzer TCPIP::127.0.0.1::1::SOCKET --timeout 3601", 1, {"--timeout must be"}},
+        // The dialog ends before it opens.
+        {"--yes --workdir work --analyzer " + nobody,
+         1,
+         {"connecting to " + nobody + ": connection refused"}},
         {"export --workdir readonly", 1, {"--workdir: @readonly is not writable"}, true},
         {dialog + " --workdir readonly", 1, {"--workdir: @readonly is not writable"}, true},
         {dialog + " --workdir work",

@@ -26,10 +26,12 @@ namespace {
 using testsupport::ConsoleRun;
 using testsupport::readFile;
 
-enum class Outcome { Characterized, Defaulted, NotCharacterized };
+// In doubt: not counted as stored, though the new image may have reached the flash whole.
+enum class Outcome { Characterized, Defaulted, NotCharacterized, InDoubt };
 
 const char* outcomeName(Outcome outcome) {
-    return std::array{"characterized", "defaulted", "not characterized"}[static_cast<int>(outcome)];
+    return std::array{"characterized", "defaulted", "not characterized",
+                      "in doubt"}[static_cast<int>(outcome)];
 }
 
 // In the order a run of all of them measures them: the reference receivers, then, after
@@ -258,6 +260,15 @@ const std::vector<Fault>& faults() {
              "the reply (9 bytes) is neither text nor a block => OK\n", "Error in Cal\n",
              "[Restart the analyzer application] "}}}},
          true},
+        // R1's new image, cut off as it is written to flash.
+        {"link dropped mid flash write",
+         R"({"link": {"drop_mid_response_on": {"command": "DIAG:FLASHARRAY \""}}})",
+         "R1",
+         {{{"acknowledge", {}},
+           {Outcome::InDoubt,
+            {"Writing Cal File\n", "[Error] ", "TCPIP::127.0.0.1::",
+             "::SOCKET: the instrument closed the connection => OK\n", "Error in Cal\n"}}}},
+         true},
         // The 3000th message falls in R4's sweep; the instrument restarts after it. Whether
         // the client meets the closed link reading a reply or sending the next message depends
         // on how the machine schedules the two, so the step named is not fixed.
@@ -317,13 +328,13 @@ std::vector<Row> generateRows() {
         const std::string& struck = fault.receiver;
         for (const Reaction& reaction : fault.reactions) {
             const Expected& e = reaction.expected;
-            const bool fails = e.struck == Outcome::NotCharacterized;
+            const bool fails = e.struck >= Outcome::NotCharacterized;
             rows.push_back({fault.name + " / " + reaction.policy.name, &fault, reaction.policy,
                             outcomesOf(struck, e.struck, fails ? struck : "", e.endsRun),
                             fails ? kFailed : 0, e.seen});
         }
         const Expected& base = fault.reactions.front().expected;
-        if (base.struck == Outcome::NotCharacterized || fault.reactions.front().policy.unattended) {
+        if (base.struck >= Outcome::NotCharacterized || fault.reactions.front().policy.unattended) {
             continue;
         }
         // The operator stops the run with the action as the receiver starts.
@@ -506,15 +517,15 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
         const Outcome expected = row.outcomes.at(receiver);
         const storage::RcvrCharImage now = bench.flash(receiver);
         const bool nothing = now.completeness() == storage::ImageCompleteness::NoHeader;
-        if (expected == Outcome::NotCharacterized) {
+        const bool unchanged = now == before[receiver] || nothing;
+        if (expected == Outcome::NotCharacterized || (expected == Outcome::InDoubt && unchanged)) {
             // The flash holds what it held before, or nothing after an erase.
-            EXPECT_TRUE(now == before[receiver] || nothing)
+            EXPECT_TRUE(unchanged)
                 << outcomeName(expected)
                 << " expected, but the flash holds something new: " << now.wordCount() << " words, "
                 << (now.defect().empty() ? "complete" : now.defect());
         } else {
-            ASSERT_TRUE(now != before[receiver] && !nothing)
-                << outcomeName(expected) << " expected, nothing new in flash";
+            ASSERT_FALSE(unchanged) << outcomeName(expected) << " expected, nothing new in flash";
             EXPECT_EQ(now.completeness(), storage::ImageCompleteness::Complete) << now.defect();
             EXPECT_EQ(now.recordsPresent(), records);
             // A defaulted characterization keeps its frequencies and zeroes the values above
@@ -524,7 +535,7 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
             // Every attenuator of the simulated analyzer is at 30 dB, and an unreadable
             // setting is taken as 30 dB: nothing else may be stored.
             EXPECT_EQ(now.attenuatorDb(), 30.0f);
-            if (expected == Outcome::Characterized) {
+            if (expected != Outcome::Defaulted) {
                 const std::string raw = "rcvrCharRaw_" + receiver + ".txt";
                 EXPECT_TRUE(rawResultMatches(files.at(raw), now)) << raw;
             }
