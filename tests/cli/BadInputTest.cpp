@@ -175,6 +175,18 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
         {dialog + " --workdir folderconfig",
          1,
          {"Can't open file RcvrChar.dat (@folderconfig/RcvrChar.dat is a folder, not a file"}},
+        // Usage errors: CLI11's message, a hint to the command's --help, EX_USAGE.
+        {"--yes --answers a.txt",
+         64,
+         {"rcvrchar: --answers excludes --yes", "Run 'rcvrchar --help'"}},
+        {"frob",
+         64,
+         {"rcvrchar: The following argument was not expected: frob", "Run 'rcvrchar --help'"}},
+        {"--max-retries many", 64, {"rcvrchar: ", "--max-retries", "Run 'rcvrchar --help'"}},
+        {"export --bogus", 64, {"rcvrchar: ", "--bogus", "Run 'rcvrchar export --help'"}},
+        {"reprocess --csv x.csv",
+         64,
+         {"rcvrchar: ", "required", "Run 'rcvrchar reprocess --help'"}},
         {"--analyzer sim --answers folder.dat", 1, {"--answers: @folder.dat is a folder"}},
         {"--analyzer sim --yes --script empty.dat", 1, {"--script: @empty.dat is empty"}},
     };

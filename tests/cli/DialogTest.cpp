@@ -65,7 +65,7 @@ TEST_F(Dialog, ScriptedRunsLeaveTheirFilesAndShowProgressAndASummaryWhenAsked) {
 }
 
 // Unattended, bad data is measured again three times unless --max-retries says otherwise.
-TEST_F(Dialog, UnattendedRetriesFollowTheOptionAndBadCommandLinesAreRefusedWithTheReason) {
+TEST_F(Dialog, UnattendedRetriesFollowTheOption) {
     testsupport::writeFile(m_dir / "s.json",
                            R"({"options": "010,080", "faults": {"bad_data": {"R1": 9}}})");
     for (const auto& [option, times] : {std::pair{"", 3}, {" --max-retries 1", 1}}) {
@@ -78,25 +78,5 @@ TEST_F(Dialog, UnattendedRetriesFollowTheOptionAndBadCommandLinesAreRefusedWithT
                   std::string::npos)
             << run.out;
         EXPECT_EQ(testsupport::occurrences(run.out, "Started Cal R1\n"), 1u + times) << run.out;
-    }
-
-    // Usage errors: CLI11's message, a hint to the command's --help, EX_USAGE.
-    const struct {
-        const char* arguments;
-        const char* message;
-        const char* hint;
-    } usage[] = {
-        {"--yes --answers a.txt", "--answers excludes --yes", "Run 'rcvrchar --help'"},
-        {"frob", "The following argument was not expected: frob", "Run 'rcvrchar --help'"},
-        {"--max-retries many", "--max-retries", "Run 'rcvrchar --help'"},
-        {"export --bogus", "--bogus", "Run 'rcvrchar export --help'"},
-        {"reprocess --csv x.csv", "required", "Run 'rcvrchar reprocess --help'"},
-    };
-    for (const auto& c : usage) {
-        const CommandRun run = runRcvrchar(m_dir, c.arguments);
-        EXPECT_EQ(run.status, 64) << c.arguments;
-        EXPECT_EQ(run.err.rfind("rcvrchar: ", 0), 0u) << run.err;
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_NE(run.err.find(c.hint), std::string::npos) << run.err;
     }
 }
