@@ -83,34 +83,6 @@ std::string ask(lan::RawSocketClient& client, std::chrono::milliseconds timeout 
 
 }  // namespace
 
-TEST(RawSocketClient, RefusesToSendWhereTheInstrumentLeftOrSpokeUnasked) {
-    asio::io_context io;
-    asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
-    for (const bool leaves : {true, false}) {
-        std::jthread server([&acceptor, leaves] {
-            asio::ip::tcp::socket socket = acceptor.accept();
-            asio::streambuf line;
-            asio::read_until(socket, line, '\n');
-            asio::write(socket, asio::buffer(std::string_view("1\n")));
-            if (leaves) {
-                return;
-            }
-            std::this_thread::sleep_for(30ms);
-            asio::write(socket, asio::buffer(std::string_view("late\n")));
-            std::this_thread::sleep_for(300ms);
-        });
-        lan::RawSocketClient client("127.0.0.1", acceptor.local_endpoint().port());
-        client.connect(1s);
-        client.send("FIRST?", 1s);
-        EXPECT_EQ(client.readResponse(1s), "1");
-        std::this_thread::sleep_for(150ms);
-        EXPECT_EQ(errorOf([&] { client.send("NEXT?", 1s); }),
-                  leaves ? "the instrument closed the connection"
-                         : "the instrument sent 5 bytes nobody asked for");
-        EXPECT_FALSE(client.isOpen());
-    }
-}
-
 namespace {
 
 TEST(RawSocketClient, RepliesComeBackWholeAndInOrderHoweverTheyArrive) {
@@ -131,15 +103,19 @@ TEST(RawSocketClient, RepliesComeBackWholeAndInOrderHoweverTheyArrive) {
     }
 }
 
-// Each fault names what went wrong and leaves the connection closed.
-TEST(RawSocketClient, BrokenBlockRepliesFailClearly) {
+// Each fault names what went wrong and leaves the connection closed. After a whole reply, a
+// closed connection and bytes nobody asked for are refused when the next message is sent.
+TEST(RawSocketClient, BrokenRepliesAndWhatFollowsAReplyFailClearly) {
     const std::string block = lantest::FakeDevice::blockReply(200'000);
     struct Case {
         std::vector<std::string> replies;
         std::chrono::milliseconds timeout;
         std::string error;
+        std::string answered = {};  // the reply read whole before the fault
     };
     const std::vector<Case> cases{
+        {{"1\n", ""}, 5s, "the instrument closed the connection", "1"},
+        {{"#13abc\nlate\n"}, 5s, "the instrument sent 5 bytes nobody asked for", "#13abc"},
         {{block + "X\n"}, 5s, "the reply's block is not followed by its end of message"},
         {{block + "\rX"}, 5s, "the reply's block is not followed by its end of message"},
         {{"#A12\n"}, 5s, "the reply is not a valid block"},
@@ -150,8 +126,15 @@ TEST(RawSocketClient, BrokenBlockRepliesFailClearly) {
         ScriptedPeer peer(c.replies);
         lan::RawSocketClient client("127.0.0.1", peer.port());
         client.connect(5s);
-        client.send("Q?", 5s);
-        const std::string error = errorOf([&] { client.readResponse(c.timeout); });
+        const std::string error = errorOf([&] {
+            if (!c.answered.empty()) {
+                EXPECT_EQ(ask(client), c.answered);
+                std::this_thread::sleep_for(150ms);
+            }
+            client.send("Q?", 5s);  // refused here after a whole reply
+            EXPECT_TRUE(c.answered.empty()) << "sent";
+            client.readResponse(c.timeout);
+        });
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         EXPECT_FALSE(client.isOpen()) << c.error;
     }
