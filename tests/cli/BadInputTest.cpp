@@ -55,6 +55,7 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
     testsupport::writeFile(dir / "RcvrChar_A_Exported.txt", "1\nA\n25\n-3\n30");
     testsupport::writeFile(dir / "bom.svg", "\xEF\xBB\xBF \r\n<svg/>");
     testsupport::writeFile(dir / "other.txt", "R1\n");
+    testsupport::writeFile(dir / "header.csv", "Freq,Rec Pow(-30),Mag(-30),Phase(-30)\n");
     // Data files: an odd byte, less than a header, and 9 levels a record.
     const std::string one("\x01\x00", 2);
     testsupport::writeFile(dir / "odd.dat", one + std::string(21, '\0'));
@@ -142,6 +143,18 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
          {"leaves no room for the plot"}},
         {"plot RcvrChar_A_Exported.txt -o p.png --width 100000", -1, {"--width", "\"100000\""}},
         {reprocess + "--csv empty.dat", 1, {"--csv: @empty.dat is empty", "AllMeasuredData"}},
+        {reprocess + "--csv header.csv", 1, {"header.csv line 1: the header does not name the"}},
+        {"reprocess --csv header.csv --receiver Q --model T3871B --options ' 010 ' --out .",
+         1,
+         {"--receiver Q is not a receiver of the T3871B with options \" 010 \"; its receivers are "
+          "R1, R2, A, B\n"}},
+        {"config show --file RcvrChar.dat --model T3999A",
+         1,
+         {"Table not found: T3999Ain CSV. The configuration knows the models T3872A, T3872B, "
+          "T3951A, T3871B, T3877A.\n"}},
+        {"config show --file RcvrChar.dat",
+         1,
+         {"config show needs --model, e.g. --model T3872A\n"}},
         {"reprocess --receiver A --model T3872A --csv measured.csv --out absent",
          1,
          {"--out: @absent does not exist", "create it"}},
@@ -199,6 +212,10 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
             EXPECT_NE(run.status, 0) << c.arguments;
         } else {
             EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << said;
+        }
+        // A command other than the dialog says what is wrong on standard error alone.
+        if (!c.arguments.starts_with("-")) {
+            EXPECT_EQ(run.out, "") << c.arguments;
         }
         for (std::string text : c.says) {
             if (const auto at = text.find('@'); at != std::string::npos) {

@@ -43,7 +43,7 @@ TEST(ConfigShow, DefaultAnalyzerAsTheDialogSeesIt) {
     EXPECT_EQ(json["lfe_bands"], nlohmann::ordered_json::array());
 }
 
-TEST(ConfigShow, FileDefaultsToWorkingDirectoryOptionsToNoneAndErrorsGoToStderrAlone) {
+TEST(ConfigShow, FileDefaultsToWorkingDirectoryAndOptionsToNone) {
     testsupport::TempDir dir;
     std::filesystem::copy_file(testsupport::sampleConfiguration(), dir / "RcvrChar.dat");
     CommandRun run = clitest::runRcvrchar(dir, "config show --model T3871B");
@@ -55,20 +55,6 @@ TEST(ConfigShow, FileDefaultsToWorkingDirectoryOptionsToNoneAndErrorsGoToStderrA
     EXPECT_EQ(json["port_search"], false);
     EXPECT_EQ(json["bands"][1]["points"], 11);
     EXPECT_EQ(json["bands"][1]["power_limit"], 30);
-
-    // Errors go to standard error alone.
-    CommandRun unknown =
-        clitest::runRcvrchar(dir, "config show --file " + quotedSample() + " --model T3999A");
-    EXPECT_EQ(unknown.status, 1);
-    EXPECT_EQ(unknown.out, "");
-    EXPECT_EQ(unknown.err,
-              "Table not found: T3999Ain CSV. The configuration knows the models T3872A, T3872B, "
-              "T3951A, T3871B, T3877A.\n");
-
-    CommandRun noModel = clitest::runRcvrchar(dir, "config show --file " + quotedSample());
-    EXPECT_EQ(noModel.status, 1);
-    EXPECT_EQ(noModel.out, "");
-    EXPECT_EQ(noModel.err, "config show needs --model, e.g. --model T3872A\n");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ testsupport::TempDir* ReprocessCommand::s_dir = nullptr;
 
 }  // namespace
 
-TEST_F(ReprocessCommand, HealthyDataWritesTheRawFileAndTheImageAndErrorsGoToStderr) {
+TEST_F(ReprocessCommand, HealthyDataWritesTheRawFileAndTheImage) {
     const CommandRun result = reprocess("RcvrChar_AllMeasuredData_R1.csv", "R1");
     ASSERT_EQ(result.status, 0) << result.err;
     const std::string raw = readFile(out("rcvrCharRaw_R1.txt"));
@@ -50,20 +50,6 @@ TEST_F(ReprocessCommand, HealthyDataWritesTheRawFileAndTheImageAndErrorsGoToStde
                               out("RcvrChar_R1.dat").string() + "\n");
     // A record for every point of the configuration's bands, the measured ones and below.
     EXPECT_EQ(readFile(out("RcvrChar_R1.dat")).size(), 22u + 56u * 136);
-
-    // Errors go to standard error, with status 1.
-    testsupport::writeFile(*s_dir / "in.csv", "Freq,Rec Pow(-30),Mag(-30),Phase(-30)\n");
-    const CommandRun headerless = reprocess("in.csv", "R1");
-    EXPECT_EQ(headerless.status, 1);
-    EXPECT_NE(headerless.err.find("in.csv line 1: the header does not name the"), std::string::npos)
-        << headerless.err;
-
-    CommandRun unknown = runRcvrchar(
-        *s_dir, "reprocess --csv in.csv --receiver Q --model T3871B --options ' 010 ' --out .");
-    EXPECT_EQ(unknown.status, 1);
-    EXPECT_EQ(unknown.err,
-              "--receiver Q is not a receiver of the T3871B with options \" 010 \"; "
-              "its receivers are R1, R2, A, B\n");
 }
 
 TEST_F(ReprocessCommand, BadDataFailsWithStatusTwoAndTheChosenImage) {
