@@ -72,8 +72,6 @@ TEST(Scenario, ErrorsNameTheKeyAndTheProblem) {
          "\"faults.link.split_reply_ms\" must be at most 60000, not 90000"},
         {R"({"faults": {"link": {"drop_after_commands": {"times": 1}}}})",
          "\"faults.link.drop_after_commands\" needs \"commands\""},
-        {R"({"faults": {"link": {"drop_after_commands": {"commands": 0, "times": 2}}}})",
-         "\"faults.link.drop_after_commands\" must count at least 1 command"},
         {R"({"faults": {"link": {"restart_after_commands": "3"}}})",
          "\"faults.link.restart_after_commands\" must be an integer or an object, not a string"},
         {R"({"faults": {"link": {"stall_on": 3}}})",

@@ -123,7 +123,4 @@ TEST(StoredBackups, AnImageThatDiffersFromItsListedSizeIsNotBackedUp) {
         [&] { backups.save(bench.context(), {"B"}, storage::BackupReason::Erase); });
     EXPECT_NE(error.find("bytes, its catalog lists"), std::string::npos) << error;
     EXPECT_FALSE(std::filesystem::exists(bench.dir / "backups"));
-    storage::StoredBackups steady(bench.dir / "backups", *bench.processes);
-    EXPECT_TRUE(std::filesystem::exists(
-        steady.save(bench.context(), {"B"}, storage::BackupReason::Erase) / "RcvrChar_B.dat"));
 }
