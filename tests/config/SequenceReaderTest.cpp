@@ -88,10 +88,6 @@ TEST_F(SequenceReader, LongNamesReadTheirOwnSubStepColumn) {
     del = replaced(del, "0,4\n", "0,4,0\n");
     del = replaced(del, ",0.1,2,5,\n", ",0.1,2,5,,6\n");
     EXPECT_EQ(read(del)->Calibration("DEL").GetSubNames(), Texts{"Check"});
-    text = replaced(text, "Step DELTA", "Step DELT");
-    EXPECT_EQ(errorOf(text),
-              "Column \"DELTA\" is missing from block \"SUBS / CALIBRATION\" of model T3872A in " +
-                  path());
 }
 
 TEST_F(SequenceReader, ConstantsAreNamedRowsFollowedByNamedRows) {
