@@ -81,10 +81,13 @@ TEST_F(SequenceReader, LongNamesReadTheirOwnSubStepColumn) {
     text = replaced(text, "1,\"3,7\",0\n", "1,\"3,7\",0,4\n");
     auto config = read(text);
     EXPECT_EQ(config->Calibration("DELTA").GetSubNames(), (Texts{"Check", "Sweep"}));
-    text = replaced(text, "Step DELTA", "Step DELT");
-    EXPECT_EQ(errorOf(text),
-              "Column \"DELTA\" is missing from block \"SUBS / CALIBRATION\" of model T3872A in " +
-                  path());
+    // Three letters are still short: "DEL" must not take the column of DELTA before its own.
+    std::string del =
+        replaced(text, "Path C,None,x\n", "Path C,None,x\n,Del,\"Port 2,E/R2,x\",Path E,None,x\n");
+    del = replaced(replaced(del, "Step DELTA\n", "Step DELTA,Rec-DEL\n"), ",c8\n", ",c8,c9\n");
+    del = replaced(del, "0,4\n", "0,4,0\n");
+    del = replaced(del, ",0.1,2,5,\n", ",0.1,2,5,,6\n");
+    EXPECT_EQ(read(del)->Calibration("DEL").GetSubNames(), Texts{"Check"});
 }
 
 TEST_F(SequenceReader, ConstantsAreNamedRowsFollowedByNamedRows) {

@@ -132,6 +132,11 @@ TEST(JudgeResults, UnreachedAndStoppedLevelsAreCopiedOrTakeTheReportedPoint) {
                               "(-10.2,-0.2,-0.60000002)"),
               std::string::npos);
     EXPECT_EQ(count(data.raw(), "FAILED"), 0);
+    // Rising half a calibration power step above level 2 is enough for the reported point.
+    auto gentle = deeper;
+    gentle[5].test = gentle[6].test = -9.5f;
+    Measured half({1e9}, {gentle});
+    EXPECT_EQ(half.judge().image.point(0, 3), (storage::CompressionPoint{-9.5f, -0.3f, -0.3f * 3}));
 
     // The stop flag: the clip sits just above level 1's reading, so levels 2 and 3 take its
     // point.

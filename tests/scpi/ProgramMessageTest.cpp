@@ -54,6 +54,11 @@ TEST(ScpiSyntax, ReadsParametersInEverySciForm) {
     EXPECT_TRUE(words.nextWord(word));
     EXPECT_EQ(65535, word);
     EXPECT_EQ(-222, code("65536", [&](auto& r) { r.nextWord(word); }));
+    // A trailing comma promises one more word: it is not the end of the list.
+    EXPECT_EQ(-109, code("1,2,", [&](auto& r) {
+        while (r.nextWord(word)) {
+        }
+    }));
 }
 
 }  // namespace

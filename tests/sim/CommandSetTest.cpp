@@ -190,6 +190,7 @@ TEST_F(CommandSet, MeasurementMathStatisticsAndFormats) {
         errors());
     sweepTwoSegments();
     scpi("CALC:PAR:SEL \"mag\";:FORM ASC");
+    const std::string pairs = scpi("CALC:DATA? SDATA");
     auto trace = scpi::decodeValues(scpi("CALC:DATA? FDATA"), scpi::DataFormat::Ascii,
                                     scpi::ByteOrder::Normal);
     ASSERT_EQ(5u, trace.size());
@@ -237,6 +238,8 @@ TEST_F(CommandSet, MeasurementMathStatisticsAndFormats) {
         "-224,\"Illegal parameter value; data format XML\"\n"
         "-224,\"Illegal parameter value; byte order BIG\"\n",
         errors());
+    // Back to NORM with a memory trace kept: only DIV divides by it.
+    EXPECT_EQ(pairs, scpi("CALC:PAR:SEL \"mag\";:FORM ASC;:CALC:DATA? SDATA"));
 }
 
 // Every format and byte order against the ASCII reply is the pyvisa client's check; the

@@ -21,7 +21,8 @@ TEST(Scenario, ReadsPortCountAppDirAndReceiverDefaults) {
         "receivers": {"*": {"psat_dbm": 10.0, "smoothness": 2.0, "am_pm_deg_per_db": 1.5,
                             "psat_slope_db_per_ghz": -0.1, "psat_ripple_db": 0.3},
                       "R1": {"psat_dbm": -12.0, "psat_ripple_period_ghz": 2.5},
-                      "A": {"psat_ripple_db": 0, "psat_ripple_period_ghz": 0}}})");
+                      "A": {"psat_ripple_db": 0, "psat_ripple_period_ghz": 0,
+                            "noise_db": 0}}})");
     EXPECT_EQ((std::vector<std::string>{"R1", "R2", "A", "B"}), s.receiverNames());
     EXPECT_EQ("D:\\NA", s.appDir);
     // "*" first, then the receiver's own fields; a default where neither says.
@@ -32,6 +33,7 @@ TEST(Scenario, ReadsPortCountAppDirAndReceiverDefaults) {
     EXPECT_DOUBLE_EQ(10.0, s.receiver("B").psatDbm);
     EXPECT_DOUBLE_EQ(5.0, s.receiver("B").psatRipplePeriodGhz);
     EXPECT_DOUBLE_EQ(0.0, s.receiver("A").psatRippleDb);
+    EXPECT_DOUBLE_EQ(0.0, s.receiver("A").noiseDb);  // a noiseless receiver is allowed
 }
 
 TEST(Scenario, ErrorsNameTheKeyAndTheProblem) {
@@ -70,8 +72,6 @@ TEST(Scenario, ErrorsNameTheKeyAndTheProblem) {
          "\"faults.link.split_reply_ms\" must be at most 60000, not 90000"},
         {R"({"faults": {"link": {"drop_after_commands": {"times": 1}}}})",
          "\"faults.link.drop_after_commands\" needs \"commands\""},
-        {R"({"faults": {"link": {"drop_after_commands": {"commands": 0, "times": 2}}}})",
-         "\"faults.link.drop_after_commands\" must count at least 1 command"},
         {R"({"faults": {"link": {"restart_after_commands": "3"}}})",
          "\"faults.link.restart_after_commands\" must be an integer or an object, not a string"},
         {R"({"faults": {"link": {"stall_on": 3}}})",

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "ErrorOf.h"
 #include "SimBench.h"
 #include "storage/EraseCal.h"
 #include "storage/ExportCals.h"
 #include "storage/FlashTransfer.h"
+#include "storage/StoredBackups.h"
 #include "storage/StoredImage.h"
 
 using storage::CatalogFindings;
@@ -90,4 +94,33 @@ TEST(ExportCals, MillimetreWaveReadsPortFilesAndLowFrequencyNamesUseTheirFlashNa
     EXPECT_EQ(result.endedAt, "B");
     EXPECT_EQ(testsupport::readFile(bench.workDir() / "RcvrChar_R1_LFE_Exported.txt"),
               "1\nR1\n25\n-1.5\n20\n5000000, (0,0,0), (0,0,0), (0,0,0), (0,0,0)");
+}
+
+// A data file that changes between its listing and its read is not what the catalog described:
+// no backup is kept of it, so nothing gets erased on its strength.
+TEST(StoredBackups, AnImageThatDiffersFromItsListedSizeIsNotBackedUp) {
+    SimBench bench(std::string(storagetest::kMillimetreWave) +
+                   R"(, "stored": [{"receiver": "B", "age_days": 1, "records": 2}])");
+    class GrowingAfterListing : public platform::ProcessRunner {
+      public:
+        explicit GrowingAfterListing(SimBench& bench) : m_bench(bench) {}
+        int runProgram(const std::string& line) override {
+            return m_bench.processes->runProgram(line);
+        }
+        int runCommand(const std::string& command) override {
+            const int status = m_bench.processes->runCommand(command);
+            std::ofstream(m_bench.local(storagetest::portFile(2, "RcvrCharTest.dat")),
+                          std::ios::binary | std::ios::app)
+                .write("\0\0", 2);
+            return status;
+        }
+
+      private:
+        SimBench& m_bench;
+    } growing(bench);
+    storage::StoredBackups backups(bench.dir / "backups", growing);
+    const std::string error = testsupport::errorOf(
+        [&] { backups.save(bench.context(), {"B"}, storage::BackupReason::Erase); });
+    EXPECT_NE(error.find("bytes, its catalog lists"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(bench.dir / "backups"));
 }
