@@ -168,7 +168,7 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
          {"--analyzer must be sim, sim:SCENARIO.json or a LAN resource string (",
           "TCPIP[n]::HOST[::PORT]::SOCKET", "not \"gpib:7\""}},
         {"export --clock fast", -1, {"--clock"}},
-        {"export --clock virtual --analyzer " + lan,
+        {"export --clock virtual --timeout 3600 --analyzer " + lan,
          1,
          {"--clock virtual is refused for " + lan +
           " (Velquor,T3872A,MY1,A.1): it is not the rcvrchar simulator"}},

@@ -6,6 +6,7 @@
 #include "ErrorOf.h"
 #include "FileTree.h"
 #include "TextCount.h"
+#include "docgen/BashCompletion.h"
 #include "docgen/ManPage.h"
 
 namespace {
@@ -50,6 +51,22 @@ TEST(ManPage, AnyTextReadsAsWrittenWithoutWarningsAndStrayTextIsRefusedWithItsLi
     const std::string error =
         testsupport::errorOf([&] { docgen::readManSource((dir / "page.md").string()); });
     EXPECT_NE(error.find("page.md:3: text before the first"), std::string::npos) << error;
+}
+
+// A flag takes no value: after it, a word starting with a dash completes as an option.
+TEST(BashCompletion, AfterAFlagOptionsComplete) {
+    testsupport::TempDir dir;
+    CLI::App app{"", "tool"};
+    bool json = false;
+    app.add_flag("--json", json, "as JSON");
+    testsupport::writeFile(dir / "tool.bash", docgen::bashCompletion(app, "tool"));
+    ASSERT_EQ(testsupport::shellIn(dir,
+                                   "bash -c '. /usr/share/bash-completion/bash_completion; . "
+                                   "./tool.bash; COMP_WORDS=(tool --json --j); COMP_CWORD=2; "
+                                   "COMP_LINE=\"tool --json --j\"; COMP_POINT=15; _tool; "
+                                   "echo \"${COMPREPLY[*]}\"' > got.txt"),
+              0);
+    EXPECT_EQ(testsupport::readFile(dir / "got.txt"), "--json\n");
 }
 
 }  // namespace

@@ -93,6 +93,14 @@ TEST_F(ThreadedVxi11Client, MessagesCrossWholeInPiecesAndEveryFailureNamesTheHos
     EXPECT_EQ(errorOf([&] { unmapped.connect(2s); }),
               "the host serves no VXI-11 core channel (asking the portmapper on 127.0.0.1:" +
                   std::to_string(empty.port()) + " for the VXI-11 core channel)");
+    // The highest port is a port: the client goes on to link there.
+    lan::Portmapper top(
+        context, loopback, 0,
+        {{lan::vxi11::coreProgram, lan::vxi11::version, lan::rpc::protocolTcp, 65535}});
+    lan::Vxi11Client highest("127.0.0.1", "inst0", top.port());
+    EXPECT_TRUE(errorOf([&] {
+                    highest.connect(2s);
+                }).ends_with("(creating a link to inst0 on 127.0.0.1:65535)"));
 
     lan::Vxi11Client wrongDevice("127.0.0.1", "gpib0,7", portmapper.port());
     EXPECT_EQ(errorOf([&] { wrongDevice.connect(2s); }),

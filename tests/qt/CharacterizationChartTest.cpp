@@ -8,11 +8,13 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 #include "QtTestApplication.h"
 #include "TempDir.h"
 #include "frontends/qt/CharacterizationWindow.h"
+#include "frontends/qt/LiveSweepChart.h"
 
 namespace {
 
@@ -141,6 +143,19 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     EXPECT_EQ(window.powerView().modelChart(), nullptr);
     EXPECT_TRUE(window.powerView().chart()->title().contains("no compression data to plot"));
     EXPECT_TRUE(window.overlayView().chart()->title().contains("No backup holds"));
+}
+
+// A segment of fewer frequencies than the live chart has lines shows only as many lines.
+TEST(LiveSweepChart, ShowsOneLinePerFrequencyOfTheSegment) {
+    qttest::qtApplication();
+    qtui::LiveSweepChart chart;
+    const platform::RunStep step{"R1", 1, 2, 1, 16};
+    const std::vector<double> frequencies{1e9, 2e9};
+    const std::vector<float> ratio{-0.01f, -0.02f};
+    chart.addLevel(qtui::LiveSweepChart::sample({step, -30, frequencies, ratio}));
+    const auto series = chart.chart().series();
+    EXPECT_EQ(std::count_if(series.begin(), series.end(), [](auto* s) { return s->isVisible(); }),
+              2);
 }
 
 }  // namespace
