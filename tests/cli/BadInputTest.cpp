@@ -168,13 +168,13 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
          {"--analyzer must be sim, sim:SCENARIO.json or a LAN resource string (",
           "TCPIP[n]::HOST[::PORT]::SOCKET", "not \"gpib:7\""}},
         {"export --clock fast", -1, {"--clock"}},
-        {"export --clock virtual --timeout 3600 --analyzer " + lan,
+        {"export --clock virtual --analyzer " + lan,
          1,
          {"--clock virtual is refused for " + lan +
           " (Velquor,T3872A,MY1,A.1): it is not the rcvrchar simulator"}},
         {"export --analyzer TCPIP::127.0.0.1::1::SOCKET --timeout 3601", 1, {"--timeout must be"}},
-        // The dialog ends before it opens.
-        {"--yes --workdir work --analyzer " + nobody,
+        // The dialog ends before it opens; the longest timeout is taken.
+        {"--yes --workdir work --timeout 3600 --analyzer " + nobody,
          1,
          {"connecting to " + nobody + ": connection refused"}},
         {"export --workdir readonly", 1, {"--workdir: @readonly is not writable"}, true},

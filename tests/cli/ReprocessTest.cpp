@@ -101,3 +101,17 @@ TEST_F(ReprocessCommand, NonFiniteReadingsFailTheCriteriaAtTheirFrequency) {
         EXPECT_NE(readFile(out("rcvrCharRaw_R1.txt")).find("FAILED"), std::string::npos);
     }
 }
+
+// With option 210 a top reading that compresses by more than 0.01 dB but less than the 0.05 dB
+// level's tolerance is that level's point; the option may be typed with blanks around it.
+TEST_F(ReprocessCommand, Option210TakesAWeakTopReadingAsTheFirstLevel) {
+    std::string csv = readFile(*s_dir / "RcvrChar_AllMeasuredData_R1.csv");
+    const std::size_t phase = csv.rfind(',', csv.find('\n', csv.find('\n') + 1));
+    const std::size_t magnitude = csv.rfind(',', phase - 1);
+    testsupport::writeFile(*s_dir / "weak.csv",
+                           csv.replace(magnitude, phase - magnitude, ",-0.02"));
+    const CommandRun result = runRcvrchar(
+        *s_dir, "reprocess --csv weak.csv --receiver R1 --model T3872A --options ' 210' --out out");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(readFile(out("rcvrCharRaw_R1.txt")).find(",-0.02,"), std::string::npos);
+}
