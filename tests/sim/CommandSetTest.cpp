@@ -25,6 +25,15 @@ class CommandSet : public SimFixture {
         }
         return all;
     }
+    // Each message answers its reply; what they raised is then the error queue, in order.
+    template <std::size_t N>
+    void expectReplies(const std::pair<const char*, const char*> (&exchanges)[N],
+                       const std::string& raised) {
+        for (const auto& [message, reply] : exchanges) {
+            EXPECT_EQ(reply, scpi(message)) << message;
+        }
+        EXPECT_EQ(raised, errors());
+    }
     // A two-segment sweep of a ratio and a receiver, swept once.
     void sweepTwoSegments() {
         scpi("CALC:PAR:DEL:ALL");
@@ -152,10 +161,8 @@ TEST_F(CommandSet, SettingsReadBackWithinTheirLimits) {
          "OFF;:SOUR:POW -5,\"PORT 1\";:SOUR:POW? \"PORT 1\";:SOUR:POW? \"PORT 2\"",
          "-2.50000000000E+01;-2.50000000000E+01;-5.00000000000E+00;-2.50000000000E+01"},
     };
-    for (const auto& [message, reply] : exchanges) {
-        EXPECT_EQ(reply, scpi(message)) << message;
-    }
-    EXPECT_EQ(
+    expectReplies(
+        exchanges,
         "-222,\"Data out of range; CW frequency +1.10000000000E+12 Hz\"\n"
         "-222,\"Data out of range; start frequency -1.00000000000E+00 Hz\"\n"
         "-222,\"Data out of range; IF bandwidth +0.00000000000E+00 Hz is outside 0 to 15 MHz\"\n"
@@ -177,8 +184,7 @@ TEST_F(CommandSet, SettingsReadBackWithinTheirLimits) {
         "-222,\"Data out of range; segment 1: points must be a whole number of at least 1, not "
         "+0.00000000000E+00\"\n-109,\"Missing parameter\"\n"
         "-221,\"Settings conflict; segment sweep with no segment on\"\n"
-        "-221,\"Settings conflict; segment sweep with no segment on\"\n",
-        errors());
+        "-221,\"Settings conflict; segment sweep with no segment on\"\n");
 }
 
 // Statistics, memory math, display scale, settings and formats of the measurements.
@@ -224,10 +230,8 @@ TEST_F(CommandSet, MeasurementMathStatisticsAndFormats) {
          "REAL,64;REAL,32;REAL,32"},
         {"FORM:BORD SWAPPED;BORD?;BORD BIG;BORD?", "SWAP;SWAP"},
     };
-    for (const auto& [message, reply] : exchanges) {
-        EXPECT_EQ(reply, scpi(message)) << message;
-    }
-    EXPECT_EQ(
+    expectReplies(
+        exchanges,
         "-221,\"Settings conflict; no memory trace\"\n"
         "-224,\"Illegal parameter value; math function XYZ\"\n"
         "-222,\"Data out of range; scale per division\"\n"
@@ -236,8 +240,7 @@ TEST_F(CommandSet, MeasurementMathStatisticsAndFormats) {
         "-224,\"Illegal parameter value; trace format SMITH\"\n"
         "-224,\"Illegal parameter value; REAL,+1.60000000000E+01, REAL,32 or REAL,64 expected\"\n"
         "-224,\"Illegal parameter value; data format XML\"\n"
-        "-224,\"Illegal parameter value; byte order BIG\"\n",
-        errors());
+        "-224,\"Illegal parameter value; byte order BIG\"\n");
     // Back to NORM with a memory trace kept: only DIV divides by it.
     EXPECT_EQ(pairs, scpi("CALC:PAR:SEL \"mag\";:FORM ASC;:CALC:DATA? SDATA"));
 }
