@@ -68,8 +68,8 @@ long readAt(int fd, char* into, std::size_t size, std::uint64_t offset) {
 struct Columns {
     const std::vector<double>& frequencies;
     std::vector<float*> cells;
-    std::size_t base = 0;
-    std::size_t capacity = std::numeric_limits<std::size_t>::max();
+    std::size_t base;
+    std::size_t capacity;
     std::function<void(std::size_t first, std::size_t rows)> filled;
 };
 

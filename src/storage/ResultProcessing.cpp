@@ -1,10 +1,6 @@
 #include "storage/ResultProcessing.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -12,8 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/CompressionData.h"
-#include "platform/BulkMemory.h"
 #include "platform/ErrorText.h"
 #include "platform/NumberText.h"
 #include "platform/ParallelParts.h"
@@ -177,10 +171,17 @@ Judgement buildAndDecide(const MeasuredResults& store, const std::string& name, 
     RecordPoints previous{};
     for (std::size_t k = 0; k < blocks.size(); ++k) {
         JudgedBlock& block = blocks[k];
-        if (block.first != next || block.rawOn != raw.on()) {
+        if (block.first != next) {
             throw std::string("Judged frequencies from " + std::to_string(block.first) +
                               " do not follow those before them, which end before " +
                               std::to_string(next));
+        }
+        if (block.rawOn != raw.on()) {
+            throw std::string("Judged frequencies from " + std::to_string(block.first) +
+                              (raw.on() ? " have no raw result lines, and a raw result file was "
+                                          "asked for"
+                                        : " have raw result lines, and no raw result file was "
+                                          "asked for"));
         }
         for (std::size_t j = 0; j < block.repeatsBefore; ++j) {
             block.points[j] = previous;
