@@ -17,6 +17,7 @@
 #include "platform/CellFloat.h"
 #include "platform/NumberText.h"
 #include "platform/ParallelParts.h"
+#include "platform/SeparatorScan.h"
 
 namespace engine {
 
@@ -130,6 +131,7 @@ bool readLinesWith(Columns& columns, Part& part, bool& started, const char* at,
     float* const* const destinations = columns.cells.data();
     const std::size_t n = columns.frequencies.size();
     std::size_t row = part.firstRow + part.rows;
+    platform::SeparatorScan separators;
     while (at != end) {
         if (*at == '\n' || (at[0] == '\r' && at[1] == '\n')) {
             at += *at == '\n' ? 1 : 2;
@@ -156,28 +158,26 @@ bool readLinesWith(Columns& columns, Part& part, bool& started, const char* at,
         }
         at += planSize;
         const std::size_t slot = row - columns.base;
-        // Each cell follows a comma, `at` on it; the last one ends the line.
+        // Each cell follows a comma, `at` on it; the last one ends the line. A cell starts where
+        // the scan says, so that it can be read while the one before still is; where the cell
+        // read ends must agree.
         if (*at != ',') {
             return false;
         }
+        separators.startAfter(at);
         for (std::size_t c = 0; c < cells; ++c) {
+            const bool last = c + 1 == cells;
+            const char* const ending = separators.next();
             float value;
-            const char* next = Cell(at + 1, value);
-            if (next == nullptr || *next != ',') [[unlikely]] {
-                const bool last = c + 1 == cells;
-                if (next == nullptr || !last || (*next != '\n' && *next != '\r')) {
-                    next = readCellSlowly(at + 1, end, last ? '\n' : ',', value, part.allFinite);
-                    if (next == nullptr) {
-                        return false;
-                    }
+            if (Cell(at + 1, value) != ending || *ending != (last ? '\n' : ',')) [[unlikely]] {
+                // A cell can hold no separator, so the careful reader ends where the scan does.
+                if (readCellSlowly(at + 1, end, last ? '\n' : ',', value, part.allFinite) !=
+                    ending) {
+                    return false;
                 }
             }
             destinations[c][slot] = value;
-            at = next;
-        }
-        at += *at == '\r' ? 1 : 0;
-        if (*at != '\n') {
-            return false;
+            at = ending;
         }
         ++at;
         ++row;
