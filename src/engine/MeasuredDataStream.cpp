@@ -165,19 +165,26 @@ bool readLinesWith(Columns& columns, Part& part, bool& started, const char* at,
             return false;
         }
         separators.startAfter(at);
-        for (std::size_t c = 0; c < cells; ++c) {
-            const bool last = c + 1 == cells;
+        const auto cell = [&](std::size_t c, char expected) {
             const char* const ending = separators.next();
             float value;
-            if (Cell(at + 1, value) != ending || *ending != (last ? '\n' : ',')) [[unlikely]] {
+            if (Cell(at + 1, value) != ending || *ending != expected) [[unlikely]] {
                 // A cell can hold no separator, so the careful reader ends where the scan does.
-                if (readCellSlowly(at + 1, end, last ? '\n' : ',', value, part.allFinite) !=
-                    ending) {
+                if (readCellSlowly(at + 1, end, expected, value, part.allFinite) != ending) {
                     return false;
                 }
             }
             destinations[c][slot] = value;
             at = ending;
+            return true;
+        };
+        for (std::size_t c = 0; c + 1 < cells; ++c) {
+            if (!cell(c, ',')) {
+                return false;
+            }
+        }
+        if (!cell(cells - 1, '\n')) {
+            return false;
         }
         ++at;
         ++row;

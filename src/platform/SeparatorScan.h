@@ -28,7 +28,7 @@ class SeparatorScan {
             m_block += 64;
             m_bits = separatorsIn(m_block);
         }
-        const char* separator = m_block + std::countr_zero(m_bits);
+        const char* separator = m_block + static_cast<unsigned>(std::countr_zero(m_bits));
         m_bits &= m_bits - 1;
         return separator;
     }
