@@ -122,4 +122,7 @@ TEST(Terminal, WithOutputToAFileTypedLinesStillCommandUntilCtrlD) {
     const std::string out = testsupport::readFile(session.dir / "out.txt");
     EXPECT_NE(out.find("Unknown command \"frob\""), std::string::npos) << out;
     EXPECT_NE(out.find("the Abort button is disabled"), std::string::npos) << out;
+    // The greeting's help: each sentence after the command list starts its own line.
+    EXPECT_NE(out.find("exit, help; Ctrl-C closes the window.\nA box asks"), std::string::npos)
+        << out;
 }

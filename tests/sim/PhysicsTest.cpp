@@ -202,6 +202,8 @@ TEST_F(Physics, TraceReadsReportFailuresAsStatus) {
     points = 201;
     EXPECT_NE(0, m->readData(1, 1, points, buffer));   // wrong location
     EXPECT_NE(0, m->readData(2, 99, points, buffer));  // unknown format
+    // A bad argument reads back as the automation layer's own "invalid argument" code.
+    EXPECT_EQ(0x57, m->readData(2, 99, points, buffer));
     points = 201;
     EXPECT_EQ(0, m->readData(2, 0, points, buffer));
     EXPECT_EQ(201, points);
