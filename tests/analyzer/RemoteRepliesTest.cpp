@@ -14,6 +14,8 @@
 #include "TempDir.h"
 #include "analyzer/remote/RemoteApplication.h"
 #include "analyzer/remote/RemoteDrive.h"
+#include "analyzer/remote/RemoteProcessRunner.h"
+#include "platform/PathMap.h"
 #include "sim/SimulatedAnalyzer.h"
 
 namespace {
@@ -140,6 +142,15 @@ TEST_F(RemoteReplies, MeasurementsByPositionAndName) {
     EXPECT_FALSE(drive->find("C:\\bad"));
     EXPECT_FALSE(drive->remove("C:\\x"));
     EXPECT_FALSE(drive->read("x"));
+}
+
+// The analyzer computer's "del" over the LAN: blanks between its words may be tabs.
+TEST_F(RemoteReplies, DelRemovesAFileNamedAfterATab) {
+    drive->write("C:\\f.bin", "abc");
+    platform::DrivePathMap paths(state.path());
+    remote::RemoteProcessRunner processes(*drive, paths);
+    EXPECT_EQ(0, processes.runCommand("del\t\"C:\\f.bin\""));
+    EXPECT_EQ(1, processes.runCommand("del \t\"C:\\f.bin\""));
 }
 
 }  // namespace

@@ -123,6 +123,13 @@ TEST(ChartRules, DecimationKeepsEachColumnsExtremesInOrder) {
         EXPECT_EQ(out.front().x < low ? out.front().x : -INFINITY, before);
         EXPECT_EQ(out.back().x > high ? out.back().x : INFINITY, after);
     }
+    // No columns count as one.
+    std::vector<charts::Point> one;
+    decimator.reduce(points, 0.0, 9.9999, 1, one);
+    decimator.reduce(points, 0.0, 9.9999, 0, out);
+    ASSERT_EQ(out.size(), one.size());
+    EXPECT_EQ(out.front().y, one.front().y);
+    EXPECT_EQ(out.back().y, one.back().y);
 }
 
 charts::CharacterizationData twoBands(float offset) {

@@ -200,6 +200,7 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
         {"reprocess --csv x.csv",
          64,
          {"rcvrchar: ", "required", "Run 'rcvrchar reprocess --help'"}},
+        {"restore --analyzer sim", 64, {"rcvrchar: BACKUP is required", "rcvrchar restore --help"}},
         {"--analyzer sim --answers folder.dat", 1, {"--answers: @folder.dat is a folder"}},
         {"--analyzer sim --yes --script empty.dat", 1, {"--script: @empty.dat is empty"}},
     };

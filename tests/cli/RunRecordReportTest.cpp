@@ -99,6 +99,7 @@ TEST_F(RunRecordAndReport, RunJsonTellsWhatTheRunDidAndPlotsDrawItWithoutQtNoise
     const std::vector<Case> cases = {
         {"plot rcvrCharRaw_A.txt -o a.svg",
          {"Receiver A: compression power", "Model T3872A, serial MY00000001",
+          "font-weight=\"bold\" font-size=\"14\">Receiver A: compression power</text>",
           "failed the criteria (" + std::to_string(failing) + ")"}},
         // As wide as a plot may be.
         {"plot RcvrChar_AllMeasuredData_A.csv --frequency 5GHz --width 8192 -o a-5.svg",

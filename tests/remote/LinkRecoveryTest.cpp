@@ -133,6 +133,7 @@ TEST(LinkRecovery, ASweepWaitGoesOnPastItsLimitButNotPastABrokenOrGarbledLink) {
         throw remote::LinkFailure("no reply in 5 s", true);
     };
     EXPECT_NO_THROW(application.wait(1, 5000));
+    EXPECT_EQ(transport.lastReadLimit, 5000ms);
     transport.beforeReply = [](const std::string&) {
         throw remote::LinkFailure("the instrument closed the connection");
     };

@@ -3,12 +3,14 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 #include "ErrorOf.h"
 #include "SimBench.h"
 #include "platform/ErrorText.h"
 #include "storage/FlashTransfer.h"
 #include "storage/PortDataFile.h"
+#include "storage/StoredBackups.h"
 
 using storage::RcvrCharImage;
 using storagetest::SimBench;
@@ -110,6 +112,39 @@ TEST(PushPortFile, FullDiskKeepsTheOldFileWholeAndSendsNoPush) {
     EXPECT_FALSE(std::filesystem::exists(bench.local(path + ".partial")));
     EXPECT_TRUE(bench.commands().empty());
     EXPECT_EQ(testsupport::readFile(bench.local(path)), old);
+}
+
+// A backup that fails halfway leaves no partly written folder to be restored later.
+TEST(StoredBackups, FullDiskLeavesNoPartlyWrittenBackup) {
+    SimBench bench(std::string(storagetest::kMillimetreWave) +
+                   R"(, "stored": [{"receiver": "B", "age_days": 1, "records": 2}])");
+    // The disk fills once the data file has been listed.
+    class FillingAfterListing : public platform::ProcessRunner {
+      public:
+        explicit FillingAfterListing(SimBench& bench) : m_bench(bench) {}
+        int runProgram(const std::string& line) override {
+            return m_bench.processes->runProgram(line);
+        }
+        int runCommand(const std::string& command) override {
+            const int status = m_bench.processes->runCommand(command);
+            limit.emplace(8);
+            return status;
+        }
+        std::optional<FileSizeLimit> limit;
+
+      private:
+        SimBench& m_bench;
+    } filling(bench);
+    storage::StoredBackups backups(bench.dir / "backups", filling);
+    const std::string error =
+        errorOf([&] { backups.save(bench.context(), {"B"}, storage::BackupReason::Erase); });
+    filling.limit.reset();
+    EXPECT_EQ(error.rfind("No backup could be saved of the characterization of B: Cannot write "
+                          "the backup RcvrChar_B.dat",
+                          0),
+              0u)
+        << error;
+    EXPECT_TRUE(std::filesystem::is_empty(bench.dir / "backups"));
 }
 
 TEST(ReloadFromFlash, SendsLoadAndPushWaitsForEachAndCaptionsTheErrorsOfEach) {

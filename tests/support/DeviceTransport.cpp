@@ -35,6 +35,7 @@ void DeviceTransport::send(std::string_view message) {
 }
 
 std::string DeviceTransport::read(std::chrono::milliseconds timeout) {
+    lastReadLimit = timeout;
     if (m_replies.empty()) {
         m_stale = true;
         throw remote::LinkFailure("no reply in " + std::to_string(timeout.count() / 1000) + " s",

@@ -31,6 +31,8 @@ class DeviceTransport final : public remote::Transport {
     std::function<void(const std::string&)> beforeReply;
     // Called with each message and the instrument's reply to it, which it may change.
     std::function<void(std::string_view, std::string&)> rewriteReply;
+    // The limit the last read was given.
+    std::chrono::milliseconds lastReadLimit{-1};
 
   private:
     scpi::Device& m_device;
