@@ -29,10 +29,7 @@ using testsupport::readFile;
 // In doubt: not counted as stored, though the new image may have reached the flash whole.
 enum class Outcome { Characterized, Defaulted, NotCharacterized, InDoubt };
 
-const char* outcomeName(Outcome outcome) {
-    return std::array{"characterized", "defaulted", "not characterized",
-                      "in doubt"}[static_cast<int>(outcome)];
-}
+const char* const kOutcomeNames[] = {"characterized", "defaulted", "not characterized", "in doubt"};
 
 // In the order a run of all of them measures them: the reference receivers, then, after
 // the reload, the port receivers whose characterization depends on them.
@@ -411,8 +408,10 @@ std::string earlierFile(const std::string& name) {
     return "an earlier attempt's " + name + "\n";
 }
 
-const std::vector<std::string> kRawFiles{"RcvrChar_AllMeasuredData_", "rcvrCharRaw_"};
-const std::vector<std::string> kRawSuffixes{".csv", ".txt"};
+// The measured data first, then the raw result file.
+std::array<std::string, 2> rawFiles(const std::string& receiver) {
+    return {"RcvrChar_AllMeasuredData_" + receiver + ".csv", "rcvrCharRaw_" + receiver + ".txt"};
+}
 
 // A run of the dialog and the analyzer it ran against, seen from outside: the console and the
 // simulator in this process or, for link faults, the executable against `rcvrchar serve` on a
@@ -488,8 +487,7 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
     for (const auto& receiver : kReceivers) {
         before[receiver] = bench.flash(receiver);
         ASSERT_EQ(before[receiver].completeness(), storage::ImageCompleteness::Complete);
-        for (std::size_t f = 0; f < kRawFiles.size(); ++f) {
-            const std::string name = kRawFiles[f] + receiver + kRawSuffixes[f];
+        for (const std::string& name : rawFiles(receiver)) {
             testsupport::writeFile(bench.work() / name, earlierFile(name));
         }
     }
@@ -521,11 +519,12 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
         if (expected == Outcome::NotCharacterized || (expected == Outcome::InDoubt && unchanged)) {
             // The flash holds what it held before, or nothing after an erase.
             EXPECT_TRUE(unchanged)
-                << outcomeName(expected)
+                << kOutcomeNames[static_cast<int>(expected)]
                 << " expected, but the flash holds something new: " << now.wordCount() << " words, "
                 << (now.defect().empty() ? "complete" : now.defect());
         } else {
-            ASSERT_FALSE(unchanged) << outcomeName(expected) << " expected, nothing new in flash";
+            ASSERT_FALSE(unchanged)
+                << kOutcomeNames[static_cast<int>(expected)] << " expected, nothing new in flash";
             EXPECT_EQ(now.completeness(), storage::ImageCompleteness::Complete) << now.defect();
             EXPECT_EQ(now.recordsPresent(), records);
             // A defaulted characterization keeps its frequencies and zeroes the values above
@@ -547,8 +546,7 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
         }
         // Each raw file is the earlier one, untouched, or a whole new one with the earlier
         // one kept in history/.
-        for (std::size_t f = 0; f < kRawFiles.size(); ++f) {
-            const std::string name = kRawFiles[f] + receiver + kRawSuffixes[f];
+        for (const std::string& name : rawFiles(receiver)) {
             const std::string& current = files.at(name);
             if (current == earlierFile(name)) {
                 continue;
@@ -556,7 +554,7 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
             EXPECT_TRUE(keptIn("history", earlierFile(name)))
                 << name << ": the earlier attempt's file is lost";
             // The measured data has one line per frequency, the same for every receiver.
-            if (f == 0) {
+            if (name.ends_with(".csv")) {
                 const auto lines =
                     static_cast<std::size_t>(std::count(current.begin(), current.end(), '\n'));
                 EXPECT_EQ(lines, csvLines.value_or(lines)) << name << " is not whole";
