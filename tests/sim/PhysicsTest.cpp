@@ -47,21 +47,6 @@ TEST(ReceiverPhysics, PsatFollowsSlopeAndRippleAndTheClosedFormInvertsAtEveryFre
 
 class Physics : public SimFixture {
   protected:
-    // A power sweep of `points` points from start to stop dBm at 1 GHz, measuring `parameter`.
-    std::vector<float> powerSweep(const std::string& parameter, double start, double stop,
-                                  long points) {
-        scpi("CALC:PAR:DEL:ALL");
-        scpi("CALC:PAR:DEF:EXT \"m\",\"" + parameter + "\"");
-        auto ch = channel();
-        ch->setSweepType(2);
-        ch->setCwFrequency(1e9);
-        ch->setStartPower(start);
-        ch->setStopPower(stop);
-        ch->setNumberOfPoints(points);
-        ch->singleSweep();
-        EXPECT_EQ("0,\"No error\"", nextError());
-        return read("m");
-    }
     // CW sweeps of the given measurements ("name", "parameter") at the port's source power.
     std::shared_ptr<automation::Channel> cw(
         std::initializer_list<std::pair<const char*, const char*>> measurements, int port,
@@ -132,7 +117,13 @@ TEST_F(Physics, EverySweepTypeReadsEachPointAtItsOwnFrequency) {
 TEST_F(Physics, RatioReadsPadPlusCompressionAndItsPhaseFollowsAmPm) {
     start();
     m_analyzer->instrument().cableReceivers({{"R1", 1, 20.0}});
-    auto mag = powerSweep("R1/A,1", -40.0, 10.0, 51);
+    // A power sweep at 1 GHz, -40 to 10 dBm in 1 dB steps.
+    scpi(
+        "CALC:PAR:DEL:ALL;:CALC:PAR:DEF:EXT \"m\",\"R1/A,1\";:SENS:SWE:TYPE POW;:SENS:FREQ:CW 1e9;"
+        ":SOUR:POW:STAR -40;STOP 10;:SENS:SWE:POIN 51");
+    channel()->singleSweep();
+    ASSERT_EQ("0,\"No error\"", nextError());
+    auto mag = read("m");
     auto phase = read("m", 2);
     const auto& r1 = m_analyzer->scenario().receiver("R1");
     for (std::size_t i = 0; i < mag.size(); i += 10) {
