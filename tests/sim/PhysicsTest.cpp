@@ -47,18 +47,13 @@ TEST(ReceiverPhysics, PsatFollowsSlopeAndRippleAndTheClosedFormInvertsAtEveryFre
 
 class Physics : public SimFixture {
   protected:
-    // CW sweeps of the given measurements ("name", "parameter") at the port's source power.
-    std::shared_ptr<automation::Channel> cw(
-        std::initializer_list<std::pair<const char*, const char*>> measurements, int port,
-        double dbm) {
-        scpi("CALC:PAR:DEL:ALL");
-        for (const auto& [name, parameter] : measurements) {
-            scpi(std::string("CALC:PAR:DEF:EXT \"") + name + "\",\"" + parameter + "\"");
-        }
-        auto ch = channel();
-        ch->setSweepType(3);
-        scpi("SOUR:POW " + std::to_string(dbm) + ",\"PORT " + std::to_string(port) + "\"");
-        return ch;
+    // A CW sweep of the measurement, its port's source at dbm.
+    std::shared_ptr<automation::Channel> cw(const std::string& name, const std::string& parameter,
+                                            int port, double dbm) {
+        scpi("CALC:PAR:DEL:ALL;:CALC:PAR:DEF:EXT \"" + name + "\",\"" + parameter +
+             "\";:SENS:SWE:TYPE CW;:SOUR:POW " + std::to_string(dbm) + ",\"PORT " +
+             std::to_string(port) + "\"");
+        return channel();
     }
 };
 
@@ -68,10 +63,7 @@ TEST_F(Physics, EverySweepTypeReadsEachPointAtItsOwnFrequency) {
     start(R"({"receivers": {"A": {"psat_dbm": -14.0, "psat_slope_db_per_ghz": 2.0,
                                   "psat_ripple_db": 3.0, "psat_ripple_period_ghz": 3.0}}})");
     const auto& a = m_analyzer->scenario().receiver("A");
-    scpi("CALC:PAR:DEL:ALL");
-    scpi("CALC:PAR:DEF:EXT \"m\",\"A,1\"");
-    scpi("SOUR:POW -10,\"PORT 1\"");
-    auto ch = channel();
+    auto ch = cw("m", "A,1", 1, -10.0);
     auto expectReadings = [&](const std::string& sweep, const std::vector<double>& frequencies,
                               const std::vector<double>& powers) {
         ch->singleSweep();
@@ -135,7 +127,7 @@ TEST_F(Physics, RatioReadsPadPlusCompressionAndItsPhaseFollowsAmPm) {
 
 TEST_F(Physics, NarrowbandPathReadsThreeDbBelowWideband) {
     start();
-    auto ch = cw({{"measmag", "R2,2"}}, 2, -10.0);
+    auto ch = cw("measmag", "R2,2", 2, -10.0);
     ch->singleSweep();
     const float wide = read("measmag")[0];
     scpi("SENS:PATH:CONF:ELEM \"IFSIGPATHALL\",\"NBF\"");
@@ -145,7 +137,7 @@ TEST_F(Physics, NarrowbandPathReadsThreeDbBelowWideband) {
 
 TEST_F(Physics, NoiseIsAveragedDownAndMeanStatisticReadsTheTrace) {
     start(R"({"receivers": {"*": {"noise_db": 0.2}}})");
-    auto ch = cw({{"measratio", "A/R1,1"}}, 1, -40.0);
+    auto ch = cw("measratio", "A/R1,1", 1, -40.0);
     ch->setNumberOfPoints(2000);
     auto spread = [&] {
         auto trace = read("measratio");
@@ -177,7 +169,7 @@ TEST_F(Physics, NoiseIsAveragedDownAndMeanStatisticReadsTheTrace) {
 TEST_F(Physics, UnconnectedReceiverReadsTheNoiseFloorWhateverTheSource) {
     start();
     m_analyzer->instrument().cableReceivers({{"A", 1, 0.0}});
-    cw({{"measmag", "A,2"}}, 2, 0.0)->singleSweep();  // port 2 is not cabled to A
+    cw("measmag", "A,2", 2, 0.0)->singleSweep();  // port 2 is not cabled to A
     EXPECT_FLOAT_EQ(static_cast<float>(sim::Instrument::noiseFloorDbm), read("measmag")[0]);
 }
 
