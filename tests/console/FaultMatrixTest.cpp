@@ -91,11 +91,6 @@ struct Fault {
     bool served = false;
 };
 
-std::string after(const std::string& receiver) {
-    const auto at = std::find(kReceivers.begin(), kReceivers.end(), receiver);
-    return at + 1 == kReceivers.end() ? "" : *(at + 1);
-}
-
 const std::vector<Fault>& faults() {
     static const std::vector<Fault> table{
         {"disconnected",
@@ -295,21 +290,16 @@ void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
 }
 
-// Reference receivers are measured in the run's first part, port receivers in the second,
-// after a reload.
-bool firstPart(const std::string& receiver) {
-    return receiver.front() == 'R';
-}
-
 // An error ends its part of the run, and the second part still follows the first; an abort
-// ends both.
+// ends both. Reference receivers are measured in the first part, port receivers in the second.
 std::map<std::string, Outcome> outcomesOf(const std::string& struck, Outcome struckOutcome,
                                           const std::string& stopsAt, bool aborted) {
     std::map<std::string, Outcome> outcomes;
     bool stopped = false;
     for (const auto& receiver : kReceivers) {
         stopped = stopped || receiver == stopsAt;
-        const bool reached = !stopped || (!aborted && firstPart(receiver) != firstPart(stopsAt));
+        const bool reached =
+            !stopped || (!aborted && (receiver.front() == 'R') != (stopsAt.front() == 'R'));
         outcomes[receiver] = reached ? Outcome::Characterized : Outcome::NotCharacterized;
     }
     outcomes[struck] = struckOutcome;
@@ -348,8 +338,9 @@ std::vector<Row> generateRows() {
         stopAs("abort", struck, Outcome::NotCharacterized, "Abort Requested\n");
         stopAs("exit", struck, Outcome::NotCharacterized, "Aborting Characterization\n");
         rows.back().seen.push_back("[Exit without finishing cal?] ");
-        if (const std::string next = after(struck); !next.empty()) {
-            stopAs("abort", next, base.struck, "Abort Requested\n");
+        if (const auto next = std::find(kReceivers.begin(), kReceivers.end(), struck) + 1;
+            next != kReceivers.end()) {
+            stopAs("abort", *next, base.struck, "Abort Requested\n");
         }
     }
 #ifdef RCVRCHAR_SANITIZED
@@ -535,8 +526,7 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
             // setting is taken as 30 dB: nothing else may be stored.
             EXPECT_EQ(now.attenuatorDb(), 30.0f);
             if (expected != Outcome::Defaulted) {
-                const std::string raw = "rcvrCharRaw_" + receiver + ".txt";
-                EXPECT_TRUE(rawResultMatches(files.at(raw), now)) << raw;
+                EXPECT_TRUE(rawResultMatches(files.at(rawFiles(receiver)[1]), now));
             }
         }
         // Whatever was erased or replaced is in a backup, equal to what was stored.
