@@ -125,16 +125,15 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllAndAboutWork) {
 
             auto* list = control<QListWidget>(w, 1005);
             EXPECT_EQ(list->selectionMode(), QAbstractItemView::MultiSelection);
-            QStringList names;
+            QStringList names, expected;
             for (int i = 0; i < list->count(); ++i) {
                 names << list->item(i)->text();
-                EXPECT_TRUE(list->item(i)->isSelected()) << i;
             }
-            QStringList expected;
             for (const auto& name : w.controller()->receivers()) {
                 expected << QString::fromStdString(name);
             }
             EXPECT_EQ(names, expected);
+            EXPECT_EQ(list->selectedItems().size(), list->count());
 
             EXPECT_TRUE(w.windowMenu().actions().contains(&w.aboutAction()));
             const auto help = w.menus().actions();
