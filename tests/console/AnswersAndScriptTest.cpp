@@ -71,24 +71,21 @@ TEST(AnswerBook, RulesAnswerInOrderNoneIsGuessedTypedAnswersMayBeShortAndBadFile
 }
 
 TEST(OperatorScript, ParsesEveryActionAndTriggerAndMistakesNameTheLine) {
-    const auto script = parseOperatorScript(
-        "clear\n"
-        "select R1, R1 LOW FREQUENCY EXTENSION,A\n"
-        "  # comment\n"
-        "on Cal(s) to complete after reload: A: abort\n"
-        "run\nwait\nexport\nabout\nselectall\nexit\nclose\n");
-    ASSERT_EQ(script.size(), 10u);
-    EXPECT_EQ(script[0].action.kind, ScriptAction::Kind::Clear);
-    EXPECT_EQ(script[1].action.kind, ScriptAction::Kind::Select);
-    EXPECT_EQ(script[1].action.names,
-              (std::vector<std::string>{"R1", "R1 LOW FREQUENCY EXTENSION", "A"}));
-    EXPECT_EQ(script[2].number, 4);
     // Notices hold colons; the last one ends the text.
-    EXPECT_EQ(script[2].trigger, "Cal(s) to complete after reload: A");
-    EXPECT_EQ(script[2].action.kind, ScriptAction::Kind::Abort);
-    EXPECT_FALSE(script[3].trigger);
-    EXPECT_EQ(actionText(script[1].action), "select R1,R1 LOW FREQUENCY EXTENSION,A");
-    EXPECT_EQ(script[9].action.kind, ScriptAction::Kind::Close);
+    std::string parsed;
+    for (const auto& line :
+         parseOperatorScript("clear\n"
+                             "select R1, R1 LOW FREQUENCY EXTENSION,A\n"
+                             "  # comment\n"
+                             "on Cal(s) to complete after reload: A: abort\n"
+                             "run\nwait\nexport\nabout\nselectall\nexit\nclose\n")) {
+        parsed += std::to_string(line.number) + (line.trigger ? " on " + *line.trigger + ":" : "") +
+                  " " + actionText(line.action) + "\n";
+    }
+    EXPECT_EQ(parsed,
+              "1 clear\n2 select R1,R1 LOW FREQUENCY EXTENSION,A\n"
+              "4 on Cal(s) to complete after reload: A: abort\n5 run\n6 wait\n7 export\n8 about\n"
+              "9 selectall\n10 exit\n11 close\n");
 
     const auto error = [](const char* text) {
         return errorOf([text] { parseOperatorScript(text); });

@@ -59,20 +59,8 @@ ConsoleRun::~ConsoleRun() {
     std::filesystem::current_path(m_previousDirectory);
 }
 
-std::string ConsoleRun::defaultScenario() {
-    return scenarioFile("default.json");
-}
-
 std::string ConsoleRun::scenarioFile(const std::string& name) {
     return readFile(std::filesystem::path(RCVRCHAR_SOURCE_DIR) / "data" / "scenarios" / name);
-}
-
-int ConsoleRun::run(const std::string& script, const std::string& answers) {
-    return runWith(script, false, answers);
-}
-
-int ConsoleRun::runYes(const std::string& script) {
-    return runWith(script, true, "");
 }
 
 int ConsoleRun::runWith(const std::string& script, bool yes, const std::string& answers) {
@@ -97,18 +85,6 @@ int ConsoleRun::runWith(const std::string& script, bool yes, const std::string& 
     m_out = out.str();
     m_err = err.str();
     return status;
-}
-
-bool inOrder(const std::string& text, const std::vector<std::string>& expected) {
-    std::size_t at = 0;
-    for (const auto& part : expected) {
-        at = text.find(part, at);
-        if (at == std::string::npos) {
-            return false;
-        }
-        at += part.size();
-    }
-    return true;
 }
 
 std::vector<std::string> ConsoleRun::transcriptMatching(const std::string& text) const {

@@ -3,6 +3,7 @@
 // One run of the console front end against a fresh simulated analyzer, in a temporary
 // working directory holding the sample configuration.
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,9 +35,6 @@ std::string storedScenario(const std::vector<std::string>& receivers,
 // What the analyzer's flash holds for the receiver, asked over its own SCPI.
 storage::RcvrCharImage flashImage(sim::SimulatedAnalyzer& analyzer, const std::string& receiver);
 
-// Whether the parts occur in text in this order, each after the end of the one before.
-bool inOrder(const std::string& text, const std::vector<std::string>& expected);
-
 class ConsoleRun {
   public:
     // scenario: JSON text of a simulator scenario.
@@ -44,12 +42,14 @@ class ConsoleRun {
                         bool withConfiguration = true);
     ~ConsoleRun();
 
-    static std::string defaultScenario();
+    static std::string defaultScenario() { return scenarioFile("default.json"); }
     static std::string scenarioFile(const std::string& name);
 
     // Runs the script with the answers file text (or --yes); returns the exit status.
-    int run(const std::string& script, const std::string& answers);
-    int runYes(const std::string& script);
+    int run(const std::string& script, const std::string& answers) {
+        return runWith(script, false, answers);
+    }
+    int runYes(const std::string& script) { return runWith(script, true, ""); }
 
     const std::string& out() const { return m_out; }
     const std::string& err() const { return m_err; }
@@ -58,6 +58,12 @@ class ConsoleRun {
         return testsupport::inOrder(m_out, expected);
     }
     bool has(const std::string& text) const { return m_out.find(text) != std::string::npos; }
+    // The first of the texts that the output holds, or "".
+    std::string anyOf(const std::vector<std::string>& texts) const {
+        const auto found =
+            std::find_if(texts.begin(), texts.end(), [this](auto& t) { return has(t); });
+        return found == texts.end() ? "" : *found;
+    }
     // How often text occurs in the output.
     int count(const std::string& text) const { return static_cast<int>(occurrences(m_out, text)); }
     std::vector<std::string> transcriptMatching(const std::string& text) const;

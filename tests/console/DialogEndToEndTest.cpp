@@ -76,10 +76,9 @@ TEST(ThreadedDialogRunRules, PortReceiverWithoutItsStoredReferenceGetsItAddedAnd
         "Characterization Aborted\n",
     })) << run.out();
     // An aborted run discards the deferred part and reports no completion.
-    EXPECT_FALSE(run.has("Cal Complete"));
-    EXPECT_FALSE(run.has("First set of cals complete"));
-    EXPECT_FALSE(run.has("All requested cals complete"));
-    EXPECT_FALSE(run.has("Writing Cal File"));
+    EXPECT_EQ(run.anyOf({"Cal Complete", "First set of cals complete",
+                         "All requested cals complete", "Writing Cal File"}),
+              "");
 }
 
 TEST(ThreadedDialogRunRules, StoredPortReceiverIsErasedReloadedAndRunUnlessTheOperatorSaysNo) {
@@ -97,8 +96,7 @@ TEST(ThreadedDialogRunRules, StoredPortReceiverIsErasedReloadedAndRunUnlessTheOp
         run.has("[Reload now?] The cal will automatically reload cal data from flash "
                 "before calibrating the selected receiver(s).\nWould you like to "
                 "continue? => No\n"));
-    EXPECT_FALSE(run.has("Cal Started"));
-    EXPECT_FALSE(run.has("[Restart]"));
+    EXPECT_EQ(run.anyOf({"Cal Started", "[Restart]"}), "");
     EXPECT_TRUE(run.transcriptMatching("restart application").empty());
 
     ASSERT_EQ(run.run("clear\nselect A\nrun\nwait\n", kOperator), 0) << run.err();
@@ -112,8 +110,7 @@ TEST(ThreadedDialogRunRules, StoredPortReceiverIsErasedReloadedAndRunUnlessTheOp
         "Cal Complete\n",
         "All requested cals complete, click Exit to apply.\n",
     })) << run.out();
-    EXPECT_FALSE(run.has("Some Cals Deferred"));
-    EXPECT_FALSE(run.has("Cal selections adjusted"));
+    EXPECT_EQ(run.anyOf({"Some Cals Deferred", "Cal selections adjusted"}), "");
     EXPECT_EQ(run.transcriptMatching("DIAG:FLASH:file:erase \"RCVRCHAR\",\"A\"").size(), 1u);
 }
 
@@ -239,8 +236,7 @@ TEST(ThreadedDialogConsole, ABoxWithoutAnAnswerEndsWithStatusFourAndNamesIt) {
     EXPECT_EQ(run.run("clear\nselect R1\nrun\nwait\n", "Reload now? = Yes\n"), 4);
     EXPECT_EQ(run.err().rfind("rcvrchar: no answer for the box [Connections] ", 0), 0u)
         << run.err();
-    EXPECT_FALSE(run.has("Cal Complete"));
-    EXPECT_FALSE(run.has("Unknown error")) << run.out();
+    EXPECT_EQ(run.anyOf({"Cal Complete", "Unknown error"}), "");
     EXPECT_EQ(run.err().find("Unknown error"), std::string::npos) << run.err();
 
     // A receiver the list does not hold ends the script with status 1.

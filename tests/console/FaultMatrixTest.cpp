@@ -29,10 +29,7 @@ using testsupport::readFile;
 // In doubt: not counted as stored, though the new image may have reached the flash whole.
 enum class Outcome { Characterized, Defaulted, NotCharacterized, InDoubt };
 
-const char* outcomeName(Outcome outcome) {
-    return std::array{"characterized", "defaulted", "not characterized",
-                      "in doubt"}[static_cast<int>(outcome)];
-}
+const char* const kOutcomeNames[] = {"characterized", "defaulted", "not characterized", "in doubt"};
 
 // In the order a run of all of them measures them: the reference receivers, then, after
 // the reload, the port receivers whose characterization depends on them.
@@ -93,11 +90,6 @@ struct Fault {
     // Link faults, shown by `rcvrchar serve`: the row runs the executable against it.
     bool served = false;
 };
-
-std::string after(const std::string& receiver) {
-    const auto at = std::find(kReceivers.begin(), kReceivers.end(), receiver);
-    return at + 1 == kReceivers.end() ? "" : *(at + 1);
-}
 
 const std::vector<Fault>& faults() {
     static const std::vector<Fault> table{
@@ -298,21 +290,16 @@ void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
 }
 
-// Reference receivers are measured in the run's first part, port receivers in the second,
-// after a reload.
-bool firstPart(const std::string& receiver) {
-    return receiver.front() == 'R';
-}
-
 // An error ends its part of the run, and the second part still follows the first; an abort
-// ends both.
+// ends both. Reference receivers are measured in the first part, port receivers in the second.
 std::map<std::string, Outcome> outcomesOf(const std::string& struck, Outcome struckOutcome,
                                           const std::string& stopsAt, bool aborted) {
     std::map<std::string, Outcome> outcomes;
     bool stopped = false;
     for (const auto& receiver : kReceivers) {
         stopped = stopped || receiver == stopsAt;
-        const bool reached = !stopped || (!aborted && firstPart(receiver) != firstPart(stopsAt));
+        const bool reached =
+            !stopped || (!aborted && (receiver.front() == 'R') != (stopsAt.front() == 'R'));
         outcomes[receiver] = reached ? Outcome::Characterized : Outcome::NotCharacterized;
     }
     outcomes[struck] = struckOutcome;
@@ -351,8 +338,9 @@ std::vector<Row> generateRows() {
         stopAs("abort", struck, Outcome::NotCharacterized, "Abort Requested\n");
         stopAs("exit", struck, Outcome::NotCharacterized, "Aborting Characterization\n");
         rows.back().seen.push_back("[Exit without finishing cal?] ");
-        if (const std::string next = after(struck); !next.empty()) {
-            stopAs("abort", next, base.struck, "Abort Requested\n");
+        if (const auto next = std::find(kReceivers.begin(), kReceivers.end(), struck) + 1;
+            next != kReceivers.end()) {
+            stopAs("abort", *next, base.struck, "Abort Requested\n");
         }
     }
 #ifdef RCVRCHAR_SANITIZED
@@ -411,8 +399,10 @@ std::string earlierFile(const std::string& name) {
     return "an earlier attempt's " + name + "\n";
 }
 
-const std::vector<std::string> kRawFiles{"RcvrChar_AllMeasuredData_", "rcvrCharRaw_"};
-const std::vector<std::string> kRawSuffixes{".csv", ".txt"};
+// The measured data first, then the raw result file.
+std::array<std::string, 2> rawFiles(const std::string& receiver) {
+    return {"RcvrChar_AllMeasuredData_" + receiver + ".csv", "rcvrCharRaw_" + receiver + ".txt"};
+}
 
 // A run of the dialog and the analyzer it ran against, seen from outside: the console and the
 // simulator in this process or, for link faults, the executable against `rcvrchar serve` on a
@@ -488,8 +478,7 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
     for (const auto& receiver : kReceivers) {
         before[receiver] = bench.flash(receiver);
         ASSERT_EQ(before[receiver].completeness(), storage::ImageCompleteness::Complete);
-        for (std::size_t f = 0; f < kRawFiles.size(); ++f) {
-            const std::string name = kRawFiles[f] + receiver + kRawSuffixes[f];
+        for (const std::string& name : rawFiles(receiver)) {
             testsupport::writeFile(bench.work() / name, earlierFile(name));
         }
     }
@@ -521,11 +510,12 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
         if (expected == Outcome::NotCharacterized || (expected == Outcome::InDoubt && unchanged)) {
             // The flash holds what it held before, or nothing after an erase.
             EXPECT_TRUE(unchanged)
-                << outcomeName(expected)
+                << kOutcomeNames[static_cast<int>(expected)]
                 << " expected, but the flash holds something new: " << now.wordCount() << " words, "
                 << (now.defect().empty() ? "complete" : now.defect());
         } else {
-            ASSERT_FALSE(unchanged) << outcomeName(expected) << " expected, nothing new in flash";
+            ASSERT_FALSE(unchanged)
+                << kOutcomeNames[static_cast<int>(expected)] << " expected, nothing new in flash";
             EXPECT_EQ(now.completeness(), storage::ImageCompleteness::Complete) << now.defect();
             EXPECT_EQ(now.recordsPresent(), records);
             // A defaulted characterization keeps its frequencies and zeroes the values above
@@ -536,8 +526,7 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
             // setting is taken as 30 dB: nothing else may be stored.
             EXPECT_EQ(now.attenuatorDb(), 30.0f);
             if (expected != Outcome::Defaulted) {
-                const std::string raw = "rcvrCharRaw_" + receiver + ".txt";
-                EXPECT_TRUE(rawResultMatches(files.at(raw), now)) << raw;
+                EXPECT_TRUE(rawResultMatches(files.at(rawFiles(receiver)[1]), now));
             }
         }
         // Whatever was erased or replaced is in a backup, equal to what was stored.
@@ -547,8 +536,7 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
         }
         // Each raw file is the earlier one, untouched, or a whole new one with the earlier
         // one kept in history/.
-        for (std::size_t f = 0; f < kRawFiles.size(); ++f) {
-            const std::string name = kRawFiles[f] + receiver + kRawSuffixes[f];
+        for (const std::string& name : rawFiles(receiver)) {
             const std::string& current = files.at(name);
             if (current == earlierFile(name)) {
                 continue;
@@ -556,7 +544,7 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
             EXPECT_TRUE(keptIn("history", earlierFile(name)))
                 << name << ": the earlier attempt's file is lost";
             // The measured data has one line per frequency, the same for every receiver.
-            if (f == 0) {
+            if (name.ends_with(".csv")) {
                 const auto lines =
                     static_cast<std::size_t>(std::count(current.begin(), current.end(), '\n'));
                 EXPECT_EQ(lines, csvLines.value_or(lines)) << name << " is not whole";

@@ -40,8 +40,7 @@ class ThreadedVxi11 : public ::testing::Test {
 }  // namespace
 
 TEST_F(ThreadedVxi11, WritesAndReadsHonourSizesFlagsTimeoutsAndUnreadResponses) {
-    Vxi11TestClient client(server.corePort());
-    ASSERT_EQ(client.createLink(), 0u);
+    Vxi11TestClient client = linked();
     EXPECT_EQ(client.abortPort, server.abortPort());
     EXPECT_EQ(client.maxReceiveSize, 4096u);
     EXPECT_EQ(query(client, "*IDN?"), "FAKE,LAN-TEST,0,1.0\n");

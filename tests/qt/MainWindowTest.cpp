@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 
 #include "QtTestApplication.h"
+#include "TextCount.h"
 #include "WindowBench.h"
 #include "WindowOperator.h"
 #include "app/CTarvexDlg.h"
@@ -98,19 +99,6 @@ std::vector<std::pair<std::string, std::string>> tableStates(const TarvexWindow&
     return rows;
 }
 
-// Indexes of wanted in seen, in order; fails when one is missing.
-void expectInOrder(const std::vector<QString>& seen, const std::vector<QString>& wanted) {
-    std::size_t at = 0;
-    for (const auto& caption : wanted) {
-        while (at < seen.size() && seen[at] != caption) {
-            ++at;
-        }
-        ASSERT_LT(at, seen.size())
-            << "box \"" << caption.toStdString() << "\" missing or out of order";
-        ++at;
-    }
-}
-
 TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllAndAboutWork) {
     qttest::WindowBench bench;
     qttest::WindowOperator op;
@@ -137,16 +125,15 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllAndAboutWork) {
 
             auto* list = control<QListWidget>(w, 1005);
             EXPECT_EQ(list->selectionMode(), QAbstractItemView::MultiSelection);
-            QStringList names;
+            QStringList names, expected;
             for (int i = 0; i < list->count(); ++i) {
                 names << list->item(i)->text();
-                EXPECT_TRUE(list->item(i)->isSelected()) << i;
             }
-            QStringList expected;
             for (const auto& name : w.controller()->receivers()) {
                 expected << QString::fromStdString(name);
             }
             EXPECT_EQ(names, expected);
+            EXPECT_EQ(list->selectedItems().size(), list->count());
 
             EXPECT_TRUE(w.windowMenu().actions().contains(&w.aboutAction()));
             const auto help = w.menus().actions();
@@ -235,7 +222,9 @@ TEST(QtMainWindow, AbortAndCloseDuringAWorkerBoxStopTheWorkerFirst) {
                 });
         },
         app::CTarvexApp::exitRunFailed);
-    expectInOrder(op.captions(), {"Connections", "Abort now?", "Connections"});
+    EXPECT_TRUE(
+        testsupport::inOrder(op.captions(), {"[Connections]", "[Abort now?]", "[Connections]"}))
+        << op.captions();
     EXPECT_FALSE(workerRunningAtEnd);
     EXPECT_TRUE(finalLog.contains("Aborting Characterization\nCharacterization Aborted\n"))
         << finalLog.toStdString();
@@ -302,9 +291,11 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
                 click(w, 1);
             });
     });
-    expectInOrder(op.captions(),
-                  {"Some Cals Deferred", "Connections", "Reload TVA cals and continue now?",
-                   "Reload now?", "Connections", "Characterization data issue!"});
+    EXPECT_TRUE(testsupport::inOrder(
+        op.captions(),
+        {"[Some Cals Deferred]", "[Connections]", "[Reload TVA cals and continue now?]",
+         "[Reload now?]", "[Connections]", "[Characterization data issue!]"}))
+        << op.captions();
     for (const auto& box : op.seen()) {
         if (box.caption == "Connections") {
             EXPECT_TRUE(box.fromWorker) << box.text.toStdString();

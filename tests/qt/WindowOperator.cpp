@@ -34,10 +34,10 @@ void WindowOperator::start() {
     m_poll.start();
 }
 
-std::vector<QString> WindowOperator::captions() const {
-    std::vector<QString> result;
+std::string WindowOperator::captions() const {
+    std::string result;
     for (const auto& box : m_seen) {
-        result.push_back(box.caption);
+        result += "[" + box.caption.toStdString() + "]";
     }
     return result;
 }

@@ -42,7 +42,8 @@ class WindowOperator : public QObject {
     void start();
 
     const std::vector<SeenBox>& seen() const { return m_seen; }
-    std::vector<QString> captions() const;
+    // The captions of the boxes seen, each in brackets, in order.
+    std::string captions() const;
     bool allStepsDone() const { return m_steps.empty(); }
 
   private:

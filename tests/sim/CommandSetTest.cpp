@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 
 #include "ErrorOf.h"
 #include "SimFixture.h"
@@ -36,13 +37,10 @@ class CommandSet : public SimFixture {
     }
     // A two-segment sweep of a ratio and a receiver, swept once.
     void sweepTwoSegments() {
-        scpi("CALC:PAR:DEL:ALL");
-        scpi("CALC:PAR:DEF:EXT \"ratio\",\"A/R1,1\"");
-        scpi("CALC:PAR:DEF:EXT \"mag\",\"A,1\"");
-        scpi("SENS:SWE:TYPE SEGM");
-        scpi("SENS:SEGM:LIST SSTOP,2, 1,3,1e9,2e9,1000,0,-10, 1,2,5e9,6e9,1000,0,0");
-        scpi("SENS:SEGM:POW:CONT ON");
-        scpi("SENS:SWE:MODE SING");
+        scpi(
+            "CALC:PAR:DEL:ALL;:CALC:PAR:DEF:EXT \"ratio\",\"A/R1,1\";"
+            ":CALC:PAR:DEF:EXT \"mag\",\"A,1\";:SENS:SWE:TYPE SEGM;:SENS:SEGM:LIST SSTOP,2, "
+            "1,3,1e9,2e9,1000,0,-10, 1,2,5e9,6e9,1000,0,0;POW:CONT ON;:SENS:SWE:MODE SING");
         ASSERT_EQ("", errors());
     }
 };
@@ -201,13 +199,9 @@ TEST_F(CommandSet, MeasurementMathStatisticsAndFormats) {
                                     scpi::ByteOrder::Normal);
     ASSERT_EQ(5u, trace.size());
     const auto [low, high] = std::minmax_element(trace.begin(), trace.end());
-    double mean = 0, square = 0;
-    for (double v : trace) {
-        mean += v / 5;
-    }
-    for (double v : trace) {
-        square += (v - mean) * (v - mean) / 5;
-    }
+    const double mean = std::accumulate(trace.begin(), trace.end(), 0.0) / 5;
+    const double square =
+        std::inner_product(trace.begin(), trace.end(), trace.begin(), 0.0) / 5 - mean * mean;
     const std::pair<const char*, double> statistics[] = {{"MIN", *low},
                                                          {"MAX", *high},
                                                          {"PTP", *high - *low},

@@ -47,33 +47,13 @@ TEST(ReceiverPhysics, PsatFollowsSlopeAndRippleAndTheClosedFormInvertsAtEveryFre
 
 class Physics : public SimFixture {
   protected:
-    // A power sweep of `points` points from start to stop dBm at 1 GHz, measuring `parameter`.
-    std::vector<float> powerSweep(const std::string& parameter, double start, double stop,
-                                  long points) {
-        scpi("CALC:PAR:DEL:ALL");
-        scpi("CALC:PAR:DEF:EXT \"m\",\"" + parameter + "\"");
-        auto ch = channel();
-        ch->setSweepType(2);
-        ch->setCwFrequency(1e9);
-        ch->setStartPower(start);
-        ch->setStopPower(stop);
-        ch->setNumberOfPoints(points);
-        ch->singleSweep();
-        EXPECT_EQ("0,\"No error\"", nextError());
-        return read("m");
-    }
-    // CW sweeps of the given measurements ("name", "parameter") at the port's source power.
-    std::shared_ptr<automation::Channel> cw(
-        std::initializer_list<std::pair<const char*, const char*>> measurements, int port,
-        double dbm) {
-        scpi("CALC:PAR:DEL:ALL");
-        for (const auto& [name, parameter] : measurements) {
-            scpi(std::string("CALC:PAR:DEF:EXT \"") + name + "\",\"" + parameter + "\"");
-        }
-        auto ch = channel();
-        ch->setSweepType(3);
-        scpi("SOUR:POW " + std::to_string(dbm) + ",\"PORT " + std::to_string(port) + "\"");
-        return ch;
+    // A CW sweep of the measurement, its port's source at dbm.
+    std::shared_ptr<automation::Channel> cw(const std::string& name, const std::string& parameter,
+                                            int port, double dbm) {
+        scpi("CALC:PAR:DEL:ALL;:CALC:PAR:DEF:EXT \"" + name + "\",\"" + parameter +
+             "\";:SENS:SWE:TYPE CW;:SOUR:POW " + std::to_string(dbm) + ",\"PORT " +
+             std::to_string(port) + "\"");
+        return channel();
     }
 };
 
@@ -83,10 +63,7 @@ TEST_F(Physics, EverySweepTypeReadsEachPointAtItsOwnFrequency) {
     start(R"({"receivers": {"A": {"psat_dbm": -14.0, "psat_slope_db_per_ghz": 2.0,
                                   "psat_ripple_db": 3.0, "psat_ripple_period_ghz": 3.0}}})");
     const auto& a = m_analyzer->scenario().receiver("A");
-    scpi("CALC:PAR:DEL:ALL");
-    scpi("CALC:PAR:DEF:EXT \"m\",\"A,1\"");
-    scpi("SOUR:POW -10,\"PORT 1\"");
-    auto ch = channel();
+    auto ch = cw("m", "A,1", 1, -10.0);
     auto expectReadings = [&](const std::string& sweep, const std::vector<double>& frequencies,
                               const std::vector<double>& powers) {
         ch->singleSweep();
@@ -132,7 +109,13 @@ TEST_F(Physics, EverySweepTypeReadsEachPointAtItsOwnFrequency) {
 TEST_F(Physics, RatioReadsPadPlusCompressionAndItsPhaseFollowsAmPm) {
     start();
     m_analyzer->instrument().cableReceivers({{"R1", 1, 20.0}});
-    auto mag = powerSweep("R1/A,1", -40.0, 10.0, 51);
+    // A power sweep at 1 GHz, -40 to 10 dBm in 1 dB steps.
+    scpi(
+        "CALC:PAR:DEL:ALL;:CALC:PAR:DEF:EXT \"m\",\"R1/A,1\";:SENS:SWE:TYPE POW;:SENS:FREQ:CW 1e9;"
+        ":SOUR:POW:STAR -40;STOP 10;:SENS:SWE:POIN 51");
+    channel()->singleSweep();
+    ASSERT_EQ("0,\"No error\"", nextError());
+    auto mag = read("m");
     auto phase = read("m", 2);
     const auto& r1 = m_analyzer->scenario().receiver("R1");
     for (std::size_t i = 0; i < mag.size(); i += 10) {
@@ -144,7 +127,7 @@ TEST_F(Physics, RatioReadsPadPlusCompressionAndItsPhaseFollowsAmPm) {
 
 TEST_F(Physics, NarrowbandPathReadsThreeDbBelowWideband) {
     start();
-    auto ch = cw({{"measmag", "R2,2"}}, 2, -10.0);
+    auto ch = cw("measmag", "R2,2", 2, -10.0);
     ch->singleSweep();
     const float wide = read("measmag")[0];
     scpi("SENS:PATH:CONF:ELEM \"IFSIGPATHALL\",\"NBF\"");
@@ -154,7 +137,7 @@ TEST_F(Physics, NarrowbandPathReadsThreeDbBelowWideband) {
 
 TEST_F(Physics, NoiseIsAveragedDownAndMeanStatisticReadsTheTrace) {
     start(R"({"receivers": {"*": {"noise_db": 0.2}}})");
-    auto ch = cw({{"measratio", "A/R1,1"}}, 1, -40.0);
+    auto ch = cw("measratio", "A/R1,1", 1, -40.0);
     ch->setNumberOfPoints(2000);
     auto spread = [&] {
         auto trace = read("measratio");
@@ -186,7 +169,7 @@ TEST_F(Physics, NoiseIsAveragedDownAndMeanStatisticReadsTheTrace) {
 TEST_F(Physics, UnconnectedReceiverReadsTheNoiseFloorWhateverTheSource) {
     start();
     m_analyzer->instrument().cableReceivers({{"A", 1, 0.0}});
-    cw({{"measmag", "A,2"}}, 2, 0.0)->singleSweep();  // port 2 is not cabled to A
+    cw("measmag", "A,2", 2, 0.0)->singleSweep();  // port 2 is not cabled to A
     EXPECT_FLOAT_EQ(static_cast<float>(sim::Instrument::noiseFloorDbm), read("measmag")[0]);
 }
 

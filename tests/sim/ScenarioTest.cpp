@@ -25,15 +25,12 @@ TEST(Scenario, ReadsPortCountAppDirAndReceiverDefaults) {
                             "noise_db": 0}}})");
     EXPECT_EQ((std::vector<std::string>{"R1", "R2", "A", "B"}), s.receiverNames());
     EXPECT_EQ("D:\\NA", s.appDir);
-    // "*" first, then the receiver's own fields; a default where neither says.
-    const auto& r1 = s.receiver("R1");
-    EXPECT_EQ((std::vector<double>{-12.0, 2.0, 1.5, -0.1, 0.3, 2.5}),
+    // "*" first, then the receiver's own fields, else a default; a receiver may be noiseless.
+    const auto &r1 = s.receiver("R1"), &a = s.receiver("A"), &b = s.receiver("B");
+    EXPECT_EQ((std::vector<double>{-12.0, 2.0, 1.5, -0.1, 0.3, 2.5, 10.0, 5.0, 0.0, 0.0}),
               (std::vector<double>{r1.psatDbm, r1.smoothness, r1.amPmDegPerDb, r1.psatSlopeDbPerGhz,
-                                   r1.psatRippleDb, r1.psatRipplePeriodGhz}));
-    EXPECT_DOUBLE_EQ(10.0, s.receiver("B").psatDbm);
-    EXPECT_DOUBLE_EQ(5.0, s.receiver("B").psatRipplePeriodGhz);
-    EXPECT_DOUBLE_EQ(0.0, s.receiver("A").psatRippleDb);
-    EXPECT_DOUBLE_EQ(0.0, s.receiver("A").noiseDb);  // a noiseless receiver is allowed
+                                   r1.psatRippleDb, r1.psatRipplePeriodGhz, b.psatDbm,
+                                   b.psatRipplePeriodGhz, a.psatRippleDb, a.noiseDb}));
 }
 
 TEST(Scenario, ErrorsNameTheKeyAndTheProblem) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace testsupport {
 
@@ -12,6 +14,18 @@ inline std::size_t occurrences(std::string_view text, std::string_view part) {
         ++count;
     }
     return count;
+}
+
+// Whether the parts occur in text in this order, each after the end of the one before.
+inline bool inOrder(std::string_view text, const std::vector<std::string>& parts) {
+    std::size_t at = 0;
+    for (const auto& part : parts) {
+        if ((at = text.find(part, at)) == std::string_view::npos) {
+            return false;
+        }
+        at += part.size();
+    }
+    return true;
 }
 
 }  // namespace testsupport
