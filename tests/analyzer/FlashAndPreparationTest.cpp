@@ -5,11 +5,10 @@ using ::testing::IsEmpty;
 
 TEST_F(ProxyTest, PreparationLeavesACwChannelAndRepeatsOnlyWhatChanged) {
     auto proxy = prepared();
-    EXPECT_EQ(proxy->readnumberofpoints(false), 21);
-    EXPECT_EQ(proxy->sweeptype(), "cw");
-    EXPECT_EQ(proxy->stopfrequency(), 0);
-    EXPECT_EQ(proxy->measurementreceiver(), "R1");
-    EXPECT_EQ(proxy->measurementport(), "PORT 1");
+    EXPECT_EQ(
+        std::tuple(proxy->readnumberofpoints(false), proxy->sweeptype(), proxy->stopfrequency(),
+                   proxy->measurementreceiver(), proxy->measurementport()),
+        std::tuple(21L, "cw", 0.0, "R1", "PORT 1"));
     // Again: the points are already 21 and the measurement already defined.
     proxy->preparecal();
     EXPECT_EQ(fake.log->matching("channel.setNumberOfPoints").size() +

@@ -3,24 +3,14 @@
 
 #include "ProxyFixture.h"
 
-using ::testing::ElementsAre;
-
-class TraceTest : public ProxyTest {
-  protected:
-    void SetUp() override {
-        proxy = prepared();  // 21 points
-        fake.application->items = {measmag, measratio};
-        proxy->refreshmeasurements();
-        fake.log->clear();
-    }
-    std::shared_ptr<fakeanalyzer::FakeMeasurement> measmag =
-        std::make_shared<fakeanalyzer::FakeMeasurement>(fake.log, "measmag", "A,PORT 1");
-    std::shared_ptr<fakeanalyzer::FakeMeasurement> measratio =
-        std::make_shared<fakeanalyzer::FakeMeasurement>(fake.log, "measratio", "A/R1,PORT 1");
-    std::unique_ptr<CNetworkAnalyzer> proxy;
-};
-
-TEST_F(TraceTest, FormatsMapToTheirCodes) {
+TEST_F(ProxyTest, TraceFormatsMapToTheirCodesAndTheAnalyzerMayShortenTheTrace) {
+    auto proxy = prepared();  // 21 points
+    using fakeanalyzer::FakeMeasurement;
+    auto measmag = std::make_shared<FakeMeasurement>(fake.log, "measmag", "A,PORT 1");
+    fake.application->items = {
+        measmag, std::make_shared<FakeMeasurement>(fake.log, "measratio", "A/R1,PORT 1")};
+    proxy->refreshmeasurements();
+    fake.log->clear();
     std::vector<float> trace(21);
     EXPECT_EQ(proxy->readdata("measmag", "logmag", trace), 21);
     EXPECT_EQ(trace.front(), 1000.0f);
@@ -38,11 +28,10 @@ TEST_F(TraceTest, FormatsMapToTheirCodes) {
     // The current measurement's first value, in the format asked for.
     EXPECT_EQ(proxy->readcurrentvalue("PHASE"), 2000.0f);
     EXPECT_EQ(fake.log->calls.back(), "measurement CH1_S11_1.readData(2,2,21)");
-}
 
-TEST_F(TraceTest, AnalyzerMayShortenTheTrace) {
+    // The analyzer may shorten the trace.
     measmag->deliveredPoints = 11;
-    std::vector<float> trace(21, -1.0f);
+    trace.assign(21, -1.0f);
     EXPECT_EQ(proxy->readdata("measmag", "LOGMAG", trace), 11);
     EXPECT_EQ(trace[10], 1010.0f);
     EXPECT_EQ(trace[11], -1.0f);

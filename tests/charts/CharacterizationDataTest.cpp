@@ -39,11 +39,9 @@ storage::RcvrCharImage knownImage() {
 
 TEST(CharacterizationData, RecordsSplitIntoBandsWithTheirEdgesAndReadBackFromExportText) {
     const auto data = charts::fromImage(knownImage());
-    EXPECT_EQ(data.receiver, "B");
-    EXPECT_FLOAT_EQ(data.narrowbandLoss, 3.5);
-    EXPECT_FLOAT_EQ(data.attenuator, 30);
-    ASSERT_EQ(data.records.size(), 12u);
-    EXPECT_EQ(data.measuredRecords().size(), 10u);
+    EXPECT_EQ(std::tuple(data.receiver, data.narrowbandLoss, data.attenuator, data.records.size(),
+                         data.measuredRecords().size()),
+              std::tuple("B", 3.5f, 30.0f, 12u, 10u));
     EXPECT_EQ(data.bandEdges(), (std::vector<double>{1e9, 2e9, 6e9}));
 
     // The export text gives the same records, also with Windows line ends, as the analyzer's
@@ -52,8 +50,7 @@ TEST(CharacterizationData, RecordsSplitIntoBandsWithTheirEdgesAndReadBackFromExp
     ASSERT_TRUE(storage::writeExportText(out, knownImage()));
     for (const auto& text : {out.str(), std::regex_replace(out.str(), std::regex("\n"), "\r\n")}) {
         const auto parsed = charts::parseExportText(text);
-        EXPECT_EQ(parsed.receiver, "B");
-        EXPECT_FLOAT_EQ(parsed.narrowbandLoss, 3.5);
+        EXPECT_EQ(std::tuple(parsed.receiver, parsed.narrowbandLoss), std::tuple("B", 3.5f));
         ASSERT_EQ(parsed.records.size(), data.records.size());
         for (std::size_t i = 0; i < parsed.records.size(); ++i) {
             EXPECT_DOUBLE_EQ(parsed.records[i].frequency, data.records[i].frequency);
@@ -120,11 +117,11 @@ TEST(MeasuredSweep, TheNearestRowGivesReadingAgainstPowerAndDefectsAreNamed) {
                             "2000000000,-20.4,0.02,1.6,-10.2,-0.5,2.6\n"
                             "1000000000,-20.5,0.01,1.5,-10.25,-0.2,2.5\n";
     const auto sweep = charts::readMeasuredSweep(csv, 1.6e9, "m.csv");
-    EXPECT_EQ(sweep.frequency, 2e9);
-    EXPECT_EQ(sweep.powerNames, (std::vector<std::string>{"-20", "-10"}));
-    EXPECT_EQ(sweep.received, (std::vector<double>{-20.4, -10.2}));
-    EXPECT_EQ(sweep.magnitude, (std::vector<double>{0.02, -0.5}));
-    EXPECT_EQ(sweep.phase, (std::vector<double>{1.6, 2.6}));
+    using Values = std::vector<double>;
+    EXPECT_EQ(
+        std::tuple(sweep.frequency, sweep.powerNames, sweep.received, sweep.magnitude, sweep.phase),
+        std::tuple(2e9, std::vector<std::string>{"-20", "-10"}, Values{-20.4, -10.2},
+                   Values{0.02, -0.5}, Values{1.6, 2.6}));
 
     const std::vector<std::pair<std::string, std::string>> bad = {
         {"Frequency,a\n1,2\n",

@@ -17,30 +17,23 @@ TEST(ConfigShow, DefaultAnalyzerAsTheDialogSeesIt) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     auto json = nlohmann::ordered_json::parse(run.out);
-    EXPECT_EQ(json["model"], "T3872A");
-    EXPECT_EQ(json["token"], "T3872");
-    EXPECT_EQ(json["options"], nlohmann::ordered_json({"010", "080"}));
-    EXPECT_EQ(json["constants"]["MINBAND"], 2);
-    EXPECT_EQ(json["required_ports"].size(), 4u);
-    EXPECT_EQ(json["port_assignments"]["Port 1"], "R1");
-    EXPECT_EQ(json["receivers"],
-              nlohmann::ordered_json({"R1", "R2", "R3", "R4", "A", "B", "C", "D"}));
-    EXPECT_EQ(json["prerequisites"], nlohmann::ordered_json({"R1", "R2", "R3", "R4"}));
-    EXPECT_EQ(json["port_search"], true);
-    EXPECT_EQ(json["preset_powers"]["A"], -8);
-    EXPECT_EQ(json["sensor_ranges"]["S1"]["min"], -60);
-    const auto& a = json["calibrations"][4];
-    EXPECT_EQ(a["name"], "A");
-    EXPECT_EQ(a["port"], "Port 1,A/R1,\"RCVR A IN\"");
-    EXPECT_EQ(a["verification"], "None Set");
-    EXPECT_EQ(a["subs"][2]["name"], "Power Ladder");
-    EXPECT_EQ(a["subs"][2]["position"], 3);
-    EXPECT_EQ(a["subs"][2]["tolerance"], 0.05);  // printed from the float's shortest text
+    using Json = nlohmann::ordered_json;
     EXPECT_EQ(
-        json["bands"][0],
-        nlohmann::ordered_json(
-            {{"band", 0}, {"start", 1e7}, {"stop", 6e7}, {"points", 11}, {"power_limit", 10}}));
-    EXPECT_EQ(json["lfe_bands"], nlohmann::ordered_json::array());
+        Json({json["model"], json["token"], json["options"], json["constants"]["MINBAND"],
+              json["required_ports"].size(), json["port_assignments"]["Port 1"], json["receivers"],
+              json["prerequisites"], json["port_search"], json["preset_powers"]["A"],
+              json["sensor_ranges"]["S1"]["min"], json["bands"][0], json["lfe_bands"]}),
+        Json::parse(R"(["T3872A", "T3872", ["010", "080"], 2, 4, "R1",
+                  ["R1", "R2", "R3", "R4", "A", "B", "C", "D"], ["R1", "R2", "R3", "R4"], true,
+                  -8, -60, {"band": 0, "start": 1e7, "stop": 6e7, "points": 11,
+                  "power_limit": 10}, []])"));
+    const auto& a = json["calibrations"][4];
+    const auto& ladder = a["subs"][2];
+    // The tolerance is printed from the float's shortest text.
+    EXPECT_EQ(Json({a["name"], a["port"], a["verification"], ladder["name"], ladder["position"],
+                    ladder["tolerance"]}),
+              Json::parse(R"(["A", "Port 1,A/R1,\"RCVR A IN\"", "None Set", "Power Ladder", 3,
+                  0.05])"));
 }
 
 TEST(ConfigShow, FileDefaultsToWorkingDirectoryAndOptionsToNone) {
@@ -49,12 +42,10 @@ TEST(ConfigShow, FileDefaultsToWorkingDirectoryAndOptionsToNone) {
     CommandRun run = clitest::runRcvrchar(dir, "config show --model T3871B");
     ASSERT_EQ(run.status, 0) << run.err;
     auto json = nlohmann::json::parse(run.out);
-    EXPECT_EQ(json["options"], nlohmann::json({"No Options"}));
-    EXPECT_EQ(json["order"], nlohmann::json::array());
-    EXPECT_EQ(json["receivers"], nlohmann::json({"R1", "R2", "A", "B"}));
-    EXPECT_EQ(json["port_search"], false);
-    EXPECT_EQ(json["bands"][1]["points"], 11);
-    EXPECT_EQ(json["bands"][1]["power_limit"], 30);
+    EXPECT_EQ(
+        nlohmann::json({json["options"], json["order"], json["receivers"], json["port_search"],
+                        json["bands"][1]["points"], json["bands"][1]["power_limit"]}),
+        nlohmann::json::parse(R"([["No Options"], [], ["R1", "R2", "A", "B"], false, 11, 30])"));
 }
 
 }  // namespace

@@ -57,11 +57,10 @@ TEST_F(Dialog, ScriptedRunsLeaveTheirFilesAndShowProgressAndASummaryWhenAsked) {
     EXPECT_NE(again.out.find("  -- R1: segment 2 of 2, power level 1 of "), std::string::npos);
     const std::string last = again.out.substr(again.out.rfind('\n', again.out.size() - 2) + 1);
     const auto summary = nlohmann::json::parse(last);
-    EXPECT_EQ(summary["status"], 0);
-    EXPECT_EQ(summary["run_failed"], false);
-    EXPECT_EQ(summary["receivers"][0]["name"], "R1");
-    EXPECT_EQ(summary["receivers"][0]["state"], "characterized");
-    EXPECT_EQ(summary["receivers"][1]["state"], "nothing stored");
+    EXPECT_EQ(
+        nlohmann::json({summary["status"], summary["run_failed"], summary["receivers"][0]["name"],
+                        summary["receivers"][0]["state"], summary["receivers"][1]["state"]}),
+        nlohmann::json({0, false, "R1", "characterized", "nothing stored"}));
 }
 
 // Unattended, bad data is measured again three times unless --max-retries says otherwise.

@@ -52,10 +52,9 @@ TEST_F(RunRecordAndReport, RunJsonTellsWhatTheRunDidAndPlotsDrawItWithoutQtNoise
     ASSERT_EQ(s_run->status, 3) << s_run->out << s_run->err;
     const std::string text = readFile(dir() / "run.json");
     const auto record = nlohmann::json::parse(text);
-    EXPECT_EQ(record["exit_status"], 3);
-    EXPECT_EQ(record["instrument"]["model"], "T3872A");
-    EXPECT_EQ(record["instrument"]["serial"], "MY00000001");
-    EXPECT_EQ(record["analyzer"], "sim:s.json");
+    EXPECT_EQ(nlohmann::json({record["exit_status"], record["instrument"]["model"],
+                              record["instrument"]["serial"], record["analyzer"]}),
+              nlohmann::json({3, "T3872A", "MY00000001", "sim:s.json"}));
     platform::Sha256 hash;
     hash.update(readFile(dir() / "RcvrChar.dat"));
     EXPECT_EQ(record["configuration"]["sha256"], hash.hexDigest());
@@ -64,15 +63,13 @@ TEST_F(RunRecordAndReport, RunJsonTellsWhatTheRunDidAndPlotsDrawItWithoutQtNoise
 
     ASSERT_EQ(record["receivers"].size(), 2u) << text;
     const auto& r1 = record["receivers"][0];
-    EXPECT_EQ(r1["name"], "R1");
-    EXPECT_EQ(r1["outcome"], "characterized");
-    EXPECT_EQ(r1["stored_in"], "flash RcvrChar, entry R1");
-    EXPECT_TRUE(std::filesystem::exists(dir() / r1["backup"].get<std::string>() / "manifest.json"));
     const auto& a = record["receivers"][1];
-    EXPECT_EQ(a["outcome"], "quit on bad data");
-    EXPECT_EQ(a["retests"], 1);
-    EXPECT_EQ(a["stored_in"], "");
-    EXPECT_EQ(a["files"], nlohmann::json({"RcvrChar_AllMeasuredData_A.csv", "rcvrCharRaw_A.txt"}));
+    EXPECT_EQ(nlohmann::json({r1["name"], r1["outcome"], r1["stored_in"], a["outcome"],
+                              a["retests"], a["stored_in"], a["files"]}),
+              nlohmann::json::parse(R"(["R1", "characterized", "flash RcvrChar, entry R1",
+                  "quit on bad data", 1, "",
+                  ["RcvrChar_AllMeasuredData_A.csv", "rcvrCharRaw_A.txt"]])"));
+    EXPECT_TRUE(std::filesystem::exists(dir() / r1["backup"].get<std::string>() / "manifest.json"));
     EXPECT_EQ(record["backups"], nlohmann::json({r1["backup"]}));
 
     const auto boxes = record["boxes"];

@@ -58,16 +58,7 @@ TEST(CsvSyntax, CellsQuotesAndLineEnds) {
     }
 }
 
-TEST(CsvContainerLoad, MissingFileLeavesContainerEmpty) {
-    CCSVContainer csv;
-    std::istringstream in("a\nb\n");
-    ASSERT_TRUE(csv.Load(in, false));
-    EXPECT_FALSE(csv.Load("/nonexistent/RcvrChar.dat", false));
-    EXPECT_EQ(csv.RowCount(), 0U);
-    EXPECT_EQ(csv.TotalRows(), 0U);
-}
-
-TEST(CsvContainerLoad, HeaderIsUpperCasedFirstRow) {
+TEST(CsvContainerLoad, HeaderIsUpperCasedFirstRowAndAMissingFileLeavesNothing) {
     CCSVContainer csv;
     std::istringstream in("Name,value,Ünïz\nx,1\n");
     ASSERT_TRUE(csv.Load(in, false));
@@ -80,6 +71,10 @@ TEST(CsvContainerLoad, HeaderIsUpperCasedFirstRow) {
     EXPECT_EQ(csv.RowCount(), 2U);
     EXPECT_EQ(csv.GetCell(0, 0), "Name");
     EXPECT_EQ(csv.FindColumn("value"), -1);  // no columns by name without a header
+
+    EXPECT_FALSE(csv.Load("/nonexistent/RcvrChar.dat", false));
+    EXPECT_EQ(csv.RowCount(), 0U);
+    EXPECT_EQ(csv.TotalRows(), 0U);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "TempDir.h"
+#include "TextCount.h"
 #include "engine/CompressionData.h"
 #include "platform/ScriptedOperatorUi.h"
 #include "storage/ExportText.h"
@@ -77,13 +78,7 @@ struct Measured {
     std::string raw() const { return testsupport::readFile(dir / "raw.txt"); }
 };
 
-int count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-        ++n;
-    }
-    return n;
-}
+constexpr auto count = testsupport::occurrences;
 
 }  // namespace
 
@@ -131,7 +126,7 @@ TEST(JudgeResults, UnreachedAndStoppedLevelsAreCopiedOrTakeTheReportedPoint) {
                               "(-15.1,-0.1,-0.30000001), (-10.2,-0.2,-0.60000002), "
                               "(-10.2,-0.2,-0.60000002)"),
               std::string::npos);
-    EXPECT_EQ(count(data.raw(), "FAILED"), 0);
+    EXPECT_EQ(count(data.raw(), "FAILED"), 0u);
     // Rising half a calibration power step above level 2 is enough for the reported point.
     auto gentle = deeper;
     gentle[5].test = gentle[6].test = -9.5f;
@@ -172,11 +167,11 @@ TEST(JudgeResults, CriteriaMarkEveryFailingPairAndAskOnce) {
     EXPECT_EQ(failed[1].failed, platform::CompressionTooDeep | platform::PowerNotRising);
     EXPECT_NEAR(failed[1].points[1].power, -15.25f, 0.3f);
     const std::string raw = data.raw();
-    EXPECT_EQ(count(raw, "\nDATA AT ABOVE FREQUENCY FAILED BAD CONNECTION CRITERIA"), 3);
+    EXPECT_EQ(count(raw, "\nDATA AT ABOVE FREQUENCY FAILED BAD CONNECTION CRITERIA"), 3u);
     // The first frequency's single line follows its own raw line.
     const auto first = raw.find("\n1000000000,");
     const auto second = raw.find("\n2000000000,");
-    EXPECT_EQ(count(raw.substr(first, second - first), "FAILED"), 1);
+    EXPECT_EQ(count(raw.substr(first, second - first), "FAILED"), 1u);
 
     // A power that rises by less than 0.01 dB does not rise.
     Measured flat({1e9},

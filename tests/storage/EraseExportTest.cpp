@@ -101,24 +101,12 @@ TEST(ExportCals, MillimetreWaveReadsPortFilesAndLowFrequencyNamesUseTheirFlashNa
 TEST(StoredBackups, AnImageThatDiffersFromItsListedSizeIsNotBackedUp) {
     SimBench bench(std::string(storagetest::kMillimetreWave) +
                    R"(, "stored": [{"receiver": "B", "age_days": 1, "records": 2}])");
-    class GrowingAfterListing : public platform::ProcessRunner {
-      public:
-        explicit GrowingAfterListing(SimBench& bench) : m_bench(bench) {}
-        int runProgram(const std::string& line) override {
-            return m_bench.processes->runProgram(line);
-        }
-        int runCommand(const std::string& command) override {
-            const int status = m_bench.processes->runCommand(command);
-            std::ofstream(m_bench.local(storagetest::portFile(2, "RcvrCharTest.dat")),
-                          std::ios::binary | std::ios::app)
-                .write("\0\0", 2);
-            return status;
-        }
-
-      private:
-        SimBench& m_bench;
-    } growing(bench);
-    storage::StoredBackups backups(bench.dir / "backups", growing);
+    bench.processes->afterCommand = [&bench] {
+        std::ofstream(bench.local(storagetest::portFile(2, "RcvrCharTest.dat")),
+                      std::ios::binary | std::ios::app)
+            .write("\0\0", 2);
+    };
+    storage::StoredBackups backups(bench.dir / "backups", *bench.processes);
     const std::string error = testsupport::errorOf(
         [&] { backups.save(bench.context(), {"B"}, storage::BackupReason::Erase); });
     EXPECT_NE(error.find("bytes, its catalog lists"), std::string::npos) << error;

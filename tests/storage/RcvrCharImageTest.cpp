@@ -57,14 +57,11 @@ TEST(RcvrCharImageEditing, DefaultingZeroesValuesButKeepsFrequencyAndCountCanBeC
     auto image = sampleImage();
     image.zeroRecordPoints(1);
     EXPECT_EQ(image.frequency(1), 1.5e9);
-    for (std::size_t level = 0; level < 4; ++level) {
-        EXPECT_EQ(image.point(1, level), CompressionPoint{});
-    }
+    EXPECT_EQ(image.bytes().substr(22 + 56 + 8), std::string(48, '\0'));
     EXPECT_EQ(image.wordCount(), 11u + 56u);
     image.setAnnouncedRecords(0x12345);
     EXPECT_EQ(image.announcedRecords(), 0x12345u);
-    EXPECT_EQ(image.words()[1], 0x2345);
-    EXPECT_EQ(image.words()[2], 0x0001);
+    EXPECT_EQ(std::tuple(image.words()[1], image.words()[2]), std::tuple(0x2345, 1));
 }
 
 TEST(RcvrCharImageReaders, ShortImagesSaySoInsteadOfReadingPastTheEnd) {

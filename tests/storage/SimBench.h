@@ -3,6 +3,7 @@
 // A simulated analyzer, its proxy and everything a storage operation needs, in a fresh
 // temporary directory: the analyzer's C: drive and a working directory.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,9 +41,15 @@ class RecordingProcesses : public platform::ProcessRunner {
     }
     int runCommand(const std::string& command) override {
         commands.push_back(command);
-        return m_runner.runCommand(command);
+        const int status = m_runner.runCommand(command);
+        if (afterCommand) {
+            afterCommand();
+        }
+        return status;
     }
     std::vector<std::string> commands;
+    // Runs after each command, e.g. to change a file behind the command's back.
+    std::function<void()> afterCommand;
 
   private:
     platform::ProcessRunner& m_runner;

@@ -17,14 +17,6 @@ void DeviceTransport::open() {
 }
 
 void DeviceTransport::send(std::string_view message) {
-    try {
-        if (beforeSend) {
-            beforeSend(message);
-        }
-    } catch (const remote::LinkFailure&) {
-        m_stale = true;
-        throw;
-    }
     std::string reply = m_session->execute(message);
     if (rewriteReply) {
         rewriteReply(message, reply);

@@ -24,9 +24,6 @@ class DeviceTransport final : public remote::Transport {
     void abandonReply() override;
     unsigned connections() const override { return m_connections; }
 
-    // Called with each message before it runs; a LinkFailure it throws fails the send, and
-    // the message never reaches the instrument.
-    std::function<void(std::string_view)> beforeSend;
     // Called with each reply before it is delivered; a LinkFailure it throws fails the read.
     std::function<void(const std::string&)> beforeReply;
     // Called with each message and the instrument's reply to it, which it may change.
