@@ -34,4 +34,13 @@ TEST(PathMap, MapsDrivesAndWorkingDirectory) {
     EXPECT_EQ(map.toLocal("\\rcvrCharRaw_A.txt"),
               std::filesystem::path("/work/dir/rcvrCharRaw_A.txt"));
     EXPECT_NE(errorOf([&] { map.toLocal("D:\\x"); }).find("D:\\x"), std::string::npos);
+
+    // A drive on the analyzer computer is found whatever the case of its letter.
+    struct NoFiles final : DriveFiles {
+        void write(const std::string&, std::string_view) override {}
+        std::optional<std::string> read(const std::string&) override { return std::nullopt; }
+    } remote;
+    map.mapDrive('e', remote);
+    EXPECT_EQ(map.driveFiles("E:\\RcvrChar.dat"), &remote);
+    EXPECT_EQ(map.driveFiles("C:\\RcvrChar.dat"), nullptr);
 }
