@@ -35,6 +35,11 @@ TEST_F(ProxyTest, SourcePowerSkipsOnlyWhatIsAlreadySet) {
     EXPECT_THAT(fake.log->scpi(),
                 ElementsAre("SOUR:POW -30,\"PORT 1\"", "SOUR:POW -12.3457,\"PORT 1\"",
                             "SOUR:POW -30,\"PORT 1\"", "SOUR:POW 1.23457e+06,\"PORT 1\""));
+
+    // Before the power is read nothing is known of it: even 0 dBm is sent.
+    fake.log->clear();
+    connect()->setsourcepower(0, false);
+    EXPECT_THAT(fake.log->scpi(), ElementsAre("SOUR:POW 0,\"None Set\""));
 }
 
 TEST_F(ProxyTest, AttenuatorPortsAndModes) {

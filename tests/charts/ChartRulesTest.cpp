@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <set>
 
 #include "ErrorOf.h"
 #include "charts/AxisTicks.h"
@@ -157,6 +158,11 @@ TEST(ChartRules, ChartsTellTheirSourceMarkFailuresAndRefuseNothingToDraw) {
                   "Model T3872A, serial MY1, data of 2026-12-07 10:00, rcvrCharRaw_B.txt"}));
     EXPECT_EQ(model.marks, (std::vector<double>{3.0}));
     EXPECT_EQ(model.edgeLabels, (std::vector<std::string>{"1 GHz", "3 GHz", "7 GHz"}));
+    std::set<std::string> colours;
+    for (const auto& series : model.main.series) {
+        colours.insert(charts::paletteColour(series.colour));
+    }
+    EXPECT_EQ(colours.size(), charts::kLevelCount) << "each level is drawn in its own colour";
 
     // Over the earlier one, 0.25 dB lower, which did not measure 7 GHz, nor 3 GHz: there it is
     // taken between 2 and 5 GHz.

@@ -52,6 +52,9 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
     testsupport::writeFile(dir / "bom.svg", "\xEF\xBB\xBF \r\n<svg/>");
     testsupport::writeFile(dir / "other.txt", "R1\n");
     testsupport::writeFile(dir / "header.csv", "Freq,Rec Pow(-30),Mag(-30),Phase(-30)\n");
+    testsupport::writeFile(
+        dir / "badrow.csv",
+        "Freq,Rec Pow(-30),Mag(-30),Phase(-30)\n10000000,-31,0.01,2\nten,-31,0,0\n");
     // Data files: an odd byte, less than a header, and 9 levels a record.
     const std::string one("\x01\x00", 2);
     testsupport::writeFile(dir / "odd.dat", one + std::string(21, '\0'));
@@ -131,6 +134,9 @@ TEST(BadInput, EveryCommandNamesThePathAndWhatToDoWithoutEchoingTheFile) {
         {"plot measured.csv -o p.svg",
          1,
          {"measured.csv is a raw measured-data CSV: give --frequency"}},
+        {"plot badrow.csv --frequency 10MHz -o p.svg",
+         1,
+         {"badrow.csv line 3: the frequency is not a number"}},
         {"plot RcvrChar_A_Exported.txt -o p.svg --width 0", -1, {"--width", "50 to 8192", "\"0\""}},
         {"plot RcvrChar_A_Exported.txt -o p.svg --height -5", -1, {"--height", "\"-5\""}},
         // The smallest height the option takes, still too low for the chart.

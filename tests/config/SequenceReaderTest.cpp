@@ -204,6 +204,8 @@ TEST_F(SequenceReader, FaultsAreNamedWithFileBlockAndColumn) {
         {",Test Power,\"-20,4\"", ",Test Power,-20",
          "The \"Order / Power\" row \"Test Power\" of model T3872A in @ needs two powers, start "
          "and stop, but reads \"-20\""},
+        {",Minband,3", ",Minband,",
+         "The \"Order / Power\" row \"Minband\" of model T3872A in @ needs a band number"},
         {"Preset Powers,", "Preset Levels,",
          "Block \"Preset Powers\" is missing from the table of model T3872A in @"},
         {"Port Names", "Port Labels",

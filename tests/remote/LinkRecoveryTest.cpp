@@ -109,6 +109,24 @@ TEST(LinkRecovery, AfterNoReplyARawSocketReconnectsBeforeTheNextQuery) {
     context.stop();
 }
 
+// An instrument gone while the link recovers: the failed reconnection names the query.
+TEST(LinkRecovery, AReconnectionThatIsRefusedNamesWhatWasAsked) {
+    asio::io_context io;
+    auto listening =
+        std::make_unique<asio::ip::tcp::acceptor>(io, asio::ip::tcp::endpoint{loopback, 0});
+    const std::string resource =
+        "TCPIP::127.0.0.1::" + std::to_string(listening->local_endpoint().port()) + "::SOCKET";
+    remote::ScpiLink link(
+        remote::makeLanTransport(remote::parseResourceString(resource), 50ms, 111), 50ms);
+    // Connected from the backlog and never answered.
+    EXPECT_NE(testsupport::errorOf([&] { link.queryString("FAST?", "reading the reply"); }), "");
+    listening.reset();
+    EXPECT_EQ(testsupport::errorOf([&] {
+                  link.queryString("FAST?", "reading the reply");
+              }).rfind("reading the reply from " + resource + ": ", 0),
+              0u);
+}
+
 TEST(LinkRecovery, AfterNoReplyVxi11ClearsTheDeviceAndKeepsItsLink) {
     // The late reply is made while the client has moved on; the clear must drop it.
     SlowDevice device(400ms);

@@ -18,6 +18,8 @@ TEST(BackupManifest, ListedBackupsReadBackAndUnreadableOnesSayWhy) {
     manifest.entries = {{}, {}};
     manifest.entries[1].dataFile = "RcvrChar_A.dat";
     manifest.entries[1].bytes = 5000000000;
+    manifest.entries[1].catalogDate = "12/07/2026 09:58";
+    manifest.entries[1].timeRead = "2026-12-07T10:00:00+0200";
     manifest.entries[0].dataFile = "..\\x.dat";
     const std::string bad = storage::manifestJson(manifest);
     manifest.entries.erase(manifest.entries.begin());
