@@ -90,6 +90,13 @@ TEST_F(Physics, EverySweepTypeReadsEachPointAtItsOwnFrequency) {
     ch->setCwFrequency(7.3e9);
     ch->setNumberOfPoints(3);
     expectReadings("CW", {7.3e9, 7.3e9, 7.3e9}, {-10.0, -10.0, -10.0});
+    ch->setSweepType(2);
+    ch->setStartPower(-20.0);
+    ch->setStopPower(-12.0);
+    EXPECT_DOUBLE_EQ(-20.0, ch->startPower());
+    EXPECT_DOUBLE_EQ(-12.0, ch->stopPower());
+    expectReadings("power", {7.3e9, 7.3e9, 7.3e9}, {-20.0, -16.0, -12.0});
+    ch->setSweepType(3);
 
     auto table = automation::queryInterface<automation::SegmentTable>(ch->segmentTable());
     ASSERT_TRUE(table);
