@@ -117,6 +117,8 @@ TEST_F(CommandSet, HeadersFollowTheCompoundPathFormsAndSuffixes) {
 // names the setting and leaves the one before in place.
 TEST_F(CommandSet, SettingsReadBackWithinTheirLimits) {
     const std::pair<const char*, const char*> exchanges[] = {
+        // The power sweep's range at power-on.
+        {"SOUR:POW:STAR?;STOP?", "-1.00000000000E+01;+0.00000000000E+00"},
         {"SENS:FREQ:STAR 2e9;STOP 1e9;STAR?;STOP?", "+1.00000000000E+09;+1.00000000000E+09"},
         {"SENS:FREQ:STAR 3e9;STOP?;:SENS:FREQ:CW 1e12;CW 1.1e12;STAR -1;CW?;STAR?",
          "+3.00000000000E+09;+1.00000000000E+12;+3.00000000000E+09"},
