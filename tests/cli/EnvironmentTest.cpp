@@ -31,6 +31,8 @@ TEST(Environment, StandsForOptionsTheCommandLineOverrides) {
         {"", "export --analyzer sim:faults --workdir work", 0, ""},
         {"", "export --analyzer sim:mmwave-broadband.json --workdir work", 0, ""},
         {"", "export --analyzer sim:./default.json", 1, "./default.json"},
+        // The version ends with the compiler that built it, for a fault report.
+        {"", "--version", 0, "\n  g++ "},
     };
     for (const auto& c : cases) {
         const auto run = clitest::runRcvrcharWithEnvironment(dir, c.environment, c.arguments);

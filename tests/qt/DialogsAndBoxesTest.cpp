@@ -180,6 +180,10 @@ TEST_F(QtDialogs, BoxesMapCaptionTextButtonsAndAnswers) {
            QMessageBox::Ok, Answer::Ok, Answer::Cancel);
     expect(Buttons::Ok, 0, QMessageBox::Ok, QMessageBox::NoIcon, QMessageBox::Ok, Answer::Ok,
            Answer::Ok);
+    // Modal is not topmost: such a box must not stay above the operator's other programs.
+    const auto modal = qtui::QtOperatorUi::makeBox(
+        {"Reload now?", "Reload", Buttons::YesNo, platform::BoxSystemModal}, nullptr);
+    EXPECT_FALSE(modal->windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 TEST_F(QtDialogs, UiThreadBoxesAreModalAndWorkerBoxesLeaveTheUiThreadFreeAndOwnTheirNotes) {
