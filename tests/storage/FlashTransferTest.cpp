@@ -119,26 +119,12 @@ TEST(StoredBackups, FullDiskLeavesNoPartlyWrittenBackup) {
     SimBench bench(std::string(storagetest::kMillimetreWave) +
                    R"(, "stored": [{"receiver": "B", "age_days": 1, "records": 2}])");
     // The disk fills once the data file has been listed.
-    class FillingAfterListing : public platform::ProcessRunner {
-      public:
-        explicit FillingAfterListing(SimBench& bench) : m_bench(bench) {}
-        int runProgram(const std::string& line) override {
-            return m_bench.processes->runProgram(line);
-        }
-        int runCommand(const std::string& command) override {
-            const int status = m_bench.processes->runCommand(command);
-            limit.emplace(8);
-            return status;
-        }
-        std::optional<FileSizeLimit> limit;
-
-      private:
-        SimBench& m_bench;
-    } filling(bench);
-    storage::StoredBackups backups(bench.dir / "backups", filling);
+    std::optional<FileSizeLimit> limit;
+    bench.processes->afterCommand = [&limit] { limit.emplace(8); };
+    storage::StoredBackups backups(bench.dir / "backups", *bench.processes);
     const std::string error =
         errorOf([&] { backups.save(bench.context(), {"B"}, storage::BackupReason::Erase); });
-    filling.limit.reset();
+    limit.reset();
     EXPECT_EQ(error.rfind("No backup could be saved of the characterization of B: Cannot write "
                           "the backup RcvrChar_B.dat",
                           0),
