@@ -1,0 +1,64 @@
+// The command line as the person at the bench sees it: each transcript runs its commands in
+// order, in a fresh working folder, with rcvrchar on the PATH, the repository's data folder
+// in $DATA and the transcript's files in $FILES. The folder's path shows as $WORK; what a
+// command writes to standard error follows its standard output, each line marked "! ".
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "TempDir.h"
+#include "Transcript.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CommandTranscript : public ::testing::TestWithParam<std::string> {};
+
+std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+TEST_P(CommandTranscript, PrintsWhatItsTranscriptHolds) {
+    const fs::path source = fs::path(RCVRCHAR_SOURCE_DIR) / "tests" / "transcripts" / "cli";
+    testsupport::TempDir work;
+    testsupport::TempDir scratch;
+    const std::string root = fs::canonical(work.path()).string();
+    testsupport::checkTranscript(source / (GetParam() + ".t"), [&](const std::string& command) {
+        testsupport::writeFile(scratch / "step.sh", command + "\n");
+        // Settings of the developer's own shell never reach the program under test.
+        const std::string line =
+            "cd '" + root + "' && env -u RCVRCHAR_ANALYZER -u RCVRCHAR_WORKDIR" +
+            " PATH='" RCVRCHAR_BINARY_DIR "/bin':\"$PATH\" DATA='" +
+            (fs::path(RCVRCHAR_SOURCE_DIR) / "data").string() + "' FILES='" +
+            (source / "files").string() + "' sh '" + (scratch / "step.sh").string() +
+            "' </dev/null >'" + (scratch / "out.txt").string() + "' 2>'" +
+            (scratch / "err.txt").string() + "'";
+        const int raw = std::system(line.c_str());
+        std::string text = testsupport::readFile(scratch / "out.txt");
+        if (!text.empty() && !text.ends_with('\n')) {
+            text += " (no-eol)\n";
+        }
+        const std::string err = testsupport::readFile(scratch / "err.txt");
+        for (std::size_t at = 0; at < err.size();) {
+            const auto end = std::min(err.find('\n', at), err.size() - 1);
+            text += "! " + err.substr(at, end + 1 - at);
+            at = end + 1;
+        }
+        return testsupport::TranscriptOutput{
+            replacedAll(text, root, "$WORK"),
+            WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw)};
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, CommandTranscript,
+                         ::testing::ValuesIn(testsupport::transcriptsIn("cli")),
+                         testsupport::TranscriptName{});
+
+}  // namespace
