@@ -1,7 +1,8 @@
 // The command line as the person at the bench sees it: each transcript runs its commands in
 // order, in a fresh working folder, with rcvrchar on the PATH, the repository's data folder
-// in $DATA and the transcript's files in $FILES. The folder's path shows as $WORK; what a
-// command writes to standard error follows its standard output, each line marked "! ".
+// in $DATA and the transcript's files in $FILES. The folder's path shows as $WORK and the
+// repository's as $SOURCE; what a command writes to standard error follows its standard
+// output, each line marked "! ".
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -52,7 +53,7 @@ TEST_P(CommandTranscript, PrintsWhatItsTranscriptHolds) {
             at = end + 1;
         }
         return testsupport::TranscriptOutput{
-            replacedAll(text, root, "$WORK"),
+            replacedAll(replacedAll(text, root, "$WORK"), RCVRCHAR_SOURCE_DIR, "$SOURCE"),
             WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw)};
     });
 }

@@ -1,7 +1,7 @@
-What a user types first: the version and the help.
+The version ends with the libraries and the compiler that built it, for a fault report.
 
-  $ rcvrchar --version
-  rcvrchar 13.55.06.0 (git 7eaaa71)
+  $ rcvrchar --version | sed 's/ (git .*)$/ (git COMMIT)/'
+  rcvrchar 13.55.06.0 (git COMMIT)
   built with:
     CLI11 2.1.2
     nlohmann-json 3.11.2
@@ -75,3 +75,42 @@ What a user types first: the version and the help.
     restore                     Write the characterizations of a backup folder back into the analyzer (flash, or data file and push), load them and read each back; what the analyzer held first is backed up too
     serve                       Serve the simulated analyzer on the network as a LAN instrument (raw SCPI socket, and VXI-11 with --vxi11) until SIGINT or SIGTERM
   
+
+RCVRCHAR_ANALYZER and RCVRCHAR_WORKDIR stand for options set once; the command line wins.
+
+  $ mkdir -p work/backups
+  $ RCVRCHAR_ANALYZER=sim:nosuch rcvrchar export
+  ! scenario "nosuch": there is no such file and no shipped scenario of that name (shipped in $SOURCE/data/scenarios: default, faults, mmwave-broadband, noisy, stored-calibrations, two-port)
+  [1]
+  $ RCVRCHAR_ANALYZER=sim:nosuch rcvrchar export --analyzer sim:two-port
+  ! The analyzer holds no characterization
+  $ RCVRCHAR_WORKDIR=missing rcvrchar export
+  ! --workdir missing is not a directory ($WORK/missing does not exist); create it, or name another folder
+  [1]
+  $ RCVRCHAR_WORKDIR=missing rcvrchar export --workdir work --sim-state state
+  ! The analyzer holds no characterization
+  $ RCVRCHAR_WORKDIR=work rcvrchar backups
+  No backups in work/backups
+  $ RCVRCHAR_WORKDIR=missing rcvrchar backups --workdir work
+  No backups in work/backups
+
+The simulator keeps its drive where --sim-state says, not in the working folder.
+
+  $ ls state work
+  state:
+  C
+  flash
+  seeded
+  
+  work:
+  backups
+
+Every shipped scenario loads by name wherever the program runs from; a path is taken as given.
+
+  $ rcvrchar export --analyzer sim:faults --workdir work
+  ! The analyzer holds no characterization
+  $ rcvrchar export --analyzer sim:mmwave-broadband.json --workdir work
+  ! The analyzer holds no characterization
+  $ rcvrchar export --analyzer sim:./default.json
+  ! scenario: cannot read file ./default.json
+  [1]
