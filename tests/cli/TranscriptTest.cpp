@@ -2,13 +2,15 @@
 // order, in a fresh working folder, with rcvrchar on the PATH, the repository's data folder
 // in $DATA and the transcript's files in $FILES. The folder's path shows as $WORK and the
 // repository's as $SOURCE; what a command writes to standard error follows its standard
-// output, each line marked "! ".
+// output, each line marked "! ". Dates and times, which differ from run to run, show as
+// TIME and DATE-TIME, as the sed script $FILES/untimed.sed writes them for files to digest.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <regex>
 
 #include "TempDir.h"
 #include "Transcript.h"
@@ -18,6 +20,16 @@ namespace {
 namespace fs = std::filesystem;
 
 class CommandTranscript : public ::testing::TestWithParam<std::string> {};
+
+std::string untimed(const std::string& text) {
+    static const std::regex iso(
+        "20[0-9]{2}-[0-9]{2}-[0-9]{2}[T ][0-9]{2}:[0-9]{2}(:[0-9]{2}([+-][0-9]{4})?)?");
+    static const std::regex instrument("[0-9]{2}/[0-9]{2}/20[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    static const std::regex folder("20[0-9]{6}-[0-9]{6}");
+    return std::regex_replace(
+        std::regex_replace(std::regex_replace(text, iso, "TIME"), instrument, "TIME"), folder,
+        "DATE-TIME");
+}
 
 std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -53,7 +65,7 @@ TEST_P(CommandTranscript, PrintsWhatItsTranscriptHolds) {
             at = end + 1;
         }
         return testsupport::TranscriptOutput{
-            replacedAll(replacedAll(text, root, "$WORK"), RCVRCHAR_SOURCE_DIR, "$SOURCE"),
+            untimed(replacedAll(replacedAll(text, root, "$WORK"), RCVRCHAR_SOURCE_DIR, "$SOURCE")),
             WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw)};
     });
 }

@@ -1,0 +1,71 @@
+A stored characterization erased by the dialog is backed up first, listed, and restored only
+to the instrument it was read from, unless forced. A is stored old-sized; the dialog erases
+it and exits without characterizing it again.
+
+  $ cp "$DATA/RcvrChar.dat" . && for serial in MY00000001 MY99999999; do cat > $serial.json <<END
+  > {"idn": "Velquor Technologies,T3872A,$serial,A.13.55.06", "options": "010,080",
+  >  "stored": [{"receiver": "A", "age_days": 2, "records": 4}]}
+  > END
+  > done; printf 'Delete previous calibrations? = Yes\nReload now? = No\nCal selections adjusted = OK\nExit without finishing cal? = Yes\n' > answers.txt
+  $ rcvrchar export --analyzer sim:MY00000001.json && mv RcvrChar_A_Exported.txt before.txt
+  Wrote $WORK/RcvrChar_A_Exported.txt
+  $ printf 'clear\nselect R1\nrun\n' | rcvrchar --analyzer sim:MY00000001.json --answers answers.txt
+  Analyzer: Velquor Technologies,T3872A,MY00000001,A.13.55.06
+  This Characterization will run in two parts: first R channels, then port receivers.
+  Accessories you will need:
+  1)  RF cable with 3.5mm connectors (F-F)
+  2)  3.5mm pad(s) totalling approximately 20dB
+  [Delete previous calibrations?] Due to a change in the calibration points, old cals must be erased.
+  Receiver Characterization must erase the previous cal before calibrating some receivers.
+  
+  Is it OK to delete the previous calibrations for receiver(s) A? => Yes
+  Backup of the characterizations to be erased saved in $WORK/backups/DATE-TIME-MY00000001
+  [Reload now?] The cal will automatically reload cal data from flash before calibrating the selected receiver(s).
+  Would you like to continue? => No
+  [Cal selections adjusted] Due to a change in the calibration points, all receivers with old cals need to be calibrated
+  Any old cals not selected have been added to selected cals, click 'Run Characterization' again to begin calibration.
+   => OK
+  Erased and not characterized again: A; its backup is in $WORK/backups/DATE-TIME-MY00000001
+  [Exit without finishing cal?] You have not successfully calibrated receiver(s): B, C, D, R1, R2, R3, R4
+  Erased and not characterized again, so the analyzer now holds no characterization for receiver(s): A (the log says where their backups are)
+  Do you really want to exit now? => Yes
+  [Restart] Restarting TVA Application
+  ! rcvrchar: protocol waits counted by the virtual clock: 1 s
+  $ rcvrchar export --analyzer sim:MY00000001.json
+  ! The analyzer holds no characterization
+  $ rcvrchar backups
+  DATE-TIME-MY00000001  serial MY00000001  T3872A  receivers A
+    A: read TIME before erase, stored TIME, 246 bytes
+  $ cmp backups/*/RcvrChar_A_Exported.txt before.txt && ls backups/*
+  RcvrChar_A.dat
+  RcvrChar_A_Exported.txt
+  manifest.json
+
+Another instrument's backup is refused; a receiver the backup does not hold is named; a
+flipped bit keeps the file's size, and only its digest tells.
+
+  ! scenario "other.json": there is no such file and no shipped scenario of that name (shipped in $SOURCE/data/scenarios: default, faults, mmwave-broadband, noisy, stored-calibrations, two-port)
+  [1]
+  $ rcvrchar restore "$(ls backups)" --analyzer sim:MY99999999.json
+  ! The backup $WORK/backups/DATE-TIME-MY00000001 was read from the instrument with serial number MY00000001, this analyzer's is MY99999999; nothing restored (--force restores it anyway)
+  [1]
+  $ rcvrchar restore "$PWD/backups/$(ls backups)" --receiver B --analyzer sim:MY00000001.json
+  ! The backup holds no characterization of receiver B; it holds A
+  [1]
+  $ cp -r backups/* tampered && f=tampered/RcvrChar_A.dat && at=$(($(stat -c %s $f) / 2)) && byte=$(od -A n -t u1 -j $at -N 1 $f) &&
+  > printf "\\$(printf %o $((byte ^ 1)))" | dd of=$f bs=1 seek=$at conv=notrunc status=none &&
+  > rcvrchar restore "$PWD/tampered" --receiver A --analyzer sim:MY00000001.json
+  A: NOT restored: the backup's data file $WORK/tampered/RcvrChar_A.dat is not what was saved (its size or SHA-256 differs from the manifest); it is not written to the analyzer
+  ! 1 of 1 receivers not restored
+  [1]
+  $ rcvrchar export --analyzer sim:MY00000001.json
+  ! The analyzer holds no characterization
+
+Restored, the analyzer holds what it held before, loaded from flash.
+
+  $ rcvrchar restore "$(ls backups | head -n 1)" --analyzer sim:MY00000001.json
+  A: restored from $WORK/backups/DATE-TIME-MY00000001/RcvrChar_A.dat (246 bytes, stored TIME), read back equal
+  $ rcvrchar export --analyzer sim:MY00000001.json && cmp RcvrChar_A_Exported.txt before.txt && tail -n 3 FlashCommands.txt
+  Wrote $WORK/RcvrChar_A_Exported.txt
+  Initialized file\x0D
+  diag:fcal:load\x0D
