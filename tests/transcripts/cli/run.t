@@ -492,3 +492,43 @@ backup puts it back, after backing up what it replaces.
   R1: restored from $WORK/backups/DATE-TIME-MY00000001/RcvrChar_R1.dat (7638 bytes, stored TIME), read back equal
   $ rcvrchar export > /dev/null && md5sum RcvrChar_R1_Exported.txt
   c74da8665ae64c59c6e09af2f39367a3  RcvrChar_R1_Exported.txt
+
+Every kind of chart: a data file's phase, an export file as PNG, a chart compared with another
+file and with the characterization it replaced, and a small one whose axes thin out.
+
+  $ rcvrchar plot analyzer-sim/flash/RCVRCHAR/B.bin --view phase -o phase.svg && sed -E -f "$FILES/untimed.sed" phase.svg | md5sum && grep -o '<text[^>]*font-weight[^<]*<' phase.svg
+  Wrote phase.svg
+  74c5d067054da0f30346ff57e1cde4e9  -
+  <text x="500.0" y="21.0" text-anchor="middle" font-weight="bold" font-size="14">Receiver B: compression phase<
+  $ rcvrchar plot RcvrChar_A_Exported.txt -o a.png --width 640 --height 400 && md5sum a.png && od -A d -t x1 -N 24 a.png
+  Wrote a.png
+  152e63056966484a19dc766870032746  a.png
+  0000000 89 50 4e 47 0d 0a 1a 0a 00 00 00 0d 49 48 44 52
+  0000016 00 00 02 80 00 00 01 90
+  0000024
+  $ rcvrchar plot rcvrCharRaw_A.txt --compare rcvrCharRaw_B.txt -o compared.svg && sed -E -f "$FILES/untimed.sed" compared.svg | md5sum && grep -c 'stroke-dasharray' compared.svg
+  Wrote compared.svg
+  bd925880c296ece08ad82ec32181d1ba  -
+  15
+  $ rcvrchar plot rcvrCharRaw_R1.txt --compare-backup -o replaced.svg && sed -E -f "$FILES/untimed.sed" replaced.svg | sed "s|$PWD|WORK|g" | md5sum
+  Wrote replaced.svg
+  9f8eb1d1487086653dbaca17dc943c81  -
+  $ rcvrchar plot rcvrCharRaw_R1.txt --compare-backup --view phase -o small.png --width 120 --height 100
+  ! A chart of 120 x 100 pixels leaves no room for the plot; make it larger
+  [1]
+  $ rcvrchar plot RcvrChar_AllMeasuredData_R1.csv --frequency 19000000000 --view phase --width 300 --height 200 -o at19.svg && sed -E -f "$FILES/untimed.sed" at19.svg | md5sum && grep -o '<text[^>]*>[^<]*' at19.svg | sed 's/<text[^>]*>//'
+  Wrote at19.svg
+  a15767dedea3c652189885508ca462dc  -
+  Receiver R1: reading against power at 19 GHz
+  Model T3872A, serial MY00000001, data of TIME, RcvrChar_AllMeasuredData_R1.csv
+  -1
+  0
+  Reading (dB)
+  -40
+  Received power (dBm)
+  Reading at 19 GHz
+  $ rcvrchar plot RcvrChar_AllMeasuredData_R1.csv --frequency 3MHz -o none.svg
+  Wrote none.svg
+  $ rcvrchar decode --json analyzer-sim/flash/RCVRCHAR/D.bin | sed "s|$PWD|WORK|g" | md5sum && rcvrchar decode --json analyzer-sim/flash/RCVRCHAR/D.bin | cut -c 1-200
+  e1c85fbc92b0d2fb749250d452cc6fdb  -
+  {"file":"$WORK/analyzer-sim/flash/RCVRCHAR/D.bin","format":1,"receiver":"D","reference_constant":25.0,"narrowband_loss_db":-3.0,"attenuator_db":30.0,"records":[{"frequency_hz":
