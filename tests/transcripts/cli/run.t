@@ -500,9 +500,9 @@ file and with the characterization it replaced, and a small one whose axes thin 
   Wrote phase.svg
   74c5d067054da0f30346ff57e1cde4e9  -
   <text x="500.0" y="21.0" text-anchor="middle" font-weight="bold" font-size="14">Receiver B: compression phase<
-  $ rcvrchar plot RcvrChar_A_Exported.txt -o a.png --width 640 --height 400 && md5sum a.png && od -A d -t x1 -N 24 a.png
+  $ touch -d '2026-01-02 03:04' RcvrChar_A_Exported.txt && rcvrchar plot RcvrChar_A_Exported.txt -o a.png --width 640 --height 400 && md5sum a.png && od -A d -t x1 -N 24 a.png
   Wrote a.png
-  152e63056966484a19dc766870032746  a.png
+  6a668dd7e10dcd583838dbaa661cbc66  a.png
   0000000 89 50 4e 47 0d 0a 1a 0a 00 00 00 0d 49 48 44 52
   0000016 00 00 02 80 00 00 01 90
   0000024
@@ -529,6 +529,6 @@ file and with the characterization it replaced, and a small one whose axes thin 
   Reading at 19 GHz
   $ rcvrchar plot RcvrChar_AllMeasuredData_R1.csv --frequency 3MHz -o none.svg
   Wrote none.svg
-  $ rcvrchar decode --json analyzer-sim/flash/RCVRCHAR/D.bin | sed "s|$PWD|WORK|g" | md5sum && rcvrchar decode --json analyzer-sim/flash/RCVRCHAR/D.bin | cut -c 1-200
-  e1c85fbc92b0d2fb749250d452cc6fdb  -
-  {"file":"$WORK/analyzer-sim/flash/RCVRCHAR/D.bin","format":1,"receiver":"D","reference_constant":25.0,"narrowband_loss_db":-3.0,"attenuator_db":30.0,"records":[{"frequency_hz":
+  $ rcvrchar decode --json analyzer-sim/flash/RCVRCHAR/D.bin | sed "s|$PWD|WORK|g" > d.json && md5sum d.json && cut -c 1-200 d.json
+  e1c85fbc92b0d2fb749250d452cc6fdb  d.json
+  {"file":"WORK/analyzer-sim/flash/RCVRCHAR/D.bin","format":1,"receiver":"D","reference_constant":25.0,"narrowband_loss_db":-3.0,"attenuator_db":30.0,"records":[{"frequency_hz":10000000.0,"points":[{"po
