@@ -83,6 +83,42 @@ Text at first with an escape sequence far below: the parse error must not quote 
   ! rcvrchar: --width: must be a whole number of pixels from 50 to 8192, not "100000"
   ! Run 'rcvrchar plot --help' for usage.
   [64]
+  $ rcvrchar plot RcvrChar_A_Exported.txt -o p.svg --width 12x
+  ! rcvrchar: --width: must be a whole number of pixels from 50 to 8192, not "12x"
+  ! Run 'rcvrchar plot --help' for usage.
+  [64]
+  $ rcvrchar plot RcvrChar_A_Exported.txt -o p.svg --height ''
+  ! rcvrchar: --height: must be a whole number of pixels from 50 to 8192, not ""
+  ! Run 'rcvrchar plot --help' for usage.
+  [64]
+  $ rcvrchar plot measured.csv --frequency 10MHz --compare RcvrChar_A_Exported.txt -o p.svg
+  ! --compare and --compare-backup overlay characterizations, not a raw measured-data CSV
+  [1]
+  $ rcvrchar plot measured.csv --frequency 10MHz --compare-backup -o p.svg
+  ! --compare and --compare-backup overlay characterizations, not a raw measured-data CSV
+  [1]
+  $ rcvrchar plot measured.csv --frequency 'ten MHz' -o p.svg
+  ! --frequency "ten MHz" is not a positive frequency; give Hz or a unit, e.g. 2.5e9 or 2.5GHz
+  [1]
+  $ rcvrchar plot RcvrChar_A_Exported.txt --frequency 10MHz -o p.svg
+  ! --frequency chooses a row of a raw measured-data CSV; RcvrChar_A_Exported.txt is not one
+  [1]
+  $ rcvrchar plot RcvrChar_A_Exported.txt --compare-backup -o p.svg
+  ! --compare-backup: no backup in backups holds a characterization of receiver A
+  [1]
+  $ rcvrchar plot RcvrChar_A_Exported.txt --compare other.txt -o p.svg
+  ! $WORK/other.txt is not a file plot reads: it looks like text of another kind; plot reads a characterization data file (RcvrCharRef.dat, RcvrCharTest.dat or RcvrChar_<receiver>.dat), an export file (RcvrChar_<receiver>_Exported.txt) or a raw result file (rcvrCharRaw_<receiver>.txt)
+  [1]
+  $ rcvrchar plot RcvrChar_A_Exported.txt --view magnitude -o p.svg
+  ! rcvrchar: --view: magnitude not in {power,phase}
+  ! Run 'rcvrchar plot --help' for usage.
+  [64]
+  $ rcvrchar plot RcvrChar_A_Exported.txt -o p.pdf
+  ! plot -o: p.pdf must end in .svg or .png to choose the format
+  [1]
+  $ rcvrchar plot RcvrChar_A_Exported.txt -o P.SVG && rm P.SVG
+  ! RcvrChar_A_Exported.txt: no compression data to plot (every record is zero: nothing stored, or a defaulted characterization; its raw result file rcvrCharRaw_A.txt has what was measured)
+  [1]
 
 No chart was left behind by any of them.
 
