@@ -9,7 +9,7 @@ it and exits without characterizing it again.
   > done; printf 'Delete previous calibrations? = Yes\nReload now? = No\nCal selections adjusted = OK\nExit without finishing cal? = Yes\n' > answers.txt
   $ rcvrchar export --analyzer sim:MY00000001.json && mv RcvrChar_A_Exported.txt before.txt
   Wrote $WORK/RcvrChar_A_Exported.txt
-  $ printf 'clear\nselect R1\nrun\n' | rcvrchar --analyzer sim:MY00000001.json --answers answers.txt
+  $ printf 'clear\nselect R1\nrun\n' | rcvrchar --analyzer sim:MY00000001.json --answers answers.txt --json
   Analyzer: Velquor Technologies,T3872A,MY00000001,A.13.55.06
   This Characterization will run in two parts: first R channels, then port receivers.
   Accessories you will need:
@@ -30,6 +30,7 @@ it and exits without characterizing it again.
   Erased and not characterized again, so the analyzer now holds no characterization for receiver(s): A (the log says where their backups are)
   Do you really want to exit now? => Yes
   [Restart] Restarting TVA Application
+  {"receivers":[{"name":"R1","selected":true,"state":"nothing stored"},{"name":"R2","selected":false,"state":"nothing stored"},{"name":"R3","selected":false,"state":"nothing stored"},{"name":"R4","selected":false,"state":"nothing stored"},{"name":"A","selected":true,"state":"erased"},{"name":"B","selected":false,"state":"nothing stored"},{"name":"C","selected":false,"state":"nothing stored"},{"name":"D","selected":false,"state":"nothing stored"}],"run_failed":false,"write_failed":false,"status":0,"workdir":"$WORK","analyzer":"Velquor Technologies,T3872A,MY00000001,A.13.55.06"}
   ! rcvrchar: protocol waits counted by the virtual clock: 1 s
   $ rcvrchar export --analyzer sim:MY00000001.json
   ! The analyzer holds no characterization
@@ -48,6 +49,13 @@ flipped bit keeps the file's size, and only its digest tells.
   [1]
   $ rcvrchar restore "$(ls backups)" --analyzer sim:MY99999999.json
   ! The backup $WORK/backups/DATE-TIME-MY00000001 was read from the instrument with serial number MY00000001, this analyzer's is MY99999999; nothing restored (--force restores it anyway)
+  [1]
+  $ rcvrchar restore nosuch --analyzer sim:MY00000001.json
+  ! No backup folder nosuch (nor $WORK/./backups/nosuch); rcvrchar backups lists them
+  [1]
+  $ rcvrchar restore "$(ls backups)" --analyzer sim:mmwave-broadband --force
+  A: NOT restored: the backup is of a flash calibration, but this analyzer keeps characterizations in per-port data files
+  ! 1 of 1 receivers not restored
   [1]
   $ rcvrchar restore "$PWD/backups/$(ls backups)" --receiver B --analyzer sim:MY00000001.json
   ! The backup holds no characterization of receiver B; it holds A

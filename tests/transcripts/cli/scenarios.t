@@ -168,6 +168,14 @@ reached the flash or the per-port data files. Noise is seeded, so every run is t
   8306137930ca9c05ab53f49009d30eac  analyzer-sim/flash/RCVRCHAR/R2.bin
   4a3371625c3c3b025a1deea6fa1c6725  analyzer-sim/flash/RCVRCHAR/R3.bin
   94db33974a05cb419717a53fbae0e23b  analyzer-sim/flash/RCVRCHAR/R4.bin
+  $ cd stored-calibrations && echo exit | rcvrchar --analyzer sim:stored-calibrations --yes --json
+  Analyzer: Velquor Technologies,T3872A,MY00000001,A.13.55.06
+  This Characterization will run in two parts: first R channels, then port receivers.
+  Accessories you will need:
+  1)  RF cable with 3.5mm connectors (F-F)
+  2)  3.5mm pad(s) totalling approximately 20dB
+  {"receivers":[{"name":"R1","selected":true,"state":"stored"},{"name":"R2","selected":true,"state":"nothing stored"},{"name":"R3","selected":true,"state":"nothing stored"},{"name":"R4","selected":true,"state":"nothing stored"},{"name":"A","selected":true,"state":"stored, older than 7 days"},{"name":"B","selected":true,"state":"nothing stored"},{"name":"C","selected":true,"state":"nothing stored"},{"name":"D","selected":true,"state":"nothing stored"}],"run_failed":false,"write_failed":false,"status":0,"workdir":"$WORK/stored-calibrations","analyzer":"Velquor Technologies,T3872A,MY00000001,A.13.55.06"}
+  ! rcvrchar: protocol waits counted by the virtual clock: 0.2 s
   $ cd stored-calibrations && rcvrchar export --analyzer sim:stored-calibrations | wc -l && printf 'selectall\nrun\nwait\n' | rcvrchar --analyzer sim:stored-calibrations --yes --json
   1
   Analyzer: Velquor Technologies,T3872A,MY00000001,A.13.55.06
