@@ -1056,12 +1056,14 @@ from the float's shortest text.
     ],
     "port_search": true
   }
-  $ rcvrchar config show --file "$DATA/RcvrChar.dat" --model T3951A
+  $ rcvrchar config show --file "$DATA/RcvrChar.dat" --model T3951A --options 010,080,401
   {
     "model": "T3951A",
     "token": "T3951",
     "options": [
-      "No Options"
+      "010",
+      "080",
+      "401"
     ],
     "constants": {
       "CALPOWDELTA": 2.0,
@@ -1809,6 +1811,8 @@ from the float's shortest text.
     ],
     "port_search": true
   }
+  $ rcvrchar config show --file "$DATA/RcvrChar.dat" --model T3872A --options 'No Options' | md5sum
+  beff160eef756c414a465c354b091e00  -
 
 The file defaults to the one in the working folder, and the options to none.
 
