@@ -172,6 +172,21 @@ after a leading colon or a common command.
   $ SYST:ERR?
   -113,"Undefined header"
 
+Optional nodes may be left out or given; a suffix names a channel or a port, and only the
+short and the long form of a keyword match.
+
+  $ SENS:AVER:COUN 3;:SENSe1:AVERage:COUNt?;:SOUR:POW2:LEV:IMM:AMPL -5;:SOUR:POW2?
+  3;-5.00000000000E+00
+  $ SENS12:SWE:POIN?;:SENS:AVERA:COUN 1;:FORM:BORD:NORM?;:SOUR:POW9:ATT:AUTO ON
+  $ SYST:ERR:ALL?
+  -114,"Header suffix out of range; no channel 12",-113,"Undefined header",-113,"Undefined header",-114,"Header suffix out of range; no port 9"
+
+Looks wrong: a port suffix past the ports is a header suffix out of range (-114), as for the
+attenuator above, but the source power's level answers -222.
+  $ SOUR:POW9:LEV:IMM:AMPL -5
+  $ SYST:ERR?
+  -222,"Data out of range; port 9"
+
 A scenario can make commands raise errors, as a failing analyzer would: after each of the
 first matches of the command's start, whatever its case.
 
