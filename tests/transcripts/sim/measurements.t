@@ -1,4 +1,4 @@
-At power-on the analyzer shows one S11 measurement, selected and fed to window 1, trace 1.
+At power-on the analyzer has one S11 measurement, selected, numbered 1.
 
   $ CALC:PAR:CAT?
   "CH1_S11_1,S11"
@@ -235,7 +235,7 @@ A deleted measurement leaves the trace it was fed to.
   $ SYST:ERR?
   -221,"Settings conflict; trace 2 shows no measurement"
 
-The commands on a measurement act on the one channel; these take another channel's suffix.
+The analyzer has one channel: these refuse another channel's suffix.
 
   $ CALC:PAR:DEL:ALL;:CALC:PAR:DEF:EXT "mag","A,1";:SYST:MEAS:CAT?
   "8"
