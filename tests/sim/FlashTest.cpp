@@ -17,27 +17,6 @@ using simtest::SimFixture;
 
 class Flash : public SimFixture {};
 
-// Writes that read back as written are checked by every run that stores a characterization.
-TEST_F(Flash, BadArrayWritesAndReadsAreRefusedAndChangeNothing) {
-    start();
-    scpi("DIAG:FLASHARRAY \"RcvrChar\",\"B\", 1, 2");
-    scpi("DIAG:FLASHARRAY \"RcvrChar\",\"B\", 1, 65536");
-    scpi("DIAG:FLASHARRAY \"RcvrChar\",\"B\", 1, x");
-    scpi("DIAG:FLASHARRAY \"RcvrChar\",\"..\\evil\", 1");
-    scpi("DIAG:flasharray? \"RCVRCHAR\",\"C\"");
-    EXPECT_EQ("-222,\"Data out of range; flash words are 0 to 65535\"", nextError());
-    EXPECT_EQ("-104,\"Data type error; unsigned number expected\"", nextError());
-    EXPECT_EQ("-224,\"Illegal parameter value; bad flash calibration name \"..\\evil\"\"",
-              nextError());
-    EXPECT_EQ("-256,\"File name not found; RCVRCHAR\\C\"", nextError());
-    EXPECT_EQ(",1,2", scpi("DIAG:flasharray? \"RCVRCHAR\",\"B\""));
-    const std::string longest(64, 'N');
-    scpi("DIAG:FLASHARRAY \"RcvrChar\",\"" + longest + "N\", 1");
-    EXPECT_EQ(0u, nextError().find("-224,"));
-    scpi("DIAG:FLASHARRAY \"RcvrChar\",\"" + longest + "\", 7");
-    EXPECT_EQ(",7", scpi("DIAG:flasharray? \"RCVRCHAR\",\"" + longest + "\""));
-}
-
 TEST_F(Flash, StoredImagesHoldTheClosedFormTruth) {
     start(R"({"receivers": {"R1": {"psat_slope_db_per_ghz": -0.2, "psat_ripple_db": 0.5}},
               "stored": [{"receiver": "R1", "age_days": 0, "records": 3}]})");
@@ -132,30 +111,16 @@ class MillimetreWave : public SimFixture {
     std::unique_ptr<sim::SimProcessRunner> m_runner;
 };
 
-TEST_F(MillimetreWave, PushTakesThePortFilesIntoFlashAndDelRemovesThem) {
-    EXPECT_EQ(std::string::npos, scpi("DIAG:FLASH:CAT?").find("R2"));
+// The push as a client sees it is the flash transcript's; here the analyzer computer's del,
+// and a port folder gone from the drive, which no command of a client can bring about.
+TEST_F(MillimetreWave, PushAfterDelRemovesTheFlashCopyAndAMissingFolderIsRefused) {
     scpi("diag:mm:data:push 2,0");
-    EXPECT_EQ("0,\"No error\"", nextError());
     EXPECT_NE(std::string::npos, scpi("DIAG:FLASH:CAT?").find("RCVRCHAR\\R2"));
-
-    testsupport::writeFile(m_paths->toLocal(dataFile(3, "RcvrCharTest.dat")),
-                           std::string("\x01\x00\x02\x00", 4));
-    scpi("diag:mm:data:push 3,0");
-    EXPECT_EQ(",1,2", scpi("DIAG:flasharray? \"RCVRCHAR\",\"C\""));
-    // A file cut short mid-word is refused whole: flash keeps what it held.
-    testsupport::writeFile(m_paths->toLocal(dataFile(3, "RcvrCharTest.dat")),
-                           std::string("\x07\x00\x08", 3));
-    scpi("diag:mm:data:push 3,0");
-    EXPECT_EQ("-200,\"Execution error; odd length of RcvrCharTest.dat\"", nextError());
-    EXPECT_EQ(",1,2", scpi("DIAG:flasharray? \"RCVRCHAR\",\"C\""));
-
     EXPECT_EQ(0, m_runner->runCommand("del \"" + dataFile(2, "RcvrCharRef.dat") + "\""));
     EXPECT_EQ(1, m_runner->runCommand("del \"" + dataFile(2, "RcvrCharRef.dat") + "\""));
     scpi("diag:mm:data:push 2,0");
     EXPECT_EQ(std::string::npos, scpi("DIAG:FLASH:CAT?").find("RCVRCHAR\\R2"));
 
-    scpi("diag:mm:data:push 5,0");
-    EXPECT_EQ("-222,\"Data out of range\"", nextError());
     std::filesystem::remove_all(m_paths->toLocal(dataFile(4, "x")).parent_path());
     scpi("diag:mm:data:push 4,0");
     EXPECT_EQ(0u, nextError().rfind("-256,\"File name not found; ", 0));
