@@ -79,7 +79,8 @@ void StatusRegisters::setEventStatusEnable(double value) {
 }
 
 void StatusRegisters::setServiceRequestEnable(double value) {
-    m_serviceEnable = registerValue(value, "*SRE");
+    // Bit 6 summarizes the others; IEEE 488.2 has the enable register ignore it.
+    m_serviceEnable = registerValue(value, "*SRE") & ~0x40;
 }
 
 }  // namespace scpi

@@ -316,7 +316,8 @@ void Instrument::addChannelCommands() {
     // suffix (SOUR:POW2) or from a "PORT n" parameter.
     auto portOf = [this](C& c) {
         int port = c.suffix(1);
-        if (!c.parameters.atEnd()) {
+        const bool fromSuffix = c.parameters.atEnd();
+        if (!fromSuffix) {
             std::string text = c.parameters.string();
             std::string digits = parsePortText(text);
             if (digits.empty() || digits.size() > 2 ||
@@ -326,7 +327,9 @@ void Instrument::addChannelCommands() {
             port = std::stoi(digits);
         }
         if (port < 1 || port > m_scenario.portCount) {
-            throw scpi::Error{-222, "Data out of range; port " + std::to_string(port)};
+            throw fromSuffix
+                ? scpi::Error{-114, "Header suffix out of range; no port " + std::to_string(port)}
+                : scpi::Error{-222, "Data out of range; port " + std::to_string(port)};
         }
         return port;
     };

@@ -136,6 +136,7 @@ void Instrument::addDiagnosticCommands() {
 
     // Receiver paths.
     t.add("SENSe#:PATH:CONFig:ELEMent:[STATe]", [this](C& c) {
+        requireChannel(c);
         std::string element = scpi::upperCased(c.parameters.string());
         std::string value = scpi::upperCased(c.parameters.string());
         if (element.empty() || value.empty()) {
@@ -148,6 +149,7 @@ void Instrument::addDiagnosticCommands() {
         return std::string();
     });
     t.add("SENSe#:PATH:CONFig:ELEMent:[STATe]?", [this](C& c) {
+        requireChannel(c);
         std::string element = scpi::upperCased(c.parameters.string());
         if (element.rfind("NBFATN", 0) == 0 && m_scenario.hasReceiver(element.substr(6))) {
             auto fault = m_scenario.faults.attenuatorReply.find(element.substr(6));

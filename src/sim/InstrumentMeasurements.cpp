@@ -78,33 +78,50 @@ int Instrument::selectedMeasurementNumber() {
 void Instrument::addMeasurementCommands() {
     auto& t = m_commands;
     using C = scpi::CommandContext;
+    // CALCulate<n> and DISPlay:WINDow<n>:TRACe<m> name the one channel, a window and a trace.
+    const auto onChannel = [&t](std::string_view pattern, scpi::CommandHandler handler) {
+        t.add(pattern, [handler = std::move(handler)](C& c) {
+            requireChannel(c);
+            return handler(c);
+        });
+    };
+    const auto onTrace = [&t](std::string_view pattern, scpi::CommandHandler handler) {
+        t.add(pattern, [handler = std::move(handler)](C& c) {
+            if (c.suffix(0) < 1 || c.suffix(1) < 1) {
+                throw scpi::Error{-114, "Header suffix out of range; no window " +
+                                            std::to_string(c.suffix(0)) + " trace " +
+                                            std::to_string(c.suffix(1))};
+            }
+            return handler(c);
+        });
+    };
 
     // Measurements.
-    t.add("CALCulate#:PARameter:DELete", [this](C& c) {
+    onChannel("CALCulate#:PARameter:DELete", [this](C& c) {
         deleteMeasurement(c.parameters.string());
         return std::string();
     });
-    t.add("CALCulate#:PARameter:DELete:ALL", [this](C&) {
+    onChannel("CALCulate#:PARameter:DELete:ALL", [this](C&) {
         m_measurements.clear();
         m_traceFeeds.clear();
         m_selectedId = 0;
         return std::string();
     });
-    t.add("CALCulate#:PARameter:DEFine:EXTended", [this](C& c) {
+    onChannel("CALCulate#:PARameter:DEFine:EXTended", [this](C& c) {
         std::string name = c.parameters.string();
         std::string parameter = c.parameters.string();
         defineMeasurement(name, parameter);
         return std::string();
     });
-    t.add("CALCulate#:PARameter:SELect", [this](C& c) {
+    onChannel("CALCulate#:PARameter:SELect", [this](C& c) {
         m_selectedId = measurementNamed(c.parameters.string()).id;
         return std::string();
     });
-    t.add("CALCulate#:PARameter:SELect?", [this](C&) {
+    onChannel("CALCulate#:PARameter:SELect?", [this](C&) {
         MeasurementState* m = selectedMeasurement();
         return inQuotes(m ? m->name : "");
     });
-    t.add("CALCulate#:PARameter:CATalog:[EXTended]?", [this](C&) {
+    onChannel("CALCulate#:PARameter:CATalog:[EXTended]?", [this](C&) {
         std::string list;
         for (const auto& m : m_measurements) {
             list += (list.empty() ? "" : ",") + m.name + "," + m.parameter;
@@ -118,12 +135,12 @@ void Instrument::addMeasurementCommands() {
         }
         return *m;
     };
-    t.add("CALCulate#:FUNCtion:STATe", [this](C& c) {
+    onChannel("CALCulate#:FUNCtion:STATe", [this](C& c) {
         m_statistics = c.parameters.boolean();
         return std::string();
     });
-    t.add("CALCulate#:FUNCtion:STATe?", [this](C&) { return boolText(m_statistics); });
-    t.add("CALCulate#:FUNCtion:TYPE", [this](C& c) {
+    onChannel("CALCulate#:FUNCtion:STATe?", [this](C&) { return boolText(m_statistics); });
+    onChannel("CALCulate#:FUNCtion:TYPE", [this](C& c) {
         std::string type = c.parameters.word();
         if (type != "MEAN" && type != "PTP" && type != "STDEV" && type != "MIN" && type != "MAX") {
             throw scpi::Error{-224, "Illegal parameter value; statistic " + type};
@@ -131,7 +148,7 @@ void Instrument::addMeasurementCommands() {
         m_statisticsType = type;
         return std::string();
     });
-    t.add("CALCulate#:FUNCtion:DATA?", [this, selected](C&) {
+    onChannel("CALCulate#:FUNCtion:DATA?", [this, selected](C&) {
         MeasurementState& m = selected();
         long points = static_cast<long>(m.mag.size());
         std::vector<float> trace(m.mag.size());
@@ -156,7 +173,7 @@ void Instrument::addMeasurementCommands() {
         }
         return nr3(result);
     });
-    t.add("CALCulate#:MATH:MEMorize", [selected](C&) {
+    onChannel("CALCulate#:MATH:MEMorize", [selected](C&) {
         MeasurementState& m = selected();
         if (!m.hasData) {
             throw scpi::Error{-200, "Execution error; no data to memorize"};
@@ -165,7 +182,7 @@ void Instrument::addMeasurementCommands() {
         m.memPhase = m.phase;
         return std::string();
     });
-    t.add("CALCulate#:MATH:FUNCtion", [selected](C& c) {
+    onChannel("CALCulate#:MATH:FUNCtion", [selected](C& c) {
         std::string function = c.parameters.word();
         MeasurementState& m = selected();
         if (function == "DIV" || function == "DIVIDE") {
@@ -180,17 +197,17 @@ void Instrument::addMeasurementCommands() {
         }
         return std::string();
     });
-    t.add("CALCulate#:MATH:FUNCtion?",
-          [selected](C&) { return std::string(selected().divide ? "DIV" : "NORM"); });
+    onChannel("CALCulate#:MATH:FUNCtion?",
+              [selected](C&) { return std::string(selected().divide ? "DIV" : "NORM"); });
 
     // Display.
-    t.add("DISPlay:WINDow#:TRACe#:FEED", [this](C& c) {
+    onTrace("DISPlay:WINDow#:TRACe#:FEED", [this](C& c) {
         std::string name = c.parameters.string();
         measurementNamed(name);
         m_traceFeeds[{c.suffix(0), c.suffix(1)}] = name;
         return std::string();
     });
-    t.add("DISPlay:WINDow#:TRACe#:SELect", [this](C& c) {
+    onTrace("DISPlay:WINDow#:TRACe#:SELect", [this](C& c) {
         auto feed = m_traceFeeds.find({c.suffix(0), c.suffix(1)});
         if (feed == m_traceFeeds.end()) {
             throw scpi::Error{-221, "Settings conflict; trace " + std::to_string(c.suffix(1)) +
@@ -199,11 +216,11 @@ void Instrument::addMeasurementCommands() {
         m_selectedId = measurementNamed(feed->second).id;
         return std::string();
     });
-    t.add("DISPlay:WINDow#:TRACe#:STATe", [](C& c) {
+    onTrace("DISPlay:WINDow#:TRACe#:STATe", [](C& c) {
         c.parameters.boolean();
         return std::string();
     });
-    t.add("DISPlay:WINDow#:TRACe#:Y:[SCALe]:PDIVision", [this](C& c) {
+    onTrace("DISPlay:WINDow#:TRACe#:Y:[SCALe]:PDIVision", [this](C& c) {
         double scale = c.parameters.number();
         if (scale <= 0.0) {
             throw scpi::Error{-222, "Data out of range; scale per division"};
@@ -211,7 +228,7 @@ void Instrument::addMeasurementCommands() {
         m_traceScale[{c.suffix(0), c.suffix(1)}] = scale;
         return std::string();
     });
-    t.add("DISPlay:WINDow#:TRACe#:Y:[SCALe]:PDIVision?", [this](C& c) {
+    onTrace("DISPlay:WINDow#:TRACe#:Y:[SCALe]:PDIVision?", [this](C& c) {
         auto it = m_traceScale.find({c.suffix(0), c.suffix(1)});
         return nr3(it == m_traceScale.end() ? 10.0 : it->second);
     });
@@ -226,10 +243,9 @@ void Instrument::addMeasurementCommands() {
     });
     t.add("SYSTem:MEASurement#:NAME?",
           [this](C& c) { return inQuotes(measurementNumbered(c.suffix(0)).name); });
-    t.add("CALCulate#:MEASure#:PARameter?",
-          [this](C& c) { return inQuotes(measurementNumbered(c.suffix(1)).parameter); });
-    t.add("CALCulate#:MEASure#:SETTing#", [this](C& c) {
-        requireChannel(c);
+    onChannel("CALCulate#:MEASure#:PARameter?",
+              [this](C& c) { return inQuotes(measurementNumbered(c.suffix(1)).parameter); });
+    onChannel("CALCulate#:MEASure#:SETTing#", [this](C& c) {
         MeasurementState& m = measurementNumbered(c.suffix(1));
         const int value = integerIn(c.parameters.number(), -1000, 1000);
         if (c.suffix(2) == 1) {
@@ -242,7 +258,7 @@ void Instrument::addMeasurementCommands() {
         }
         return std::string();
     });
-    t.add("CALCulate#:MEASure#:SETTing#?", [this](C& c) {
+    onChannel("CALCulate#:MEASure#:SETTing#?", [this](C& c) {
         MeasurementState& m = measurementNumbered(c.suffix(1));
         if (c.suffix(2) != 1 && c.suffix(2) != 2) {
             throw scpi::Error{
@@ -250,29 +266,26 @@ void Instrument::addMeasurementCommands() {
         }
         return std::to_string(c.suffix(2) == 1 ? m.firstSetting : m.secondSetting);
     });
-    t.add("CALCulate#:PARameter:MNUMber:[SELect]", [this](C& c) {
-        requireChannel(c);
+    onChannel("CALCulate#:PARameter:MNUMber:[SELect]", [this](C& c) {
         m_selectedId = measurementNumbered(integerIn(c.parameters.number(), 1, 1 << 30)).id;
         return std::string();
     });
-    t.add("CALCulate#:PARameter:MNUMber:[SELect]?",
-          [this](C&) { return std::to_string(selectedMeasurementNumber()); });
+    onChannel("CALCulate#:PARameter:MNUMber:[SELect]?",
+              [this](C&) { return std::to_string(selectedMeasurementNumber()); });
 
     // Trace format and data: of the selected measurement, or of a numbered one without
     // changing the selection.
-    t.add("CALCulate#:FORMat", [selected](C& c) {
-        requireChannel(c);
+    onChannel("CALCulate#:FORMat", [selected](C& c) {
         selected().format = traceFormatOf(c.parameters.word());
         return std::string();
     });
-    t.add("CALCulate#:FORMat?", [selected](C&) { return wordOf(selected().format); });
-    t.add("CALCulate#:MEASure#:FORMat", [this](C& c) {
-        requireChannel(c);
+    onChannel("CALCulate#:FORMat?", [selected](C&) { return wordOf(selected().format); });
+    onChannel("CALCulate#:MEASure#:FORMat", [this](C& c) {
         measurementNumbered(c.suffix(1)).format = traceFormatOf(c.parameters.word());
         return std::string();
     });
-    t.add("CALCulate#:MEASure#:FORMat?",
-          [this](C& c) { return wordOf(measurementNumbered(c.suffix(1)).format); });
+    onChannel("CALCulate#:MEASure#:FORMat?",
+              [this](C& c) { return wordOf(measurementNumbered(c.suffix(1)).format); });
     auto data = [this](MeasurementState& m, const std::string& which) {
         if (which != "FDATA" && which != "SDATA") {
             throw scpi::Error{
@@ -304,12 +317,9 @@ void Instrument::addMeasurementCommands() {
         scpi::appendValues(reply, std::span<const float>(values), m_dataFormat, m_byteOrder);
         return reply;
     };
-    t.add("CALCulate#:DATA?", [selected, data](C& c) {
-        requireChannel(c);
-        return data(selected(), c.parameters.word());
-    });
-    t.add("CALCulate#:MEASure#:DATA?", [this, data](C& c) {
-        requireChannel(c);
+    onChannel("CALCulate#:DATA?",
+              [selected, data](C& c) { return data(selected(), c.parameters.word()); });
+    onChannel("CALCulate#:MEASure#:DATA?", [this, data](C& c) {
         return data(measurementNumbered(c.suffix(1)), c.parameters.word());
     });
 

@@ -77,15 +77,16 @@ analyzer has two ports: no receiver C).
   $ SENS:PATH:CONF:ELEM? "NBFATNR1"
   "30"
 
-Looks wrong: SENS2: names no channel of this analyzer, yet the path commands take it without
--114, and the IF path set through it is the one channel's.
+SENS2: names no channel of this analyzer: the path commands refuse it and leave the one
+channel's IF path alone.
   $ SENS2:PATH:CONF:ELEM "IFSIGPATHALL","NBF"
   $ SENS2:PATH:CONF:ELEM? "IFSIGPATHALL"
-  "NBF"
-  $ SYST:ERR?
-  0,"No error"
+  $ SYST:ERR:ALL?
+  -114,"Header suffix out of range; no channel 2",-114,"Header suffix out of range; no channel 2"
+  $ SENS:PATH:CONF:ELEM? "IFSIGPATHALL"
+  "WBF"
 
-Looks wrong: an attenuator setting is taken without an error, yet reads back as 30.
+The attenuator's reading is the hardware's: a setting is taken, and the reading stays.
   $ SENS:PATH:CONF:ELEM "NBFATNR1","10";ELEM? "NBFATNR1"
   "30"
   $ SYST:ERR?

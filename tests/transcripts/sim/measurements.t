@@ -252,37 +252,25 @@ The analyzer has one channel: these refuse another channel's suffix.
   $ SYST:ERR?
   -114,"Header suffix out of range; no channel 2"
 
-Looks wrong: CALC2: and CALC0: name no channel of this analyzer, yet these are taken
-without the -114 that the commands above raise (defining, selecting, deleting, listing,
-statistics, math, and the numbered queries).
+CALC2: and CALC0: name no channel of this analyzer: defining, selecting, deleting, listing,
+statistics, math and the numbered queries are refused, and the one channel is left as it was.
   $ CALC2:PAR:DEF:EXT "x","A,1"
-  $ SYST:ERR?
-  0,"No error"
   $ CALC0:PAR:CAT?
-  "mag,A,1,x,A,1"
   $ CALC2:PAR:SEL "x";SEL?
-  "x"
   $ CALC2:PAR:MNUM?
-  9
   $ CALC2:MEAS8:SETT1?;PAR?;FORM?
-  0;"A,1";MLOG
   $ CALC2:FUNC:STAT ON;STAT?;TYPE MAX
-  1
   $ CALC2:MATH:FUNC NORM;FUNC?
-  NORM
   $ CALC2:FORM?
-  MLOG
   $ CALC2:PAR:DEL "x"
   $ CALC2:PAR:DEL:ALL
-  $ SYST:ERR?
-  0,"No error"
+  $ SYST:ERR:ALL?
+  -114,"Header suffix out of range; no channel 2",-114,"Header suffix out of range; no channel 0",-114,"Header suffix out of range; no channel 2",-114,"Header suffix out of range; no channel 2",-114,"Header suffix out of range; no channel 2",-114,"Header suffix out of range; no channel 2",-114,"Header suffix out of range; no channel 2",-114,"Header suffix out of range; no channel 2",-114,"Header suffix out of range; no channel 2",-114,"Header suffix out of range; no channel 2",-114,"Header suffix out of range; no channel 2",-114,"Header suffix out of range; no channel 2",-114,"Header suffix out of range; no channel 2",-114,"Header suffix out of range; no channel 2",-114,"Header suffix out of range; no channel 2",-114,"Header suffix out of range; no channel 2"
   $ CALC:PAR:CAT?
-  ""
+  "mag,A,1"
 
-Looks wrong: window 0 and trace 0 are no window or trace, yet a feed and a scale take them.
-  $ CALC:PAR:DEF:EXT "mag","A,1"
+Window 0 and trace 0 are no window or trace: a feed and a scale are refused.
   $ DISP:WIND0:TRAC0:FEED "mag"
   $ DISP:WIND0:TRAC0:Y:PDIV 3;PDIV?
-  +3.00000000000E+00
-  $ SYST:ERR?
-  0,"No error"
+  $ SYST:ERR:ALL?
+  -114,"Header suffix out of range; no window 0 trace 0",-114,"Header suffix out of range; no window 0 trace 0",-114,"Header suffix out of range; no window 0 trace 0"

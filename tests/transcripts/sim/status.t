@@ -86,12 +86,11 @@ A value between whole numbers is rounded, as IEEE 488.2 has it.
   $ *ESE?;*SRE?
   4;32
 
-Looks wrong: IEEE 488.2 has the service request enable ignore bit 6 (RQS/MSS), so *SRE?
-should read 191 and 0 here.
+The service request enable ignores bit 6 (RQS/MSS), as IEEE 488.2 has it.
   $ *SRE 255;*SRE?
-  255
+  191
   $ *SRE 64;*SRE?
-  64
+  0
   $ *SRE 32
 
 *CLS empties the queue and the event register; the enable registers stay.
@@ -181,11 +180,12 @@ short and the long form of a keyword match.
   $ SYST:ERR:ALL?
   -114,"Header suffix out of range; no channel 12",-113,"Undefined header",-113,"Undefined header",-114,"Header suffix out of range; no port 9"
 
-Looks wrong: a port suffix past the ports is a header suffix out of range (-114), as for the
-attenuator above, but the source power's level answers -222.
+A port suffix past the ports is a header suffix out of range, for the source power's level as
+for the attenuator above; a port named in a parameter is data out of range.
   $ SOUR:POW9:LEV:IMM:AMPL -5
-  $ SYST:ERR?
-  -222,"Data out of range; port 9"
+  $ SOUR:POW:LEV:IMM:AMPL -5,"Port 9"
+  $ SYST:ERR:ALL?
+  -114,"Header suffix out of range; no port 9",-222,"Data out of range; port 9"
 
 A scenario can make commands raise errors, as a failing analyzer would: after each of the
 first matches of the command's start, whatever its case.
