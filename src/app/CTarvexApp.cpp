@@ -46,18 +46,23 @@ int CTarvexApp::run(const ModalLoop& modalLoop) {
     if (m_services.signals.restartRequested) {
         restartAnalyzerApplication(dlg.applicationDirectory(), recorder);
     }
-    keepRecord(recorder, dlg, recorded, status);
+    // A record that cannot be written is a file the dialog could not write, as its raw files.
+    if (!keepRecord(recorder, dlg, recorded, status) && status == 0) {
+        status = exitRunFailed;
+    }
     return status;
 }
 
-void CTarvexApp::keepRecord(const RunRecorder& recorder, const CTarvexDlg& dlg,
+bool CTarvexApp::keepRecord(const RunRecorder& recorder, const CTarvexDlg& dlg,
                             const DialogServices& services, int status) {
     try {
         RunRecorder::write(recorder.finish(dlg, services, status), services.workingDirectory);
+        return true;
     } catch (...) {
         // The dialog has ended; the record is lost, but the operator must hear of it.
         m_services.ui.messageBox({"The run record was not written: " + platform::currentErrorText(),
                                   "Error", platform::Buttons::Ok, platform::BoxNone});
+        return false;
     }
 }
 

@@ -34,8 +34,8 @@ class CTarvexApp {
     static std::string restartCommandLine(const std::string& applicationDirectory);
 
   private:
-    // Writes run.json; a failure is shown in an "Error" box and leaves the status alone.
-    void keepRecord(const RunRecorder& recorder, const CTarvexDlg& dlg,
+    // Writes run.json; a failure is shown in an "Error" box and returns false.
+    bool keepRecord(const RunRecorder& recorder, const CTarvexDlg& dlg,
                     const DialogServices& services, int status);
     void restartAnalyzerApplication(const std::string& applicationDirectory,
                                     platform::OperatorUi& ui);

@@ -4,7 +4,7 @@ an "Error" box, what was there is left as it was, and the dialog ends with statu
 
   $ cp "$DATA/RcvrChar.dat" . && : > history && mkdir run.json
   $ printf 'clear\nselect R1\nrun\nwait\n' | rcvrchar --analyzer sim --yes > log.txt; echo "status $?"; grep -v '^Connect' log.txt
-  status 0
+  status 3
   Analyzer: Velquor Technologies,T3872A,MY00000001,A.13.55.06
   This Characterization will run in two parts: first R channels, then port receivers.
   Accessories you will need:
