@@ -149,6 +149,8 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
 TEST(LiveSweepChart, ShowsOneLinePerFrequencyOfTheSegment) {
     qttest::qtApplication();
     qtui::LiveSweepChart chart;
+    // Titled already while the first level is still being swept.
+    EXPECT_EQ(chart.chart().title().toStdString(), "Divided ratio during the sweep");
     const platform::RunStep step{"R1", 1, 2, 1, 16};
     const std::vector<double> frequencies{1e9, 2e9};
     const std::vector<float> ratio{-0.01f, -0.02f};
