@@ -1,7 +1,8 @@
-The version ends with the libraries and the compiler that built it, for a fault report.
+The version (and the commit it was built from, left out here) ends with the libraries and
+the compiler that built it, for a fault report.
 
-  $ rcvrchar --version | sed 's/ (git .*)$/ (git COMMIT)/'
-  rcvrchar 13.55.06.0 (git COMMIT)
+  $ rcvrchar --version | sed 's/ (git .*)$//'
+  rcvrchar 13.55.06.0
   built with:
     CLI11 2.1.2
     nlohmann-json 3.11.2
