@@ -133,6 +133,11 @@ error a client would see when out of range or misspelt.
   1
   $ SOUR:POW:ATT:AUTO OFF;AUTO?
   0
+  $ SOUR:POW4:ATT:AUTO?
+  1
+  $ SOUR:POW5:ATT:AUTO?
+  $ SYST:ERR?
+  -114,"Header suffix out of range; no port 5"
   $ SENS:AVER?
   0
   $ SENS:AVER ON;AVER?
