@@ -25,10 +25,12 @@ std::string untimed(const std::string& text) {
     static const std::regex iso(
         "20[0-9]{2}-[0-9]{2}-[0-9]{2}[T ][0-9]{2}:[0-9]{2}(:[0-9]{2}([+-][0-9]{4})?)?");
     static const std::regex instrument("[0-9]{2}/[0-9]{2}/20[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}");
-    static const std::regex folder("20[0-9]{6}-[0-9]{6}");
+    // Folders named by the second they were made in, and "-2", "-3"... after a serial number
+    // when two fall in the same second.
+    static const std::regex folder("20[0-9]{6}-[0-9]{6}(-[A-Za-z][A-Za-z0-9_]*)?(-[0-9]+)?");
     return std::regex_replace(
         std::regex_replace(std::regex_replace(text, iso, "TIME"), instrument, "TIME"), folder,
-        "DATE-TIME");
+        "DATE-TIME$1");
 }
 
 std::string replacedAll(std::string text, const std::string& from, const std::string& to) {

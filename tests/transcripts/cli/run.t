@@ -512,7 +512,7 @@ file and with the characterization it replaced, and a small one whose axes thin 
   15
   $ rcvrchar plot rcvrCharRaw_R1.txt --compare-backup -o replaced.svg && sed -E -f "$FILES/untimed.sed" replaced.svg | sed "s|$PWD|WORK|g" | md5sum
   Wrote replaced.svg
-  9f8eb1d1487086653dbaca17dc943c81  -
+  b56f554c923f5d5d5b307a5daadaaab9  -
   $ rcvrchar plot rcvrCharRaw_R1.txt --compare-backup --view phase -o small.png --width 120 --height 100
   ! A chart of 120 x 100 pixels leaves no room for the plot; make it larger
   [1]
