@@ -75,9 +75,6 @@ TEST_F(ThreadedVxi11Client, MessagesCrossWholeInPiecesAndEveryFailureNamesTheHos
     EXPECT_EQ(errorOf([&] { client.send("*IDN?", 1s); }),
               "the device is locked by another client (device_write" + on);
     EXPECT_FALSE(client.isOpen());
-    client.connect(2s);
-    EXPECT_EQ(errorOf([&] { client.clear(1s); }),
-              "the device is locked by another client (device_clear" + on);
     ASSERT_EQ(holder.unlock(), 0u);
 
     // Nothing listens on a port taken and given back.

@@ -216,7 +216,7 @@ TEST_F(ThreadedVxi11, ABrokenDeviceFailsItsCallsAndDropsTheLinkThatRanIntoIt) {
     EXPECT_EQ(abort.callRaw(vxi11::createLink, "").substr(20, 4), words({3}));
     EXPECT_EQ(RpcTestClient(server.corePort(), 1234, 1).callRaw(0, "").substr(20, 4), words({1}));
     TestSocket notTwo(server.corePort());
-    notTwo.send(words({0x80000000u | 24, 1, 0, 3, vxi11::coreProgram, 1, 0}));
+    notTwo.send(words({0x80000000u | 40, 1, 0, 3, vxi11::coreProgram, 1, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(notTwo.closedWithin(2s));
 }
 
