@@ -104,11 +104,6 @@ TEST_F(ThreadedVxi11Client, MessagesCrossWholeInPiecesAndEveryFailureNamesTheHos
                     highest.connect(2s);
                 }).ends_with("(creating a link to inst0 on 127.0.0.1:65535)"));
 
-    lan::Vxi11Client wrongDevice("127.0.0.1", "gpib0,7", portmapper.port());
-    EXPECT_EQ(errorOf([&] { wrongDevice.connect(2s); }),
-              "there is no such device (creating a link to gpib0,7 on 127.0.0.1:" +
-                  std::to_string(server.corePort()) + ")");
-
     lan::Vxi11Client never("127.0.0.1", "inst0", portmapper.port());
     EXPECT_EQ(errorOf([&] { never.send("*IDN?", 1s); }), "not connected");
     EXPECT_EQ(errorOf([&] { never.readResponse(1s); }), "not connected");

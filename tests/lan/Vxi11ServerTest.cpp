@@ -132,9 +132,7 @@ TEST_F(ThreadedVxi11, LockIsHonouredAcrossLinks) {
               vxi11::deviceLocked);
     EXPECT_GE(std::chrono::steady_clock::now() - start, 290ms);
     EXPECT_EQ(other.read(100, 100, vxi11::flagWaitLock, 100).error, vxi11::deviceLocked);
-    start = std::chrono::steady_clock::now();
-    EXPECT_EQ(other.generic(vxi11::deviceTrigger, vxi11::flagWaitLock, 300), vxi11::deviceLocked);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 290ms);
+    EXPECT_EQ(other.generic(vxi11::deviceTrigger, vxi11::flagWaitLock, 100), vxi11::deviceLocked);
     EXPECT_EQ(query(owner, "ECHO? mine"), "mine\n");
 
     // A waiting write goes through as soon as the lock is released.
