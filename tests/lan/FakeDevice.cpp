@@ -1,5 +1,7 @@
 #include "FakeDevice.h"
 
+#include <stdexcept>
+
 namespace lantest {
 
 class FakeDevice::FakeSession : public scpi::Session {
@@ -7,6 +9,7 @@ class FakeDevice::FakeSession : public scpi::Session {
     explicit FakeSession(FakeDevice& device) : m_device(device) {}
 
     std::string execute(std::string_view message) override {
+        check();
         std::unique_lock lock(m_device.m_mutex);
         m_device.m_executed.emplace_back(message);
         const auto space = message.find(' ');
@@ -24,6 +27,7 @@ class FakeDevice::FakeSession : public scpi::Session {
         }
         if (header == "WAIT?") {
             m_device.m_released.wait(lock, [this] { return m_device.m_open; });
+            check();
             return "1";
         }
         if (header == "SYST:ERR?") {
@@ -42,6 +46,7 @@ class FakeDevice::FakeSession : public scpi::Session {
     }
 
     std::uint8_t statusByte(bool messageAvailable) override {
+        check();
         std::lock_guard lock(m_device.m_mutex);
         return static_cast<std::uint8_t>((m_device.m_errors.empty() ? 0 : 0x04) |
                                          (messageAvailable ? 0x10 : 0));
@@ -52,13 +57,22 @@ class FakeDevice::FakeSession : public scpi::Session {
         m_device.m_errors.push_back(std::to_string(code) + ",\"" + std::string(message) + "\"");
     }
 
-    void clear() override {}
+    void clear() override { check(); }
 
   private:
+    void check() const {
+        if (m_device.broken) {
+            throw std::runtime_error("broken");
+        }
+    }
+
     FakeDevice& m_device;
 };
 
 std::unique_ptr<scpi::Session> FakeDevice::openSession() {
+    if (broken) {
+        throw std::runtime_error("broken");
+    }
     return std::make_unique<FakeSession>(*this);
 }
 

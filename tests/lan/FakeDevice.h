@@ -3,6 +3,7 @@
 // A small instrument for the transport tests: echo, a binary block reply, a query that
 // blocks until the test releases it, a command taking a block, and one error queue.
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -21,6 +22,8 @@ class FakeDevice : public scpi::Device {
     // Claims that no message blocks, so that transports may run messages on their I/O
     // threads; WAIT? must then not be sent.
     bool neverBlocks = false;
+    // Throws from every call, as a device that broke its contract.
+    std::atomic<bool> broken{false};
 
     // Every message run, in order.
     std::vector<std::string> executed() const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "RpcTestClient.h"
 #include "lan/Portmapper.h"
 #include "lan/Vxi11.h"
@@ -50,6 +52,16 @@ TEST_F(ThreadedPortmapper, RefusesOtherProgramsAndBadCalls) {
     EXPECT_THROW(udpExchange(portmapper.port(), "noise", 200ms), std::runtime_error);
     EXPECT_EQ(udpGetPort(portmapper.port(), 79, lan::vxi11::coreProgram, lan::rpc::protocolTcp),
               4321u);
+
+    // Over UDP (100000 is the portmapper): another program, another version, no such procedure,
+    // arguments cut short.
+    const std::array<std::uint32_t, 4> rows[] = {
+        {7, 2, 3, 1}, {100000, 3, 3, 2}, {100000, 2, 9, 3}, {100000, 2, getPort, 4}};
+    for (const auto& [program, version, procedure, status] : rows) {
+        const std::string call = callRecord(80, program, version, procedure, words({1}));
+        const std::string answer = udpExchange(portmapper.port(), std::string_view(call).substr(4));
+        EXPECT_EQ(answer.substr(20, 4), words({status})) << procedure;
+    }
 
     // A record longer than a portmapper call closes that connection only.
     TestSocket flood(portmapper.port());

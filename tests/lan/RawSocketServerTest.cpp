@@ -192,4 +192,8 @@ TEST_P(RawSocketEitherThread, BadInputGetsErrorsAndOthersAreServed) {
     bad.send(noise);
     good.send("ECHO? still here\n");
     EXPECT_EQ(good.line(), "still here");
+    // A device that throws drops the connection that ran into it.
+    device.broken = true;
+    good.send("*IDN?\n");
+    EXPECT_TRUE(good.closedWithin(2s));
 }

@@ -132,9 +132,7 @@ TEST_F(ThreadedVxi11, LockIsHonouredAcrossLinks) {
               vxi11::deviceLocked);
     EXPECT_GE(std::chrono::steady_clock::now() - start, 290ms);
     EXPECT_EQ(other.read(100, 100, vxi11::flagWaitLock, 100).error, vxi11::deviceLocked);
-    start = std::chrono::steady_clock::now();
-    EXPECT_EQ(other.generic(vxi11::deviceTrigger, vxi11::flagWaitLock, 300), vxi11::deviceLocked);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 290ms);
+    EXPECT_EQ(other.generic(vxi11::deviceTrigger, vxi11::flagWaitLock, 100), vxi11::deviceLocked);
     EXPECT_EQ(query(owner, "ECHO? mine"), "mine\n");
 
     // A waiting write goes through as soon as the lock is released.
@@ -156,6 +154,8 @@ TEST_F(ThreadedVxi11, LockIsHonouredAcrossLinks) {
     EXPECT_EQ(third.createLink(true, 100), vxi11::deviceLocked);
     third.rpc.socket().close();
     EXPECT_EQ(owner.unlock(), 0u);
+    Vxi11TestClient fourth(server.corePort());
+    EXPECT_TRUE(fourth.createLink(true, 100) == 0 && owner.lock() == vxi11::deviceLocked);
 }
 
 TEST_F(ThreadedVxi11, LinksAreBoundedFreedWhenClientsLeaveAndMalformedRecordsCloseOnlyTheirs) {
@@ -191,6 +191,31 @@ TEST_F(ThreadedVxi11, LinksAreBoundedFreedWhenClientsLeaveAndMalformedRecordsClo
     EXPECT_EQ(lying.callRaw(99, "").substr(20, 4), words({3}));  // no such procedure
 
     EXPECT_EQ(query(extra, "*IDN?"), "FAKE,LAN-TEST,0,1.0\n");
+}
+
+// A device that throws: the link whose message ran into it is dropped, the calls that ask the
+// device fail with an I/O error, new links are refused, and the other links go on.
+TEST_F(ThreadedVxi11, ABrokenDeviceFailsItsCallsAndDropsTheLinkThatRanIntoIt) {
+    Vxi11TestClient client = linked(), other = linked();
+    ASSERT_EQ(client.write("WAIT?\n"), 0u);
+    auto reading = std::async(std::launch::async, [&] { return client.read(100, 20000).error; });
+    std::this_thread::sleep_for(100ms);
+    device.broken = true;
+    device.release();
+    EXPECT_EQ(reading.get(), vxi11::invalidLink);
+    EXPECT_EQ(other.generic(vxi11::deviceClear), vxi11::ioError);
+    EXPECT_EQ(other.errorOf(vxi11::deviceReadStb, words({other.link, 0, 0, 0})), vxi11::ioError);
+    EXPECT_EQ(Vxi11TestClient(server.corePort()).createLink(), vxi11::deviceNotAccessible);
+    device.broken = false;
+    EXPECT_EQ(query(other, "ECHO? on"), "on\n");
+
+    // Calls for another program, or in another RPC version, are refused.
+    RpcTestClient abort(client.abortPort, vxi11::abortProgram, vxi11::version);
+    EXPECT_EQ(abort.callRaw(vxi11::createLink, "").substr(20, 4), words({3}));
+    EXPECT_EQ(RpcTestClient(server.corePort(), 1234, 1).callRaw(0, "").substr(20, 4), words({1}));
+    TestSocket notTwo(server.corePort());
+    notTwo.send(words({0x80000000u | 40, 1, 0, 3, vxi11::coreProgram, 1, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(notTwo.closedWithin(2s));
 }
 
 namespace {

@@ -46,12 +46,12 @@ class SlowDevice final : public scpi::Device {
             if (message.starts_with(":FORM:BORD NORM;:FORM:DATA REAL,32")) {
                 m_format = "REAL,32";
             }
-            return message == "FAST?"        ? "\"fast\""
-                   : message == "GARBLED?"   ? "\x01"
-                   : message == "*OPC?"      ? "1"
-                   : message == "TWO?"       ? "1;2"
-                   : message == "FORM:DATA?" ? m_format
-                                             : "";
+            return message.ends_with("FAST?") ? "\"fast\""
+                   : message == "GARBLED?"    ? "\x01"
+                   : message == "*OPC?"       ? "1"
+                   : message == "TWO?"        ? "1;2"
+                   : message == "FORM:DATA?"  ? m_format
+                                              : "";
         }
         std::uint8_t statusByte(bool) override { return 0; }
         void reportError(int, std::string_view) override {}
@@ -80,7 +80,8 @@ class StallOnSlow final : public lan::LinkFaults {
 
 const auto loopback = asio::ip::make_address("127.0.0.1");
 
-// Queries SLOW? (which times out) and then FAST?; returns the connections the link made.
+// Queries SLOW? (which times out), FAST?, GARBLED? and data where FAST? answers text; returns
+// the connections the link made.
 unsigned slowThenFast(const std::string& resource, std::chrono::milliseconds timeout,
                       std::uint16_t portmapperPort = 111) {
     auto transport =
@@ -93,7 +94,14 @@ unsigned slowThenFast(const std::string& resource, std::chrono::milliseconds tim
         << error;
     EXPECT_EQ(link.queryString("FAST?", "reading the fast reply"), "fast");
     // Binary data, whatever connection the query goes on.
-    EXPECT_EQ(link.query("FORM:DATA?", "reading the data format"), "REAL,32");
+    EXPECT_EQ(link.queryString("FORM:DATA?", "reading the data format"), "REAL,32");
+    // A reply that is neither text nor a block leaves the link in doubt too; text where data
+    // is due is named.
+    EXPECT_THROW(link.queryString("GARBLED?", "reading garbage"), std::string);
+    EXPECT_EQ(testsupport::errorOf([&] {
+                  link.queryFloats("FAST?", "reading data");
+              }).rfind("reading data from " + resource + ": the reply is not a REAL,32 block (", 0),
+              0u);
     return seen.connections();
 }
 
@@ -105,7 +113,7 @@ TEST(LinkRecovery, AfterNoReplyARawSocketReconnectsBeforeTheNextQuery) {
     lan::ServerContext context;
     lan::RawSocketServer server(context, device, {loopback, 0}, {.faults = &faults});
     const std::string resource = "TCPIP::127.0.0.1::" + std::to_string(server.port()) + "::SOCKET";
-    EXPECT_EQ(slowThenFast(resource, 300ms), 2u);
+    EXPECT_EQ(slowThenFast(resource, 300ms), 3u);
     context.stop();
 }
 
