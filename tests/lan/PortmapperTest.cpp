@@ -63,6 +63,16 @@ TEST_F(ThreadedPortmapper, RefusesOtherProgramsAndBadCalls) {
         EXPECT_EQ(answer.substr(20, 4), words({status})) << procedure;
     }
 
+    // Credentials and verifier may hold 400 bytes each: a datagram that long is a good call.
+    const std::string longCall =
+        words({81, 0, 2, lan::rpc::portmapProgram, lan::rpc::portmapVersion, getPort, 1, 400}) +
+        std::string(400, 'c') + words({3, 400}) + std::string(400, 'v') +
+        words({lan::vxi11::coreProgram, 1, lan::rpc::protocolTcp, 0});
+    const std::string answer = udpExchange(portmapper.port(), longCall);
+    lan::XdrReader reply(answer);
+    lan::rpc::readReply(reply, 81);
+    EXPECT_EQ(reply.u32("port"), 4321u);
+
     // A record longer than a portmapper call closes that connection only.
     TestSocket flood(portmapper.port());
     flood.send(words({0x80000000u | 100000}) + std::string(9000, 'x'));

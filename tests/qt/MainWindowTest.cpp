@@ -160,6 +160,13 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllAndAboutWork) {
                 EXPECT_TRUE(about->isModal());
                 EXPECT_EQ(qobject_cast<QLabel*>(qtui::controlById(*about, 1006))->text(),
                           "13.55.06.0");
+                QStringList labels;
+                for (auto* label : about->findChildren<QLabel*>()) {
+                    labels << label->text();
+                }
+                EXPECT_TRUE(
+                    labels.contains("Copyright (C) Velquor Technologies. All rights reserved."))
+                    << labels.join(" | ").toStdString();
                 qobject_cast<QPushButton*>(qtui::controlById(*about, 1))->click();
             });
         op.then(
