@@ -21,7 +21,8 @@ std::vector<std::pair<std::string, std::string>> states(const RunProgress& progr
 // `prepare` more at each segment's start.
 void measure(RunProgress& progress, RunProgress::Clock::time_point& now, const std::string& name,
              int segments, int levels, seconds level, seconds prepare) {
-    progress.onNotice("Started Cal " + name + "\r\n");
+    // Starting a receiver completes none.
+    EXPECT_EQ(progress.onNotice("Started Cal " + name + "\r\n"), std::nullopt);
     for (int s = 1; s <= segments; ++s) {
         now += prepare;
         for (int l = 1; l <= levels; ++l) {
