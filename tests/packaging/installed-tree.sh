@@ -97,7 +97,11 @@ completion)
     expect "--model" "rcvrchar config show --mo" rcvrchar config show --mo
     expect "virtual real" "rcvrchar export --clock " rcvrchar export --clock ""
     expect "R1 R2 R3 R4 A B C D" "rcvrchar restore b1 --receiver " rcvrchar restore b1 --receiver ""
+    # Completing works in the user's own shell: it leaves the user's variables alone.
+    f=mine data=mine scenarios=mine path=mine i=mine cur=mine
     expect "default" "rcvrchar --analyzer sim:def" rcvrchar --analyzer sim : def
+    [ "$f $data $scenarios $path $i $cur" = "mine mine mine mine mine mine" ] ||
+        fail "completing changed the shell's variables: $f $data $scenarios $path $i $cur"
     expect "measured.csv" "rcvrchar reprocess --csv me" rcvrchar reprocess --csv me
     expect "power phase" "rcvrchar-gui plot --view " rcvrchar-gui plot --view ""
     expect "" "rcvrchar plot --width " rcvrchar plot --width ""

@@ -9,6 +9,7 @@
 
 #include "ErrorOf.h"
 #include "SimFixture.h"
+#include "scpi/Block.h"
 #include "scpi/NumberFormat.h"
 #include "sim/Instrument.h"
 
@@ -195,7 +196,8 @@ TEST_F(CommandSet, OperationCompleteWaitsForTheSweepOnTheClock) {
 }
 
 // What a transcript cannot show: bytes that end a line, a folder's catalog (its free bytes and
-// dates vary), a path through a link, and that a refused name left nothing on the host.
+// dates vary), a path through a link, that a refused name left nothing on the host, and a
+// file on the drive too large for one block.
 TEST_F(CommandSet, FilesStayOnTheAnalyzersDrive) {
     const std::string bytes("line 1\nsemi;colon \"quote\"\0end", 29);
     const std::string block = "#2" + std::to_string(bytes.size()) + bytes;
@@ -218,6 +220,11 @@ TEST_F(CommandSet, FilesStayOnTheAnalyzersDrive) {
     EXPECT_FALSE(std::filesystem::exists(outside));
     scpi("MMEM:TRAN? \"C:\\link\\flash\"");
     EXPECT_EQ(0u, errors().find("-256,"));
+
+    std::ofstream(m_analyzer->driveRoot() / "huge.bin").close();
+    std::filesystem::resize_file(m_analyzer->driveRoot() / "huge.bin", scpi::maxBlockBytes + 1);
+    EXPECT_EQ("", scpi("MMEM:TRAN? \"C:\\huge.bin\""));
+    EXPECT_EQ("-223,\"Too much data; C:\\huge.bin exceeds a block\"\n", errors());
 }
 
 }  // namespace
