@@ -493,16 +493,16 @@ backup puts it back, after backing up what it replaces.
   $ rcvrchar export > /dev/null && md5sum RcvrChar_R1_Exported.txt
   c74da8665ae64c59c6e09af2f39367a3  RcvrChar_R1_Exported.txt
 
-Every kind of chart: a data file's phase, an export file as PNG, a chart compared with another
-file and with the characterization it replaced, and a small one whose axes thin out.
+Every kind of chart: a data file's phase, an export file as PNG (only its size, since its
+pixels depend on the fonts installed), a chart compared with another file and with the
+characterization it replaced, and a small one whose axes thin out.
 
   $ rcvrchar plot analyzer-sim/flash/RCVRCHAR/B.bin --view phase -o phase.svg && sed -E -f "$FILES/untimed.sed" phase.svg | md5sum && grep -o '<text[^>]*font-weight[^<]*<' phase.svg
   Wrote phase.svg
   74c5d067054da0f30346ff57e1cde4e9  -
   <text x="500.0" y="21.0" text-anchor="middle" font-weight="bold" font-size="14">Receiver B: compression phase<
-  $ touch -d '2026-01-02 03:04' RcvrChar_A_Exported.txt && rcvrchar plot RcvrChar_A_Exported.txt -o a.png --width 640 --height 400 && md5sum a.png && od -A d -t x1 -N 24 a.png
+  $ rcvrchar plot RcvrChar_A_Exported.txt -o a.png --width 640 --height 400 && od -A d -t x1 -N 24 a.png
   Wrote a.png
-  6a668dd7e10dcd583838dbaa661cbc66  a.png
   0000000 89 50 4e 47 0d 0a 1a 0a 00 00 00 0d 49 48 44 52
   0000016 00 00 02 80 00 00 01 90
   0000024
