@@ -47,9 +47,10 @@ TEST_P(CommandTranscript, PrintsWhatItsTranscriptHolds) {
     const std::string root = fs::canonical(work.path()).string();
     testsupport::checkTranscript(source / (GetParam() + ".t"), [&](const std::string& command) {
         testsupport::writeFile(scratch / "step.sh", command + "\n");
-        // Settings of the developer's own shell never reach the program under test.
+        // Settings of the developer's own shell never reach the program under test, and ls
+        // and sort order names alike everywhere.
         const std::string line =
-            "cd '" + root + "' && env -u RCVRCHAR_ANALYZER -u RCVRCHAR_WORKDIR" +
+            "cd '" + root + "' && env -u RCVRCHAR_ANALYZER -u RCVRCHAR_WORKDIR LC_ALL=C.UTF-8" +
             " PATH='" RCVRCHAR_BINARY_DIR "/bin':\"$PATH\" DATA='" +
             (fs::path(RCVRCHAR_SOURCE_DIR) / "data").string() + "' FILES='" +
             (source / "files").string() + "' sh '" + (scratch / "step.sh").string() +
