@@ -1,8 +1,8 @@
-The version (and the commit it was built from, left out here) ends with the libraries and
-the compiler that built it, for a fault report.
+The version (its number and the commit it was built from, left out here) ends with the
+libraries and the compiler that built it, for a fault report.
 
-  $ rcvrchar --version | sed 's/ (git .*)$//'
-  rcvrchar 13.55.06.0
+  $ rcvrchar --version | sed -E '1s/ [0-9.]+( \(git .*\))?$/ VERSION/'
+  rcvrchar VERSION
   built with:
     CLI11 2.1.2
     nlohmann-json 3.11.2
