@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <regex>
 
 #include "TempDir.h"
 #include "Transcript.h"
@@ -20,23 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 class CommandTranscript : public ::testing::TestWithParam<std::string> {};
-
-std::string untimed(const std::string& text) {
-    static const std::regex iso(
-        "20[0-9]{2}-[0-9]{2}-[0-9]{2}[T ][0-9]{2}:[0-9]{2}(:[0-9]{2}([+-][0-9]{4})?)?");
-    static const std::regex instrument("[0-9]{2}/[0-9]{2}/20[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}");
-    static const std::regex folder("20[0-9]{6}-[0-9]{6}");
-    return std::regex_replace(
-        std::regex_replace(std::regex_replace(text, iso, "TIME"), instrument, "TIME"), folder,
-        "DATE-TIME");
-}
-
-std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
 
 TEST_P(CommandTranscript, PrintsWhatItsTranscriptHolds) {
     const fs::path source = fs::path(RCVRCHAR_SOURCE_DIR) / "tests" / "transcripts" / "cli";
@@ -65,7 +47,8 @@ TEST_P(CommandTranscript, PrintsWhatItsTranscriptHolds) {
             at = end + 1;
         }
         return testsupport::TranscriptOutput{
-            untimed(replacedAll(replacedAll(text, root, "$WORK"), RCVRCHAR_SOURCE_DIR, "$SOURCE")),
+            testsupport::untimed(testsupport::replacedAll(
+                testsupport::replacedAll(text, root, "$WORK"), RCVRCHAR_SOURCE_DIR, "$SOURCE")),
             WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw)};
     });
 }

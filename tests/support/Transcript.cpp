@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "TempDir.h"
@@ -81,6 +82,23 @@ std::string joined(const std::vector<std::string>& lines, std::size_t from, std:
 }
 
 }  // namespace
+
+std::string untimed(const std::string& text) {
+    static const std::regex iso(
+        "20[0-9]{2}-[0-9]{2}-[0-9]{2}[T ][0-9]{2}:[0-9]{2}(:[0-9]{2}([+-][0-9]{4})?)?");
+    static const std::regex instrument("[0-9]{2}/[0-9]{2}/20[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    static const std::regex folder("20[0-9]{6}-[0-9]{6}");
+    return std::regex_replace(
+        std::regex_replace(std::regex_replace(text, iso, "TIME"), instrument, "TIME"), folder,
+        "DATE-TIME");
+}
+
+std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
 
 std::vector<std::string> transcriptsIn(const std::string& folder) {
     std::vector<std::string> names;

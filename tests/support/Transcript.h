@@ -34,6 +34,11 @@ struct TranscriptName {
     }
 };
 
+// Dates and times, which differ from run to run, as TIME; a folder named by its date and
+// time as DATE-TIME.
+std::string untimed(const std::string& text);
+std::string replacedAll(std::string text, const std::string& from, const std::string& to);
+
 // Runs each step of the transcript in order and reports every step whose output differs,
 // with the expected and the actual output side by side.
 void checkTranscript(const std::filesystem::path& file,
