@@ -1,10 +1,10 @@
 // The desktop window as the operator sees it. "start [SCENARIO MEMBERS]" opens the window on
 // the simulated analyzer; each later step acts on it ("select NAME...", "click BUTTON",
 // "answer TITLE: BUTTON", "about", "guide", "export", "close"), waits until it settles (a box
-// waits for the operator, the dialog is idle or has ended) and shows every visible window as
-// a tree of what it shows. The log shows only its lines new since the step before, times
-// M:SS, the working folder $WORK. Chart lines count the points of the data they draw: what is
-// drawn at once is reduced to the plot's width, which follows the fonts of the machine.
+// waits for the operator, or the dialog is idle or has ended) and shows every visible window
+// as a tree of what it shows. The log shows only its lines new since the step before. Chart
+// lines count the points of their data: what is drawn is reduced to the plot's width, which
+// follows the machine's fonts.
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QValueAxis>
 #include <QtCharts/QXYSeries>
-#include <condition_variable>
+#include <deque>
 #include <iostream>
 #include <regex>
-#include <thread>
+#include <sstream>
 
 #include "QtTestApplication.h"
 #include "Transcript.h"
@@ -41,18 +41,9 @@ QString quoted(const QString& text) {
     return '"' + QString(text).replace('\n', "\\n") + '"';
 }
 
-std::size_t modelCount(const qtui::ModelChart& chart, std::size_t k) {
-    const auto& m = chart.model();
-    const std::size_t main = m.main.series.size();
-    const std::size_t more = m.difference ? m.difference->series.size() : 0;
-    return k < main          ? m.main.series[k].points.size()
-           : k < main + more ? m.difference->series[k - main].points.size()
-                             : m.marks.size();
-}
-
 struct Dump {
     QString out;
-    int logLines = 0;
+    qsizetype logLines = 0;
 
     void line(int depth, const QString& text) {
         out += QString(2 * depth, ' ') + text.trimmed() + '\n';
@@ -60,180 +51,124 @@ struct Dump {
 
     void chart(int depth, const QChart& c) {
         line(depth, "chart " + quoted(c.title()));
-        for (const QAbstractAxis* a : c.axes()) {
-            const auto* v = qobject_cast<const QValueAxis*>(a);
-            if (v && a->isVisible() &&
-                (a->labelsVisible() || !a->titleText().trimmed().isEmpty())) {
+        for (const QAbstractAxis* axis : c.axes()) {
+            const auto* v = qobject_cast<const QValueAxis*>(axis);
+            if (v && v->isVisible() && v->labelsVisible()) {
                 line(depth + 1, QString("axis %1 %2 to %3")
-                                    .arg(quoted(a->titleText()))
+                                    .arg(quoted(v->titleText()))
                                     .arg(v->min(), 0, 'g', 4)
                                     .arg(v->max(), 0, 'g', 4));
             }
         }
-        const auto* model = qobject_cast<const qtui::ModelChart*>(&c);
+        std::vector<std::size_t> counts;  // of a model chart: its lines, then its marks
+        if (const auto* model = qobject_cast<const qtui::ModelChart*>(&c)) {
+            for (const auto& panel :
+                 {model->model().main, model->model().difference.value_or(charts::ChartPanel{})}) {
+                for (const auto& series : panel.series) {
+                    counts.push_back(series.points.size());
+                }
+            }
+            counts.push_back(model->model().marks.size());
+        }
         const auto series = c.series();
         for (qsizetype k = 0; k < series.size(); ++k) {
-            const auto* xy = qobject_cast<const QXYSeries*>(series[k]);
-            if (xy && xy->isVisible()) {
+            if (const auto* xy = qobject_cast<const QXYSeries*>(series[k]); xy && xy->isVisible()) {
                 line(depth + 1, QString("series %1, %2 points")
                                     .arg(quoted(xy->name()))
-                                    .arg(model ? modelCount(*model, static_cast<std::size_t>(k))
-                                               : static_cast<std::size_t>(xy->count())));
+                                    .arg(counts.empty() ? xy->count() : counts[std::size_t(k)]));
             }
         }
     }
 
     void widget(int depth, const QWidget& w) {
-        const QString name = w.objectName().startsWith("qt_") ? "" : w.objectName();
         // Boxes and dialogs owned by a window stand as windows of their own.
         if (!w.isVisible() || qobject_cast<const QTabBar*>(&w) || (depth > 0 && w.isWindow())) {
             return;
         }
-        QStringList shown{QString(w.metaObject()->className()) +
-                          (name.isEmpty() ? "" : " " + name)};
+        const QString kind = w.metaObject()->className();
+        QStringList shown{kind, w.objectName().startsWith("qt_") ? "" : w.objectName()};
+        // A window by its title; the widgets in it by their text.
+        for (const char* property : w.isWindow() ? QList<const char*>{"windowTitle"}
+                                                 : QList<const char*>{"text", "currentText"}) {
+            if (const QString value = w.property(property).toString(); !value.isEmpty()) {
+                shown << quoted(value);
+            }
+        }
         const auto* list = qobject_cast<const QListWidget*>(&w);
         const auto* table = qobject_cast<const QTableWidget*>(&w);
         const auto* log = qobject_cast<const QPlainTextEdit*>(&w);
         const auto* view = qobject_cast<const QChartView*>(&w);
-        bool leaf = list || table || log || view;
-        if (w.isWindow()) {
-            shown << quoted(w.windowTitle());
+        const auto* tabs = qobject_cast<const QTabWidget*>(&w);
+        for (int i = 0; list && i < list->count(); ++i) {
+            shown << (list->item(i)->isSelected() ? "[x] " : "[ ] ") + list->item(i)->text();
         }
-        if (const auto* label = qobject_cast<const QLabel*>(&w)) {
-            shown << (label->pixmap().isNull() ? quoted(label->text()) : "(picture)");
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
-            shown << quoted(button->text());
-            const auto* push = qobject_cast<const QPushButton*>(&w);
-            shown << (push && push->isDefault() ? "default" : "");
-            shown << (button->isCheckable() ? (button->isChecked() ? "checked" : "unchecked") : "");
-        } else if (list) {
-            for (int i = 0; i < list->count(); ++i) {
-                shown << (list->item(i)->isSelected() ? "[x] " : "[ ] ") + list->item(i)->text();
-            }
-        } else if (const auto* box = qobject_cast<const QComboBox*>(&w)) {
-            for (int i = 0; i < box->count(); ++i) {
-                shown << (i == box->currentIndex() ? "[" + box->itemText(i) + "]"
-                                                   : box->itemText(i));
-            }
-            leaf = true;
-        } else if (const auto* bar = qobject_cast<const QProgressBar*>(&w)) {
-            shown << bar->text();
-        } else if (const auto* tabs = qobject_cast<const QTabWidget*>(&w)) {
-            for (int i = 0; i < tabs->count(); ++i) {
-                shown << (i == tabs->currentIndex() ? "[" + tabs->tabText(i) + "]"
-                                                    : tabs->tabText(i));
-            }
-        } else if (const auto* browser = qobject_cast<const QTextBrowser*>(&w)) {
-            shown << quoted(browser->toPlainText().section('\n', 0, 0));
-            leaf = true;
-        } else if (const auto* menus = qobject_cast<const QMenuBar*>(&w)) {
-            for (const QAction* menu : menus->actions()) {
-                QStringList entries;
-                for (const QAction* entry : menu->menu()->actions()) {
-                    entries << (entry->isSeparator() ? "-" : entry->text());
-                }
-                shown << menu->text() + " [" + entries.join(", ") + "]";
-            }
-            leaf = true;
-        } else if (name.isEmpty() && !w.isWindow() &&
-                   !QString(w.metaObject()->className()).startsWith("qtui::") && !leaf) {
-            shown.clear();  // layout only: its children stand at its depth
+        for (int i = 0; tabs && i < tabs->count(); ++i) {
+            shown << (i == tabs->currentIndex() ? "[" + tabs->tabText(i) + "]" : tabs->tabText(i));
         }
-        if (!w.isEnabled() && !w.isWindow()) {
-            shown << "disabled";
-        }
-        if (!w.toolTip().isEmpty()) {
-            shown << "tip " + quoted(w.toolTip());
-        }
-        shown.removeAll("");
-        if (!shown.isEmpty()) {
-            line(depth++, shown.join(" "));
-        }
-        if (table) {
-            for (int r = -1; r < table->rowCount(); ++r) {
-                QStringList cells;
-                for (int c = 0; c < table->columnCount(); ++c) {
-                    const auto* item = r < 0 ? table->horizontalHeaderItem(c) : table->item(r, c);
-                    cells << (item ? item->text() : "");
-                }
-                line(depth, cells.join(" | "));
+        for (const QAction* menu :
+             qobject_cast<const QMenuBar*>(&w) ? w.actions() : QList<QAction*>()) {
+            QStringList entries;
+            for (const QAction* entry : menu->menu()->actions()) {
+                entries << (entry->isSeparator() ? "-" : entry->text());
             }
-        } else if (log) {
-            const QStringList lines = log->toPlainText().split('\n');
-            for (; logLines < lines.size() - 1; ++logLines) {
-                line(depth, "| " + lines[logLines]);
+            shown << menu->text() + " [" + entries.join(", ") + "]";
+        }
+        if (shown.size() > 2 || !shown[1].isEmpty() || kind.startsWith("qtui::") || table || log ||
+            view) {
+            shown << (w.property("default").toBool() ? "default" : "")
+                  << (w.property("checkable").toBool()
+                          ? (w.property("checked").toBool() ? "on" : "off")
+                          : "")
+                  << (w.isEnabled() ? "" : "disabled")
+                  << (w.toolTip().isEmpty() ? "" : "tip " + quoted(w.toolTip()));
+            shown.removeAll("");
+            line(depth++, shown.join(' '));
+        }  // else layout only: its children stand at its depth
+        for (int r = -1; table && r < table->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const auto* item = r < 0 ? table->horizontalHeaderItem(c) : table->item(r, c);
+                cells << (item ? item->text() : "");
             }
-        } else if (view) {
+            line(depth, cells.join(" | "));
+        }
+        const QStringList lines = log ? log->toPlainText().split('\n') : QStringList();
+        for (; logLines < lines.size() - 1; ++logLines) {
+            line(depth, "| " + lines[logLines]);
+        }
+        if (view) {
             chart(depth, *view->chart());
         }
-        for (const QObject* child : w.children()) {
-            if (child->isWidgetType() && !leaf) {
+        const bool leaf =
+            list || table || log || view || qobject_cast<const QAbstractScrollArea*>(&w);
+        for (const QObject* child : leaf ? QObjectList() : w.children()) {
+            if (child->isWidgetType()) {
                 widget(depth, *static_cast<const QWidget*>(child));
             }
         }
     }
 
-    // The main window first, then the others by kind and title.
+    // The main window first, then the others by kind and title; times of the run as M:SS,
+    // the working folder as $WORK.
     std::string all(const std::string& work) {
         out.clear();
         auto windows = QApplication::topLevelWidgets();
-        windows.removeIf([](QWidget* w) {
-            return !w->isVisible() || qobject_cast<qtui::QtRestartDialog*>(w) != nullptr;
-        });
-        std::sort(windows.begin(), windows.end(), [](QWidget* a, QWidget* b) {
-            const auto key = [](QWidget* w) {
-                return std::pair(qobject_cast<qtui::TarvexWindow*>(w) == nullptr,
-                                 QString(w->metaObject()->className()) + w->windowTitle());
-            };
-            return key(a) < key(b);
-        });
+        windows.removeIf([](QWidget* w) { return !w->isVisible(); });
+        const auto key = [](QWidget* w) {
+            return std::pair(!qobject_cast<qtui::TarvexWindow*>(w),
+                             QString(w->metaObject()->className()) + w->windowTitle());
+        };
+        std::sort(windows.begin(), windows.end(),
+                  [&](QWidget* a, QWidget* b) { return key(a) < key(b); });
         for (const QWidget* w : windows) {
             widget(0, *w);
         }
         static const std::regex clock("(Elapsed|about) [0-9]+:[0-9]{2}");
-        return std::regex_replace(
+        const std::string text = std::regex_replace(
             testsupport::untimed(testsupport::replacedAll(out.toStdString(), work, "$WORK")), clock,
             "$1 M:SS");
+        return text.empty() ? "(no window)\n" : text;
     }
-};
-
-// Hands the transcript's steps from its own thread to the window's, and the dumps back.
-class Steps {
-  public:
-    testsupport::TranscriptOutput run(const std::string& command) {
-        std::unique_lock lock(m_mutex);
-        m_step = command;
-        m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_reply.has_value(); });
-        return *std::exchange(m_reply, std::nullopt);
-    }
-    void finish() {
-        const std::lock_guard lock(m_mutex);
-        m_finished = true;
-        m_changed.notify_all();
-    }
-    bool finished() {
-        const std::lock_guard lock(m_mutex);
-        return m_finished;
-    }
-    // The next step, if one is waiting; with wait, until one is or the transcript is done.
-    std::optional<std::string> next(bool wait) {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return !wait || m_step || m_finished; });
-        return std::exchange(m_step, std::nullopt);
-    }
-    void reply(testsupport::TranscriptOutput output) {
-        const std::lock_guard lock(m_mutex);
-        m_reply = std::move(output);
-        m_changed.notify_all();
-    }
-
-  private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::optional<std::string> m_step;
-    std::optional<testsupport::TranscriptOutput> m_reply;
-    bool m_finished = false;
 };
 
 // A box or dialog waits for the operator, or the dialog is idle and no action is still under
@@ -257,22 +192,20 @@ QAbstractButton* buttonIn(const QWidget& window, const QString& text) {
     return nullptr;
 }
 
+// What the step does, or nothing where the operator could not do it.
 std::function<void()> action(const std::string& step, qtui::TarvexWindow& w) {
     const QString verb = QString::fromStdString(step).section(' ', 0, 0);
     const QString rest = QString::fromStdString(step).section(' ', 1);
-    QAbstractButton* button = verb == "click"    ? buttonIn(w, rest)
-                              : verb == "export" ? buttonIn(w, "")
-                                                 : nullptr;
-    // The operator cannot reach the window past a modal box.
-    if (const auto* modal = QApplication::activeModalWidget(); modal && verb != "answer") {
-        return nullptr;
+    const auto* box = qttest::visibleWindow<QDialog>(rest.section(": ", 0, -2));
+    if (verb == "answer") {
+        auto* button = box ? buttonIn(*box, rest.section(": ", -1)) : nullptr;
+        return button ? [button] { button->click(); } : std::function<void()>();
     }
-    if (const auto* box = qttest::visibleWindow<QDialog>(rest.section(": ", 0, -2));
-        verb == "answer" && box) {
-        button = buttonIn(*box, rest.section(": ", -1));
+    if (QApplication::activeModalWidget()) {
+        return {};
     }
-    if (button) {
-        return [button = QPointer(button)] { button->click(); };
+    if (auto* button = verb == "click" || verb == "export" ? buttonIn(w, rest) : nullptr) {
+        return [button] { button->click(); };
     }
     if (verb == "select") {
         return [&w, names = rest.split(' ')] {
@@ -290,65 +223,67 @@ std::function<void()> action(const std::string& step, qtui::TarvexWindow& w) {
     if (menu || verb == "close") {
         return [&w, menu] { menu ? menu->trigger() : static_cast<void>(w.close()); };
     }
-    return nullptr;
+    return {};
 }
 
 [[noreturn]] void giveUp(const std::string& why, Dump& dump) {
     // A hung window cannot be unwound from here; end the test program with what it shows.
-    std::cerr << why << "\n" << dump.all("") << std::flush;
+    std::cerr << why << ":\n" << dump.all("") << std::flush;
     std::_Exit(3);
 }
 
-// One start of the window, with the steps up to its end.
-void runWindow(const std::string& members, Steps& steps) {
+template <typename T>
+T next(std::deque<T>& queue) {
+    T front = std::move(queue.front());
+    queue.pop_front();
+    return front;
+}
+
+// One start of the window: its steps up to its end, each with what it showed.
+void runWindow(const std::string& members, std::deque<std::string>& steps,
+               std::deque<testsupport::TranscriptOutput>& shown) {
     qttest::WindowBench bench(members);
     const std::string work = std::filesystem::canonical(bench.workDir()).string();
     Dump dump;
     QTimer poll;
-    bool waiting = true;
     bool posted = false;  // an action waits to run
     int running = 0, calm = 0;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     const int status = bench.run([&](qtui::QtFrontEndParts& parts) {
         qtui::TarvexWindow& w = parts.window;
         QObject::connect(&poll, &QTimer::timeout, &w, [&] {
-            if (waiting && std::chrono::steady_clock::now() > deadline) {
+            if (std::chrono::steady_clock::now() > deadline) {
                 giveUp("The window did not settle", dump);
             }
-            // Settled for a few polls: the window's inbox, served on a timer as this is,
-            // has handed over the notices that the last action posted.
-            calm = waiting && !posted && !w.ended() && settled(w, running == 0) ? calm + 1 : 0;
-            if (waiting && calm < 3) {
+            // Settled for a few polls: the window's inbox, served on a timer as this is, has
+            // handed over what the last action posted.
+            calm = !posted && !w.ended() && settled(w, running == 0) ? calm + 1 : 0;
+            if (calm < 3) {
                 return;
             }
-            if (waiting) {
-                steps.reply({dump.all(work)});
-                waiting = false;
-            }
-            if (auto step = steps.next(false)) {
-                auto act = action(*step, w);
-                if (!act) {
-                    return steps.reply({"no such control or box, or a modal box is open\n"});
+            shown.push_back({dump.all(work)});
+            std::function<void()> act;
+            while (!act) {
+                if (steps.empty()) {
+                    giveUp("The transcript leaves the window open", dump);
                 }
-                waiting = true;
-                posted = true;
-                deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-                QTimer::singleShot(0, &w, [&, act] {
-                    posted = false;
-                    ++running;
-                    act();
-                    --running;
-                });
-            } else if (steps.finished()) {
-                giveUp("The transcript leaves the window open", dump);
+                if (!(act = action(next(steps), w))) {
+                    shown.push_back({"no such control or box, or a modal box is open\n"});
+                }
             }
+            posted = true;
+            calm = 0;
+            deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            QTimer::singleShot(0, &w, [&, act] {
+                posted = false;
+                ++running;
+                act();
+                --running;
+            });
         });
         poll.start(5);
     });
-    if (waiting) {
-        const std::string left = dump.all(work);
-        steps.reply({left.empty() ? "(no window)\n" : left, status});
-    }
+    shown.push_back({dump.all(work), status});
 }
 
 class WindowTranscript : public ::testing::TestWithParam<std::string> {};
@@ -357,20 +292,23 @@ TEST_P(WindowTranscript, ShowsWhatItsTranscriptHolds) {
     qttest::qtApplication();
     const auto file = std::filesystem::path(RCVRCHAR_SOURCE_DIR) / "tests" / "transcripts" / "qt" /
                       (GetParam() + ".t");
-    Steps steps;
-    std::thread transcript([&] {
-        testsupport::checkTranscript(file,
-                                     [&](const std::string& step) { return steps.run(step); });
-        steps.finish();
-    });
-    while (const auto step = steps.next(true)) {
-        if (step->starts_with("start")) {
-            runWindow(QString::fromStdString(step->substr(5)).trimmed().toStdString(), steps);
-        } else {
-            steps.reply({"no window is open\n"});
+    std::deque<std::string> steps;
+    std::istringstream in(testsupport::readFile(file));
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("  $ ")) {
+            steps.push_back(line.substr(4));
         }
     }
-    transcript.join();
+    std::deque<testsupport::TranscriptOutput> shown;
+    while (!steps.empty()) {
+        const std::string step = next(steps);
+        if (step.starts_with("start")) {
+            runWindow(QString::fromStdString(step.substr(5)).trimmed().toStdString(), steps, shown);
+        } else {
+            shown.push_back({"no window is open\n"});
+        }
+    }
+    testsupport::checkTranscript(file, [&](const std::string&) { return next(shown); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Qt, WindowTranscript,

@@ -9,13 +9,12 @@ status and the live sweep as each box waits, the plots at the end; the export; t
       QPushButton control1001 "&Abort Cal" disabled
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 0%
+      QProgressBar "0%"
       QLabel "No run yet"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
     QTabWidget pages [Live sweep] Characterization charts
@@ -39,13 +38,12 @@ status and the live sweep as each box waits, the plots at the end; the export; t
       QPushButton control1001 "&Abort Cal" disabled
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 0%
+      QProgressBar "0%"
       QLabel "No run yet"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
     QTabWidget pages [Live sweep] Characterization charts
@@ -65,13 +63,12 @@ status and the live sweep as each box waits, the plots at the end; the export; t
       QPushButton control1001 "&Abort Cal" disabled
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 0%
+      QProgressBar "0%"
       QLabel "No run yet"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
     QTabWidget pages [Live sweep] Characterization charts
@@ -96,13 +93,12 @@ the log strips before it shows a notice.
       QPushButton control1001 "&Abort Cal"
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 0%
+      QProgressBar "0%"
       QLabel "Elapsed M:SS, estimating the time left"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
         R1 | measuring |
@@ -121,7 +117,6 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Connections"
-    QLabel (picture)
     QLabel "Connect cable to PORT 1.\x0D\nConnect ** 20 ** pad to cable.\x0D\nConnect pad to "RCVR R1 IN""
     QPushButton "OK" default
   $ answer Connections: OK
@@ -132,11 +127,11 @@ the log strips before it shows a notice.
       QPushButton control1001 "&Abort Cal"
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 23%
+      QProgressBar "23%"
       QLabel "Elapsed M:SS, about M:SS left"
       QLabel "R1: segment 1 of 2, power level 16 of 16"
       QTableWidget
@@ -158,7 +153,6 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Connections"
-    QLabel (picture)
     QLabel "Connect cable to PORT 1.\x0D\nConnect one port of Lossy Delay Line 40317-11012 to cable.\x0D\nConnect other port of Delay Line directly to "RCVR R1 IN""
     QPushButton "OK" default
   $ answer Connections: OK
@@ -169,20 +163,19 @@ the log strips before it shows a notice.
       QPushButton control1001 "&Abort Cal" disabled
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 100%
+      QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
         R1 | stored |
         A | waiting |
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
-        QComboBox [R1]
+        QComboBox "R1"
         QTabWidget [Compression power] Compression phase Against the earlier
           qtui::ChartCanvas
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
@@ -215,20 +208,19 @@ the log strips before it shows a notice.
       QPushButton control1001 "&Abort Cal" disabled
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 100%
+      QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
         R1 | stored |
         A | waiting |
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
-        QComboBox [R1]
+        QComboBox "R1"
         QTabWidget [Compression power] Compression phase Against the earlier
           qtui::ChartCanvas
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
@@ -256,13 +248,12 @@ the log strips before it shows a notice.
       QPushButton control1001 "&Abort Cal"
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 0%
+      QProgressBar "0%"
       QLabel "Elapsed M:SS, estimating the time left"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
         R1 | stored |
@@ -285,7 +276,6 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Connections"
-    QLabel (picture)
     QLabel "Connect cable from PORT 1 to "RCVR A IN" (with no pad)."
     QPushButton "OK" default
   $ answer Connections: OK
@@ -296,11 +286,11 @@ the log strips before it shows a notice.
       QPushButton control1001 "&Abort Cal"
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 93%
+      QProgressBar "93%"
       QLabel "Elapsed M:SS, about M:SS left"
       QLabel "A: segment 1 of 1, power level 16 of 16"
       QTableWidget
@@ -346,11 +336,11 @@ the log strips before it shows a notice.
       QPushButton control1001 "&Abort Cal"
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 93%
+      QProgressBar "93%"
       QLabel "Elapsed M:SS, about M:SS left"
       QLabel "A: segment 1 of 1, power level 16 of 16"
       QTableWidget
@@ -383,20 +373,19 @@ the log strips before it shows a notice.
       QPushButton control1001 "&Abort Cal" disabled
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 100%
+      QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
         R1 | stored |
         A | defaulted | bad data: the default characterization was stored
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
-        QComboBox R1 [A]
+        QComboBox "A"
         QTabWidget [Compression power] Compression phase Against the earlier
           qtui::ChartCanvas
             chart "<b>Receiver A: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_A.txt"
@@ -423,20 +412,19 @@ the log strips before it shows a notice.
       QPushButton control1001 "&Abort Cal" disabled
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 100%
+      QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
         R1 | stored |
         A | defaulted | bad data: the default characterization was stored
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
-        QComboBox R1 [A]
+        QComboBox "A"
         QTabWidget [Compression power] Compression phase Against the earlier
           qtui::ChartCanvas
             chart "<b>Receiver A: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_A.txt"
@@ -465,20 +453,19 @@ the log strips before it shows a notice.
       QPushButton control1001 "&Abort Cal" disabled
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 100%
+      QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
         R1 | stored |
         A | defaulted | bad data: the default characterization was stored
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
-        QComboBox R1 [A]
+        QComboBox "A"
         QTabWidget [Compression power] Compression phase Against the earlier
           qtui::ChartCanvas
             chart "<b>Receiver A: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_A.txt"
@@ -505,20 +492,19 @@ the log strips before it shows a notice.
       QPushButton control1001 "&Abort Cal" disabled
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 100%
+      QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
         R1 | stored |
         A | defaulted | bad data: the default characterization was stored
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
-        QComboBox R1 [A]
+        QComboBox "A"
         QTabWidget [Compression power] Compression phase Against the earlier
           qtui::ChartCanvas
             chart "<b>Receiver A: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_A.txt"
@@ -552,13 +538,12 @@ A run aborted at its first box; the window closed.
       QPushButton control1001 "&Abort Cal" disabled
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 0%
+      QProgressBar "0%"
       QLabel "No run yet"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
     QTabWidget pages [Live sweep] Characterization charts
@@ -582,13 +567,12 @@ A run aborted at its first box; the window closed.
       QPushButton control1001 "&Abort Cal" disabled
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 0%
+      QProgressBar "0%"
       QLabel "No run yet"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
     QTabWidget pages [Live sweep] Characterization charts
@@ -608,13 +592,12 @@ A run aborted at its first box; the window closed.
       QPushButton control1001 "&Abort Cal"
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 0%
+      QProgressBar "0%"
       QLabel "Elapsed M:SS, estimating the time left"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
         R1 | measuring |
@@ -631,7 +614,6 @@ A run aborted at its first box; the window closed.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Connections"
-    QLabel (picture)
     QLabel "Connect cable to PORT 1.\x0D\nConnect ** 20 ** pad to cable.\x0D\nConnect pad to "RCVR R1 IN""
     QPushButton "OK" default
   $ click Abort Cal
@@ -642,13 +624,12 @@ A run aborted at its first box; the window closed.
       QPushButton control1001 "&Abort Cal"
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 0%
+      QProgressBar "0%"
       QLabel "Elapsed M:SS, estimating the time left"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
         R1 | measuring |
@@ -666,7 +647,6 @@ A run aborted at its first box; the window closed.
     QPushButton "&Yes" default
     QPushButton "&No"
   QMessageBox "Connections"
-    QLabel (picture)
     QLabel "Connect cable to PORT 1.\x0D\nConnect ** 20 ** pad to cable.\x0D\nConnect pad to "RCVR R1 IN""
     QPushButton "OK" default
   $ answer Abort now?: Yes
@@ -677,13 +657,12 @@ A run aborted at its first box; the window closed.
       QPushButton control1001 "&Abort Cal" disabled
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 0%
+      QProgressBar "0%"
       QLabel "Elapsed M:SS, estimating the time left"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
         R1 | measuring |
@@ -698,7 +677,6 @@ A run aborted at its first box; the window closed.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Connections"
-    QLabel (picture)
     QLabel "Connect cable to PORT 1.\x0D\nConnect ** 20 ** pad to cable.\x0D\nConnect pad to "RCVR R1 IN""
     QPushButton "OK" default
   $ answer Connections: OK
@@ -709,13 +687,12 @@ A run aborted at its first box; the window closed.
       QPushButton control1001 "&Abort Cal" disabled
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 0%
+      QProgressBar "0%"
       QLabel "Elapsed M:SS, run stopped"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
         R1 | failed | aborted

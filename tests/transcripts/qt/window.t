@@ -8,13 +8,12 @@ The window at start-up, its About box and guide, and an Exit without a run.
       QPushButton control1001 "&Abort Cal" disabled
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 0%
+      QProgressBar "0%"
       QLabel "No run yet"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
     QTabWidget pages [Live sweep] Characterization charts
@@ -38,13 +37,12 @@ The window at start-up, its About box and guide, and an Exit without a run.
       QPushButton control1001 "&Abort Cal" disabled
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 0%
+      QProgressBar "0%"
       QLabel "No run yet"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
     QTabWidget pages [Live sweep] Characterization charts
@@ -57,7 +55,6 @@ The window at start-up, its About box and guide, and an Exit without a run.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   qtui::QtAboutDialog "About Receiver Characterization"
-    QLabel (picture)
     QLabel control1006 "13.55.06.0"
     QLabel "Copyright (C) Velquor Technologies. All rights reserved."
     QPushButton control1 "OK" default
@@ -69,13 +66,12 @@ The window at start-up, its About box and guide, and an Exit without a run.
       QPushButton control1001 "&Abort Cal" disabled
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 0%
+      QProgressBar "0%"
       QLabel "No run yet"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
     QTabWidget pages [Live sweep] Characterization charts
@@ -95,17 +91,16 @@ The window at start-up, its About box and guide, and an Exit without a run.
       QPushButton control1001 "&Abort Cal" disabled
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 0%
+      QProgressBar "0%"
       QLabel "No run yet"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
     QTabWidget pages Live sweep Characterization charts [Operator guide]
-      QTextBrowser operatorGuide "Operator guide: characterizing receivers in the desktop window"
+      QTextBrowser operatorGuide
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
@@ -117,17 +112,16 @@ The window at start-up, its About box and guide, and an Exit without a run.
       QPushButton control1001 "&Abort Cal" disabled
       QPushButton control1002 "&Select All"
       QPushButton control1003 "C&lear All"
-      QPushButton control1022 "" tip "Export the stored characterizations to text files"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
       QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
-      QProgressBar 0%
+      QProgressBar "0%"
       QLabel "No run yet"
-      QLabel ""
       QTableWidget
         Receiver | State | Detail
     QTabWidget pages Live sweep Characterization charts [Operator guide]
-      QTextBrowser operatorGuide "Operator guide: characterizing receivers in the desktop window"
+      QTextBrowser operatorGuide
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
