@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -114,7 +115,7 @@ struct Dump {
             shown << menu->text() + " [" + entries.join(", ") + "]";
         }
         if (shown.size() > 2 || !shown[1].isEmpty() || kind.startsWith("qtui::") || table || log ||
-            view) {
+            view || qobject_cast<const QStatusBar*>(&w)) {
             shown << (w.property("default").toBool() ? "default" : "")
                   << (w.property("checkable").toBool()
                           ? (w.property("checked").toBool() ? "on" : "off")
@@ -226,8 +227,10 @@ std::function<void()> action(const std::string& step, qtui::TarvexWindow& w) {
     return {};
 }
 
-[[noreturn]] void giveUp(const std::string& why, Dump& dump) {
-    // A hung window cannot be unwound from here; end the test program with what it shows.
+// A hung window cannot be unwound from here: the transcript is checked as far as it got, and
+// the test program ends with what the window shows.
+[[noreturn]] void giveUp(const std::string& why, Dump& dump, const std::function<void()>& check) {
+    check();
     std::cerr << why << ":\n" << dump.all("") << std::flush;
     std::_Exit(3);
 }
@@ -241,7 +244,8 @@ T next(std::deque<T>& queue) {
 
 // One start of the window: its steps up to its end, each with what it showed.
 void runWindow(const std::string& members, std::deque<std::string>& steps,
-               std::deque<testsupport::TranscriptOutput>& shown) {
+               std::deque<testsupport::TranscriptOutput>& shown,
+               const std::function<void()>& check) {
     qttest::WindowBench bench(members);
     const std::string work = std::filesystem::canonical(bench.workDir()).string();
     Dump dump;
@@ -253,7 +257,7 @@ void runWindow(const std::string& members, std::deque<std::string>& steps,
         qtui::TarvexWindow& w = parts.window;
         QObject::connect(&poll, &QTimer::timeout, &w, [&] {
             if (std::chrono::steady_clock::now() > deadline) {
-                giveUp("The window did not settle", dump);
+                giveUp("The window did not settle", dump, check);
             }
             // Settled for a few polls: the window's inbox, served on a timer as this is, has
             // handed over what the last action posted.
@@ -265,7 +269,7 @@ void runWindow(const std::string& members, std::deque<std::string>& steps,
             std::function<void()> act;
             while (!act) {
                 if (steps.empty()) {
-                    giveUp("The transcript leaves the window open", dump);
+                    giveUp("The transcript leaves the window open", dump, check);
                 }
                 if (!(act = action(next(steps), w))) {
                     shown.push_back({"no such control or box, or a modal box is open\n"});
@@ -300,15 +304,21 @@ TEST_P(WindowTranscript, ShowsWhatItsTranscriptHolds) {
         }
     }
     std::deque<testsupport::TranscriptOutput> shown;
+    const auto check = [&] {
+        testsupport::checkTranscript(file, [&](const std::string&) {
+            return shown.empty() ? testsupport::TranscriptOutput{"(not reached)\n"} : next(shown);
+        });
+    };
     while (!steps.empty()) {
         const std::string step = next(steps);
         if (step.starts_with("start")) {
-            runWindow(QString::fromStdString(step.substr(5)).trimmed().toStdString(), steps, shown);
+            runWindow(QString::fromStdString(step.substr(5)).trimmed().toStdString(), steps, shown,
+                      check);
         } else {
             shown.push_back({"no window is open\n"});
         }
     }
-    testsupport::checkTranscript(file, [&](const std::string&) { return next(shown); });
+    check();
 }
 
 INSTANTIATE_TEST_SUITE_P(Qt, WindowTranscript,

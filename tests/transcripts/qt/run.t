@@ -29,7 +29,8 @@ status and the live sweep as each box waits, the plots at the end; the export; t
       | 1)  RF cable with 3.5mm connectors (F-F)
       | 2)  3.5mm pad(s) totalling approximately 20dB
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ select R1 A
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
@@ -54,7 +55,8 @@ status and the live sweep as each box waits, the plots at the end; the export; t
             axis "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ click Run Characterization
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
@@ -79,7 +81,8 @@ status and the live sweep as each box waits, the plots at the end; the export; t
             axis "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Some Cals Deferred"
     QLabel "NOTE: The following receivers will be calibrated later, following a reload of cal data from flash: A"
     QPushButton "OK" default
@@ -115,7 +118,8 @@ the log strips before it shows a notice.
       | NOTE: IF overload and unleveled messages are expected.
       | Started Cal R1
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Connections"
     QLabel "Connect cable to PORT 1.\x0D\nConnect ** 20 ** pad to cable.\x0D\nConnect pad to "RCVR R1 IN""
     QPushButton "OK" default
@@ -151,7 +155,8 @@ the log strips before it shows a notice.
             series "12.8 GHz", 16 points
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Connections"
     QLabel "Connect cable to PORT 1.\x0D\nConnect one port of Lossy Delay Line 40317-11012 to cable.\x0D\nConnect other port of Delay Line directly to "RCVR R1 IN""
     QPushButton "OK" default
@@ -195,7 +200,8 @@ the log strips before it shows a notice.
       | Cal Complete
       | First set of cals complete, will apply the cals to finish.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Reload TVA cals and continue now?"
     QLabel "The cal will automatically reload cals on the TVA before calibrating receiver(s): A\nWould you like to continue?"
     QPushButton "&Yes" default
@@ -235,7 +241,8 @@ the log strips before it shows a notice.
         QLabel "Receiver:"
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Reload now?"
     QLabel "The cal will automatically reload cal data from flash before calibrating the selected receiver(s).\nWould you like to continue?"
     QPushButton "&Yes" default
@@ -274,7 +281,8 @@ the log strips before it shows a notice.
       | NOTE: IF overload and unleveled messages are expected.
       | Started Cal A
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Connections"
     QLabel "Connect cable from PORT 1 to "RCVR A IN" (with no pad)."
     QPushButton "OK" default
@@ -313,7 +321,8 @@ the log strips before it shows a notice.
       | Writing Cal File
       | .
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   qtui::QtBadDataDialog "Characterization data issue!"
     QPushButton control1011 "Retest Receiver A" default
     QPushButton control1010 "Don't retest, continue with remaining receivers."
@@ -360,7 +369,8 @@ the log strips before it shows a notice.
             series "26.5 GHz", 16 points
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Warning"
     QLabel "The characterization for receiver A has been defaulted. This will create \npoor receiver measurements at higher input powers.  For proper functionality,\nthis receiver, A, should be re-characterized from the Receiver Characterization \nselection screen after ensuring the quality and cleanliness of all \nequipment and connections.\n\nPress OK to continue."
     QPushButton "OK" default
@@ -403,7 +413,8 @@ the log strips before it shows a notice.
       | Cal Complete
       | All requested cals complete, click Exit to apply.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ export
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
@@ -440,7 +451,8 @@ the log strips before it shows a notice.
         QLabel "Receiver:"
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Export calibration?"
     QLabel "Would you like to export your current receiver characterization to text files?"
     QPushButton "&Yes" default
@@ -483,7 +495,8 @@ the log strips before it shows a notice.
       | Exported $WORK/RcvrChar_R1_Exported.txt
       | Exported $WORK/RcvrChar_A_Exported.txt
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ click Exit
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
@@ -520,7 +533,8 @@ the log strips before it shows a notice.
         QLabel "Receiver:"
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Exit without finishing cal?"
     QLabel "You have not successfully calibrated receiver(s): B, C, D, R2, R3, R4\nDo you really want to exit now?"
     QPushButton "&Yes" default
@@ -558,7 +572,8 @@ A run aborted at its first box; the window closed.
       | 1)  RF cable with 3.5mm connectors (F-F)
       | 2)  3.5mm pad(s) totalling approximately 20dB
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ select R1
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
@@ -583,7 +598,8 @@ A run aborted at its first box; the window closed.
             axis "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ click Run Characterization
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
@@ -612,7 +628,8 @@ A run aborted at its first box; the window closed.
       | NOTE: IF overload and unleveled messages are expected.
       | Started Cal R1
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Connections"
     QLabel "Connect cable to PORT 1.\x0D\nConnect ** 20 ** pad to cable.\x0D\nConnect pad to "RCVR R1 IN""
     QPushButton "OK" default
@@ -641,7 +658,8 @@ A run aborted at its first box; the window closed.
             axis "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Abort now?"
     QLabel "Are you sure you want to abort?"
     QPushButton "&Yes" default
@@ -675,7 +693,8 @@ A run aborted at its first box; the window closed.
     QPlainTextEdit control1004
       | Abort Requested
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Connections"
     QLabel "Connect cable to PORT 1.\x0D\nConnect ** 20 ** pad to cable.\x0D\nConnect pad to "RCVR R1 IN""
     QPushButton "OK" default
@@ -705,7 +724,8 @@ A run aborted at its first box; the window closed.
     QPlainTextEdit control1004
       | Characterization Aborted
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ close
   (no window)
   [3]

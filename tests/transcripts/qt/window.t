@@ -28,7 +28,8 @@ The window at start-up, its About box and guide, and an Exit without a run.
       | 1)  RF cable with 3.5mm connectors (F-F)
       | 2)  3.5mm pad(s) totalling approximately 20dB
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ about
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
@@ -53,7 +54,8 @@ The window at start-up, its About box and guide, and an Exit without a run.
             axis "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   qtui::QtAboutDialog "About Receiver Characterization"
     QLabel control1006 "13.55.06.0"
     QLabel "Copyright (C) Velquor Technologies. All rights reserved."
@@ -82,7 +84,8 @@ The window at start-up, its About box and guide, and an Exit without a run.
             axis "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ guide
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
@@ -103,7 +106,8 @@ The window at start-up, its About box and guide, and an Exit without a run.
       QTextBrowser operatorGuide
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ select R1
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
@@ -124,6 +128,7 @@ The window at start-up, its About box and guide, and an Exit without a run.
       QTextBrowser operatorGuide
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
-    QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ click Exit
   (no window)
