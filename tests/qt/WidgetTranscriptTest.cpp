@@ -193,6 +193,15 @@ QAbstractButton* buttonIn(const QWidget& window, const QString& text) {
     return nullptr;
 }
 
+// A box may be gone by the time the click comes.
+std::function<void()> clicking(QAbstractButton* button) {
+    return [button = QPointer(button)] {
+        if (button) {
+            button->click();
+        }
+    };
+}
+
 // What the step does, or nothing where the operator could not do it.
 std::function<void()> action(const std::string& step, qtui::TarvexWindow& w) {
     const QString verb = QString::fromStdString(step).section(' ', 0, 0);
@@ -200,13 +209,13 @@ std::function<void()> action(const std::string& step, qtui::TarvexWindow& w) {
     const auto* box = qttest::visibleWindow<QDialog>(rest.section(": ", 0, -2));
     if (verb == "answer") {
         auto* button = box ? buttonIn(*box, rest.section(": ", -1)) : nullptr;
-        return button ? [button] { button->click(); } : std::function<void()>();
+        return button ? clicking(button) : std::function<void()>();
     }
     if (QApplication::activeModalWidget()) {
         return {};
     }
     if (auto* button = verb == "click" || verb == "export" ? buttonIn(w, rest) : nullptr) {
-        return [button] { button->click(); };
+        return clicking(button);
     }
     if (verb == "select") {
         return [&w, names = rest.split(' ')] {
