@@ -3,7 +3,7 @@
 // in $DATA and the transcript's files in $FILES. The folder's path shows as $WORK and the
 // repository's as $SOURCE; what a command writes to standard error follows its standard
 // output, each line marked "! ". Dates and times, which differ from run to run, show as
-// TIME and DATE-TIME, masked by $FILES/untimed.sed.
+// TIME and DATE-TIME.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -28,19 +28,15 @@ TEST_P(CommandTranscript, PrintsWhatItsTranscriptHolds) {
     testsupport::checkTranscript(source / (GetParam() + ".t"), [&](const std::string& command) {
         testsupport::writeFile(scratch / "step.sh", command + "\n");
         // Settings of the developer's own shell never reach the program under test, and ls
-        // and sort order names alike everywhere. The output is masked by the same sed script
-        // the transcripts give the files they digest.
+        // and sort order names alike everywhere.
         const std::string out = (scratch / "out.txt").string();
         const std::string err = (scratch / "err.txt").string();
         const std::string line =
-            "(cd '" + root + "' && env -u RCVRCHAR_ANALYZER -u RCVRCHAR_WORKDIR LC_ALL=C.UTF-8" +
+            "cd '" + root + "' && env -u RCVRCHAR_ANALYZER -u RCVRCHAR_WORKDIR LC_ALL=C.UTF-8" +
             " PATH='" RCVRCHAR_BINARY_DIR "/bin':\"$PATH\" DATA='" +
             (fs::path(RCVRCHAR_SOURCE_DIR) / "data").string() + "' FILES='" +
             (source / "files").string() + "' sh '" + (scratch / "step.sh").string() +
-            "' </dev/null >'" + out + "' 2>'" + err + "'); status=$?; LC_ALL=C sed -i -e 's|" +
-            root + "|$WORK|g' -e 's|" RCVRCHAR_SOURCE_DIR "|$SOURCE|g' -E -f '" +
-            (source / "files" / "untimed.sed").string() + "' '" + out + "' '" + err +
-            "'; exit $status";
+            "' </dev/null >'" + out + "' 2>'" + err + "'";
         const int raw = std::system(line.c_str());
         std::string text = testsupport::readFile(out);
         if (!text.empty() && !text.ends_with('\n')) {
@@ -53,7 +49,8 @@ TEST_P(CommandTranscript, PrintsWhatItsTranscriptHolds) {
             at = end + 1;
         }
         return testsupport::TranscriptOutput{
-            text, WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw)};
+            testsupport::masked(text, root),
+            WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw)};
     });
 }
 

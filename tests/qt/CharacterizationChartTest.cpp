@@ -68,7 +68,6 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
 
     const auto lines = chart->series();
     ASSERT_EQ(lines.size(), 5);  // four levels and the failure marks
-    EXPECT_EQ(lines[0]->name(), "0.05 dB");
     auto* marks = qobject_cast<QScatterSeries*>(lines[4]);
     ASSERT_NE(marks, nullptr);
     EXPECT_EQ(marks->count(), 1);

@@ -82,6 +82,18 @@ std::string joined(const std::vector<std::string>& lines, std::size_t from, std:
 
 }  // namespace
 
+std::string masked(const std::string& text, const std::string& work) {
+    const TempDir scratch;
+    writeFile(scratch / "text", text);
+    const std::string line = "LC_ALL=C sed -i -e 's|" + work +
+                             "|$WORK|g' -e 's|" RCVRCHAR_SOURCE_DIR
+                             "|$SOURCE|g' -E -f '" RCVRCHAR_SOURCE_DIR
+                             "/tests/transcripts/cli/files/untimed.sed' '" +
+                             (scratch / "text").string() + "'";
+    EXPECT_EQ(std::system(line.c_str()), 0) << line;
+    return readFile(scratch / "text");
+}
+
 std::vector<std::string> transcriptsIn(const std::string& folder) {
     std::vector<std::string> names;
     const auto dir = std::filesystem::path(RCVRCHAR_SOURCE_DIR) / "tests" / "transcripts" / folder;

@@ -34,6 +34,10 @@ struct TranscriptName {
     }
 };
 
+// The text as transcripts show it: the working folder as $WORK, the repository as $SOURCE,
+// and dates and times, which differ from run to run, masked by cli/files/untimed.sed.
+std::string masked(const std::string& text, const std::string& work);
+
 // Runs each step of the transcript in order and reports every step whose output differs,
 // with the expected and the actual output side by side.
 void checkTranscript(const std::filesystem::path& file,
