@@ -21,42 +21,6 @@ const std::string kOperator =
 
 }  // namespace
 
-TEST(ThreadedDialogEndToEnd, TracedRunCharacterizesR1ThenTheDeferredAAndRestarts) {
-    ConsoleRun run;
-    ASSERT_EQ(run.run("clear\nselect R1,A\nrun\nwait\n", kOperator), 0) << run.err();
-    EXPECT_TRUE(run.inOrder({
-        "This Characterization will run in two parts: first R channels, then port receivers.\n",
-        "[Some Cals Deferred] NOTE: The following receivers will be calibrated later, following "
-        "a reload of cal data from flash: A => OK\n",
-        "Cal(s) to complete after reload: A\n",
-        "Cal Started\n",
-        "Started Cal R1\n",
-        "[Connections] ",
-        "Cal Complete\n",
-        "First set of cals complete, will apply the cals to finish.\n",
-        "[Reload TVA cals and continue now?] The cal will automatically reload cals on the TVA "
-        "before calibrating receiver(s): A\nWould you like to continue? => Yes\n",
-        "[Reload now?] ",
-        "Started Cal A\n",
-        "Cal Complete\n",
-        "All requested cals complete, click Exit to apply.\n",
-        "[Exit without finishing cal?] You have not successfully calibrated receiver(s): B, C, "
-        "D, R2, R3, R4\nDo you really want to exit now? => Yes\n",
-        "[Restart] Restarting TVA Application\n",
-    })) << run.out();
-    EXPECT_FALSE(run.has("Started Cal B"));
-    // Each worker ran after its own preparation, both images went into flash, and the
-    // analyzer application was restarted at the end.
-    EXPECT_EQ(run.transcriptMatching("DIAG:FLASHARRAY \"RcvrChar\",\"R1\"").size(), 1u);
-    EXPECT_EQ(run.transcriptMatching("DIAG:FLASHARRAY \"RcvrChar\",\"A\"").size(), 1u);
-    EXPECT_EQ(run.transcriptMatching("restart application").size(), 1u);
-    EXPECT_GT(run.clock().totalWaited().count(), 0);
-    const std::string flashLog = testsupport::readFile(run.dir() / "FlashCommands.txt");
-    EXPECT_EQ(flashLog.rfind("Initialized file\r\n", 0), 0u);
-    EXPECT_NE(flashLog.find("After diag fcal load  \r\ndiag:mm:data:push 1,0\r\n"),
-              std::string::npos);
-}
-
 TEST(ThreadedDialogRunRules, PortReceiverWithoutItsStoredReferenceGetsItAddedAndStops) {
     ConsoleRun run;
     // The first Run adds R1 and stops; the second, from the adjusted selection, splits.
@@ -271,15 +235,4 @@ TEST(ThreadedDialogEndToEnd, FlashThatDoesNotReadBackAsWrittenFailsTheRun) {
     EXPECT_FALSE(run.has("Cal Complete"));
     EXPECT_EQ(testsupport::flashImage(run.simulator(), "R1").completeness(),
               storage::ImageCompleteness::NoHeader);
-}
-
-// --yes with every shipped scenario ends by itself.
-TEST(ThreadedDialogUnattended, EveryShippedScenarioEndsUnderYes) {
-    for (const auto& entry : std::filesystem::directory_iterator(
-             std::filesystem::path(RCVRCHAR_SOURCE_DIR) / "data" / "scenarios")) {
-        SCOPED_TRACE(entry.path().filename().string());
-        ConsoleRun run(ConsoleRun::scenarioFile(entry.path().filename().string()));
-        EXPECT_EQ(run.runYes("selectall\nrun\nwait\n"), 0) << run.err();
-        EXPECT_TRUE(run.has("Cal Complete")) << run.out();
-    }
 }

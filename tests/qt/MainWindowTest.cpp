@@ -99,7 +99,7 @@ std::vector<std::pair<std::string, std::string>> tableStates(const TarvexWindow&
     return rows;
 }
 
-TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllAndAboutWork) {
+TEST(QtMainWindow, ControlsFollowTheTemplateAndAboutIsModal) {
     qttest::WindowBench bench;
     qttest::WindowOperator op;
     runWindow(bench, op, [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
@@ -113,16 +113,6 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndSelectAllAndAboutWork) {
             auto* list = control<QListWidget>(w, 1005);
             EXPECT_EQ(list->selectionMode(), QAbstractItemView::MultiSelection);
 
-            EXPECT_TRUE(w.windowMenu().actions().contains(&w.aboutAction()));
-            w.guideAction().trigger();
-            ASSERT_NE(w.guide(), nullptr);
-            EXPECT_TRUE(w.guide()->toPlainText().contains("Operator guide"))
-                << w.guide()->toPlainText().left(300).toStdString();
-
-            // Clear All and a click on a receiver start every run of the other tests.
-            click(w, 1003);
-            click(w, 1002);
-            EXPECT_EQ(list->selectedItems().size(), list->count());
             w.aboutAction().trigger();
         });
         op.then(

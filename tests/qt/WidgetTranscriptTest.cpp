@@ -103,6 +103,9 @@ struct Dump {
         for (int i = 0; list && i < list->count(); ++i) {
             shown << (list->item(i)->isSelected() ? "[x] " : "[ ] ") + list->item(i)->text();
         }
+        if (const auto* browser = qobject_cast<const QTextBrowser*>(&w)) {
+            shown << quoted(browser->toPlainText().section('\n', 0, 0));
+        }
         for (int i = 0; tabs && i < tabs->count(); ++i) {
             shown << (i == tabs->currentIndex() ? "[" + tabs->tabText(i) + "]" : tabs->tabText(i));
         }
