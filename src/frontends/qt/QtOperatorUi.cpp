@@ -71,7 +71,7 @@ std::unique_ptr<QMessageBox> QtOperatorUi::makeBox(const platform::MessageBox& b
     auto widget = std::make_unique<QMessageBox>(parent);
     widget->setWindowTitle(QString::fromStdString(box.caption));
     widget->setTextFormat(Qt::PlainText);
-    widget->setText(QString::fromStdString(box.text));
+    widget->setText(QString::fromStdString(box.text).remove('\r'));
     widget->setStandardButtons(standardButtons(box.buttons));
     widget->setWindowIcon(programIcon());
     switch (box.buttons) {

@@ -121,7 +121,7 @@ the log strips before it shows a notice.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Connections"
-    QLabel "Connect cable to PORT 1.\x0D\nConnect ** 20 ** pad to cable.\x0D\nConnect pad to "RCVR R1 IN""
+    QLabel "Connect cable to PORT 1.\nConnect ** 20 ** pad to cable.\nConnect pad to "RCVR R1 IN""
     QPushButton "OK" default
   $ answer Connections: OK
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
@@ -158,7 +158,7 @@ the log strips before it shows a notice.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Connections"
-    QLabel "Connect cable to PORT 1.\x0D\nConnect one port of Lossy Delay Line 40317-11012 to cable.\x0D\nConnect other port of Delay Line directly to "RCVR R1 IN""
+    QLabel "Connect cable to PORT 1.\nConnect one port of Lossy Delay Line 40317-11012 to cable.\nConnect other port of Delay Line directly to "RCVR R1 IN""
     QPushButton "OK" default
   $ answer Connections: OK
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
@@ -631,7 +631,7 @@ A run aborted at its first box; the window closed.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Connections"
-    QLabel "Connect cable to PORT 1.\x0D\nConnect ** 20 ** pad to cable.\x0D\nConnect pad to "RCVR R1 IN""
+    QLabel "Connect cable to PORT 1.\nConnect ** 20 ** pad to cable.\nConnect pad to "RCVR R1 IN""
     QPushButton "OK" default
   $ click Abort Cal
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
@@ -665,7 +665,7 @@ A run aborted at its first box; the window closed.
     QPushButton "&Yes" default
     QPushButton "&No"
   QMessageBox "Connections"
-    QLabel "Connect cable to PORT 1.\x0D\nConnect ** 20 ** pad to cable.\x0D\nConnect pad to "RCVR R1 IN""
+    QLabel "Connect cable to PORT 1.\nConnect ** 20 ** pad to cable.\nConnect pad to "RCVR R1 IN""
     QPushButton "OK" default
   $ answer Abort now?: Yes
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
@@ -696,7 +696,7 @@ A run aborted at its first box; the window closed.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Connections"
-    QLabel "Connect cable to PORT 1.\x0D\nConnect ** 20 ** pad to cable.\x0D\nConnect pad to "RCVR R1 IN""
+    QLabel "Connect cable to PORT 1.\nConnect ** 20 ** pad to cable.\nConnect pad to "RCVR R1 IN""
     QPushButton "OK" default
   $ answer Connections: OK
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
