@@ -98,8 +98,8 @@ QtBadDataDialog::QtBadDataDialog(app::RcvrCharBadDlg& model, platform::OperatorU
         m_reason->setObjectName("badDataReason");
         m_reason->setWordWrap(true);
         m_reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        m_plot = new QChartView(this);
-        m_plot->setChart(failingDataChart(m_model.report()).release());
+        // Made with its chart: a later setChart would release the default chart undeleted.
+        m_plot = new QChartView(failingDataChart(m_model.report()).release(), this);
         m_plot->setRenderHint(QPainter::Antialiasing);
         m_plot->setMinimumSize(480, 300);
         side->addWidget(m_reason);
