@@ -1,0 +1,179 @@
+A run over a stored characterization: the one stored is erased and backed up before the new
+one is measured, and the status table says where the backup went.
+
+  $ start "stored": [{"receiver": "R1", "age_days": 3, "records": 120}]
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+    QWidget templatePanel
+      QPushButton control1 "E&xit" default
+      QPushButton control1000 "&Run Characterization"
+      QPushButton control1001 "&Abort Cal" disabled
+      QPushButton control1002 "&Select All"
+      QPushButton control1003 "C&lear All"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D
+      QLabel selectPrompt "Please select the receivers to characterize  "
+    qtui::RunStatusArea runStatus
+      QProgressBar "0%"
+      QLabel "No run yet"
+      QTableWidget
+        Receiver | State | Detail
+    QTabWidget pages [Live sweep] Characterization charts
+      qtui::LiveSweepChart
+        QChartView
+          chart "Divided ratio during the sweep"
+            axis "Source power (dBm)" -30 to 0
+            axis "Ratio (dB)" -0.2 to 0.05
+    QPlainTextEdit control1004
+      | This Characterization will run in two parts: first R channels, then port receivers.
+      | Accessories you will need:
+      | 1)  RF cable with 3.5mm connectors (F-F)
+      | 2)  3.5mm pad(s) totalling approximately 20dB
+    QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+  $ select R1
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+    QWidget templatePanel
+      QPushButton control1 "E&xit" default
+      QPushButton control1000 "&Run Characterization"
+      QPushButton control1001 "&Abort Cal" disabled
+      QPushButton control1002 "&Select All"
+      QPushButton control1003 "C&lear All"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
+      QLabel selectPrompt "Please select the receivers to characterize  "
+    qtui::RunStatusArea runStatus
+      QProgressBar "0%"
+      QLabel "No run yet"
+      QTableWidget
+        Receiver | State | Detail
+    QTabWidget pages [Live sweep] Characterization charts
+      qtui::LiveSweepChart
+        QChartView
+          chart "Divided ratio during the sweep"
+            axis "Source power (dBm)" -30 to 0
+            axis "Ratio (dB)" -0.2 to 0.05
+    QPlainTextEdit control1004
+    QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+  $ click Run Characterization
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+    QWidget templatePanel
+      QPushButton control1 "E&xit" default
+      QPushButton control1000 "&Run Characterization" disabled
+      QPushButton control1001 "&Abort Cal" disabled
+      QPushButton control1002 "&Select All"
+      QPushButton control1003 "C&lear All"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
+      QLabel selectPrompt "Please select the receivers to characterize  "
+    qtui::RunStatusArea runStatus
+      QProgressBar "0%"
+      QLabel "No run yet"
+      QTableWidget
+        Receiver | State | Detail
+    QTabWidget pages [Live sweep] Characterization charts
+      qtui::LiveSweepChart
+        QChartView
+          chart "Divided ratio during the sweep"
+            axis "Source power (dBm)" -30 to 0
+            axis "Ratio (dB)" -0.2 to 0.05
+    QPlainTextEdit control1004
+    QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+  QMessageBox "Delete previous calibrations?"
+    QLabel "Receiver Characterization must erase the previous cal before calibrating some receivers.\n\nIs it OK to delete the previous calibrations for receiver(s) R1?"
+    QPushButton "&Yes" default
+    QPushButton "&No"
+  $ answer Delete previous calibrations?: Yes
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+    QWidget templatePanel
+      QPushButton control1 "E&xit" default
+      QPushButton control1000 "&Run Characterization" disabled
+      QPushButton control1001 "&Abort Cal" disabled
+      QPushButton control1002 "&Select All"
+      QPushButton control1003 "C&lear All"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
+      QLabel selectPrompt "Please select the receivers to characterize  "
+    qtui::RunStatusArea runStatus
+      QProgressBar "0%"
+      QLabel "No run yet"
+      QTableWidget
+        Receiver | State | Detail
+    QTabWidget pages [Live sweep] Characterization charts
+      qtui::LiveSweepChart
+        QChartView
+          chart "Divided ratio during the sweep"
+            axis "Source power (dBm)" -30 to 0
+            axis "Ratio (dB)" -0.2 to 0.05
+    QPlainTextEdit control1004
+      | Backup of the characterizations to be erased saved in $WORK/backups/DATE-TIME-MY00000001
+    QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+  QMessageBox "Reload now?"
+    QLabel "The cal will automatically reload cal data from flash before calibrating the selected receiver(s).\nWould you like to continue?"
+    QPushButton "&Yes" default
+    QPushButton "&No"
+  $ answer Reload now?: No
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+    QWidget templatePanel
+      QPushButton control1 "E&xit" default
+      QPushButton control1000 "&Run Characterization"
+      QPushButton control1001 "&Abort Cal" disabled
+      QPushButton control1002 "&Select All"
+      QPushButton control1003 "C&lear All"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
+      QLabel selectPrompt "Please select the receivers to characterize  "
+    qtui::RunStatusArea runStatus
+      QProgressBar "0%"
+      QLabel "No run yet"
+      QTableWidget
+        Receiver | State | Detail
+    QTabWidget pages [Live sweep] Characterization charts
+      qtui::LiveSweepChart
+        QChartView
+          chart "Divided ratio during the sweep"
+            axis "Source power (dBm)" -30 to 0
+            axis "Ratio (dB)" -0.2 to 0.05
+    QPlainTextEdit control1004
+    QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+  $ click Exit
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+    QWidget templatePanel
+      QPushButton control1 "E&xit" default
+      QPushButton control1000 "&Run Characterization"
+      QPushButton control1001 "&Abort Cal" disabled
+      QPushButton control1002 "&Select All"
+      QPushButton control1003 "C&lear All"
+      QPushButton control1022 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
+      QLabel selectPrompt "Please select the receivers to characterize  "
+    qtui::RunStatusArea runStatus
+      QProgressBar "0%"
+      QLabel "No run yet"
+      QTableWidget
+        Receiver | State | Detail
+    QTabWidget pages [Live sweep] Characterization charts
+      qtui::LiveSweepChart
+        QChartView
+          chart "Divided ratio during the sweep"
+            axis "Source power (dBm)" -30 to 0
+            axis "Ratio (dB)" -0.2 to 0.05
+    QPlainTextEdit control1004
+      | Erased and not characterized again: R1; its backup is in $WORK/backups/DATE-TIME-MY00000001
+    QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+  QMessageBox "Exit without finishing cal?"
+    QLabel "You have not successfully calibrated receiver(s): A, B, C, D, R2, R3, R4\nErased and not characterized again, so the analyzer now holds no characterization for receiver(s): R1 (the log says where their backups are)\nDo you really want to exit now?"
+    QPushButton "&Yes" default
+    QPushButton "&No"
+  $ answer Exit without finishing cal?: Yes
+  (no window)
