@@ -179,6 +179,15 @@ The dialog: the connected instrument comes first, so that the error is seen besi
   history
   run.json
 
+A report needs a run's record and a page to write, not a folder.
+
+  $ rcvrchar report -o r.html
+  ! report: $WORK/run.json does not exist; a dialog run writes run.json into its working folder and its history folder; give --workdir or --run
+  [1]
+  $ rcvrchar report --workdir work -o work
+  ! report -o: work is a folder; name the page to write, e.g. report.html
+  [1]
+
 Usage errors: CLI11's message, a hint to the command's --help, EX_USAGE.
 
   $ rcvrchar --yes --answers a.txt
