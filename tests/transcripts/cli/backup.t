@@ -77,3 +77,10 @@ Restored, the analyzer holds what it held before, loaded from flash.
   Wrote $WORK/RcvrChar_A_Exported.txt
   Initialized file\x0D
   diag:fcal:load\x0D
+
+A backup folder whose manifest cannot be read is skipped with its reason; the others are
+still listed.
+
+  $ mkdir backups/damaged && echo '{"serial":' > backups/damaged/manifest.json && rcvrchar backups | head -n 1
+  DATE-TIME-MY00000001  serial MY00000001  T3872A  receivers A
+  ! Skipped: The backup manifest ./backups/damaged/manifest.json is not valid: [json.exception.parse_error.101] parse error at line 2, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal

@@ -179,6 +179,63 @@ The dialog: the connected instrument comes first, so that the error is seen besi
   history
   run.json
 
+A report needs a run's record and a page to write, not a folder; a run that ended before any
+receiver still has one, with its error among the warnings and the boxes.
+
+  $ rcvrchar report -o r.html
+  ! report: $WORK/run.json does not exist; a dialog run writes run.json into its working folder and its history folder; give --workdir or --run
+  [1]
+  $ rcvrchar report --workdir work -o work
+  ! report -o: work is a folder; name the page to write, e.g. report.html
+  [1]
+  $ rcvrchar report --workdir work -o r.html && sed -E -f "$FILES/untimed.sed" r.html | grep -o '<h[1-3]>[^<]*\|<t[hd]>[^<]*\|<p[^>]*>[^<]*\|<li[^>]*>[^<]*' | sed 's/<[^>]*>//'
+  Wrote r.html
+  Receiver characterization of T3872A MY00000001, TIME
+  Instrument
+  Velquor Technologies,T3872A,MY00000001,A.13.55.06
+  Options
+  No Options
+  Analyzer
+  sim
+  Configuration
+  $WORK/work/RcvrChar.dat
+  Configuration SHA-256
+  
+  Started
+  TIME
+  Ended
+  TIME
+  Exit status
+  1
+  History folder
+  history/DATE-TIME
+  Backups made
+  none
+  Receivers
+  Receiver
+  Outcome
+  Retests
+  Stored in
+  Files
+  Backup of what it replaced
+  Compression points (dBm), lowest to highest over frequency
+  Receiver
+  0.05 dB
+  0.1 dB
+  0.2 dB
+  0.5 dB
+  Frequencies failing the criteria
+  Charts
+  Warnings
+  Error: CNAData::ReadSequence Can't open file RcvrChar.dat ($WORK/work/RcvrChar.dat does not exist; put the configuration file there, for example a copy of rcvrchar's data/RcvrChar.dat)
+  Boxes shown
+  Caption
+  Text
+  Answer
+  Error
+  CNAData::ReadSequence Can't open file RcvrChar.dat ($WORK/work/RcvrChar.dat does not exist; put the configuration file there, for example a copy of rcvrchar's data/RcvrChar.dat)
+  OK
+
 Usage errors: CLI11's message, a hint to the command's --help, EX_USAGE.
 
   $ rcvrchar --yes --answers a.txt

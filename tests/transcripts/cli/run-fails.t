@@ -207,6 +207,10 @@ As wide as a plot may be; the failing frequencies marked; a PNG compared with it
   Wrote a.svg
   114
   failed the criteria (114)
+  $ grep -o '<path[^>]*>' a.svg | sed -n '1p;$p' && sed -E -f "$FILES/untimed.sed" a.svg | md5sum
+  <path class="mark" fill="#d01010" d="M72.0,534.0 l-4,8 h8 z"/>
+  <path fill="#d01010" d="M454.0,584.0 l-4,8 h8 z"/>
+  5a67013868e9752ac00c081a52694af5  -
   $ rcvrchar plot RcvrChar_AllMeasuredData_A.csv --frequency 5GHz --width 8192 -o a-5.svg && grep -o 'width="8192"' a-5.svg | head -n 1
   Wrote a-5.svg
   width="8192"

@@ -413,6 +413,13 @@ Judged again without the analyzer, the raw data gives the same result file.
   $ rcvrchar reprocess --csv RcvrChar_AllMeasuredData_A.csv --receiver A --model T3872A --options 010,080 --out out --json
   {"receiver":"A","frequencies":114,"passed":true,"failed_frequencies":0,"files":["$WORK/out/rcvrCharRaw_A.txt","$WORK/out/RcvrChar_A.dat"],"status":0}
 
+A low-frequency extension receiver's files carry its short name.
+
+  $ mkdir out/lfe && cd out/lfe && rcvrchar reprocess --csv "$FILES/RcvrChar_AllMeasuredData_R1_LFE.csv" --receiver 'R1 LOW FREQUENCY EXTENSION' --model T3877A --file "$DATA/RcvrChar.dat" --out . && ls
+  R1_LFE: 49 frequencies, passed; wrote $WORK/out/lfe/rcvrCharRaw_R1_LFE.txt, $WORK/out/lfe/RcvrChar_R1_LFE.dat
+  RcvrChar_R1_LFE.dat
+  rcvrCharRaw_R1_LFE.txt
+
 A reading that is not a finite number (a run writes one when a trace read fails) fails the
 criteria at its frequency; bad data may be quit or stored with its defaults, the last
 record keeping its frequency and holding zeros after it.
