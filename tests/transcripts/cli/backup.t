@@ -66,6 +66,10 @@ flipped bit keeps the file's size, and only its digest tells.
   A: NOT restored: the backup's data file $WORK/tampered/RcvrChar_A.dat is not what was saved (its size or SHA-256 differs from the manifest); it is not written to the analyzer
   ! 1 of 1 receivers not restored
   [1]
+  $ rm tampered/RcvrChar_A.dat && rcvrchar restore tampered --analyzer sim:MY00000001.json
+  A: NOT restored: the backup's data file $WORK/tampered/RcvrChar_A.dat cannot be read
+  ! 1 of 1 receivers not restored
+  [1]
   $ rcvrchar export --analyzer sim:MY00000001.json
   ! The analyzer holds no characterization
 
