@@ -449,8 +449,11 @@ level's tolerance is that level's point; the option may be typed with blanks aro
 A raw file that is not what a run writes is refused, the line named and what is wrong with it
 told; nothing is written.
 
-  $ mkdir bad && sed '3s/^[^,]*/1/' RcvrChar_AllMeasuredData_R1.csv > freq.csv && rcvrchar reprocess --csv freq.csv --receiver R1 --model T3872A --options 010,080 --out bad
-  ! freq.csv line 3: frequency 1 differs from the band plan's 600000000
+  $ mkdir bad && sed '3s/^\([^,]*\)0,/\11,/' RcvrChar_AllMeasuredData_R1.csv > freq.csv && rcvrchar reprocess --csv freq.csv --receiver R1 --model T3872A --options 010,080 --out bad
+  ! freq.csv line 3: frequency 600000001 differs from the band plan's 600000000
+  [1]
+  $ sed '3s/^\([^,]*\),/\10,/' RcvrChar_AllMeasuredData_R1.csv > freq.csv && rcvrchar reprocess --csv freq.csv --receiver R1 --model T3872A --options 010,080 --out bad
+  ! freq.csv line 3: frequency 6000000000 differs from the band plan's 600000000
   [1]
   $ sed '4s/,[^,]*$//' RcvrChar_AllMeasuredData_R1.csv > short.csv && rcvrchar reprocess --csv short.csv --receiver R1 --model T3872A --options 010,080 --out bad
   ! short.csv line 4: expected 49 cells, found 48
