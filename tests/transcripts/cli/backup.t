@@ -81,3 +81,14 @@ Restored, the analyzer holds what it held before, loaded from flash.
   Wrote $WORK/RcvrChar_A_Exported.txt
   Initialized file\x0D
   diag:fcal:load\x0D
+
+Restored over a stored characterization, that one is backed up first, as read before the
+restore.
+
+  $ rcvrchar restore "$(ls backups | head -n 1)" --analyzer sim:MY00000001.json && rcvrchar backups && ls backups | wc -l
+  A: restored from $WORK/backups/DATE-TIME-MY00000001/RcvrChar_A.dat (246 bytes, stored TIME), read back equal
+  DATE-TIME-MY00000001  serial MY00000001  T3872A  receivers A
+    A: read TIME before erase, stored TIME, 246 bytes
+  DATE-TIME-MY00000001  serial MY00000001  T3872A  receivers A
+    A: read TIME before restore, stored TIME, 246 bytes
+  2
