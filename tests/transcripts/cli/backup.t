@@ -92,3 +92,10 @@ restore.
   DATE-TIME-MY00000001  serial MY00000001  T3872A  receivers A
     A: read TIME before restore, stored TIME, 246 bytes
   2
+
+Where no backup can be saved, nothing is restored over what is stored.
+
+  $ mkdir w2 && : > w2/backups && rcvrchar restore "$PWD/backups/$(ls backups | head -n 1)" --workdir w2 --analyzer sim:MY00000001.json
+  A: NOT restored: No backup could be saved of the characterization of A: Cannot create the backup folder $WORK/w2/backups/DATE-TIME-MY00000001: Not a directory. Nothing has been restored over it.
+  ! 1 of 1 receivers not restored
+  [1]
