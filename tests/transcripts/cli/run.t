@@ -469,6 +469,22 @@ told; nothing is written.
   [1]
   $ ls bad
 
+A result file that cannot be written is named, and the run ends as an error; the other file
+is still written.
+
+  $ mkdir -p raw/rcvrCharRaw_R1.txt img/RcvrChar_R1.dat && rcvrchar reprocess --csv RcvrChar_AllMeasuredData_R1.csv --receiver R1 --model T3872A --options 010,080 --out raw
+  ! Cannot write the raw result file rcvrCharRaw_R1.txt ($WORK/raw/rcvrCharRaw_R1.txt): Is a directory; any earlier file of that name is left as it was
+  [1]
+  $ rcvrchar reprocess --csv RcvrChar_AllMeasuredData_R1.csv --receiver R1 --model T3872A --options 010,080 --out img --json; ls -p raw img
+  img:
+  RcvrChar_R1.dat/
+  rcvrCharRaw_R1.txt
+  
+  raw:
+  RcvrChar_R1.dat
+  rcvrCharRaw_R1.txt/
+  ! Cannot write the image RcvrChar_R1.dat ($WORK/img/RcvrChar_R1.dat): Is a directory; any earlier file of that name is left as it was
+
 The charts of a result file and of the raw data at one frequency, and the run's report.
 
   $ rcvrchar plot rcvrCharRaw_A.txt -o a.svg && sed -E -f "$FILES/untimed.sed" a.svg | md5sum && grep -c '<text' a.svg
