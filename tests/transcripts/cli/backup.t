@@ -45,6 +45,7 @@ it and exits without characterizing it again.
 Another instrument's backup is refused; a receiver the backup does not hold is named; a
 flipped bit keeps the file's size, and only its digest tells.
 
+  $ rcvrchar restore "$(ls backups)" --analyzer sim:other.json
   ! scenario "other.json": there is no such file and no shipped scenario of that name (shipped in $SOURCE/data/scenarios: default, faults, mmwave-broadband, noisy, stored-calibrations, two-port)
   [1]
   $ rcvrchar restore "$(ls backups)" --analyzer sim:MY99999999.json
