@@ -59,9 +59,9 @@ bool CTarvexApp::keepRecord(const RunRecorder& recorder, const CTarvexDlg& dlg,
         RunRecorder::write(recorder.finish(dlg, services, status), services.workingDirectory);
         return true;
     } catch (...) {
-        // The dialog has ended; the record is lost, but the operator must hear of it.
-        m_services.ui.messageBox({"The run record was not written: " + platform::currentErrorText(),
-                                  "Error", platform::Buttons::Ok, platform::BoxNone});
+        // The dialog has ended; what is lost of the record, the operator must hear of.
+        m_services.ui.messageBox(
+            {platform::currentErrorText(), "Error", platform::Buttons::Ok, platform::BoxNone});
         return false;
     }
 }

@@ -8,6 +8,7 @@
 #include "analyzer/NetworkAnalyzerClass.h"
 #include "app/CTarvexDlg.h"
 #include "engine/CompressionData.h"
+#include "platform/ErrorText.h"
 #include "platform/FileBytes.h"
 #include "platform/Sha256.h"
 #include "platform/WholeFile.h"
@@ -176,15 +177,25 @@ storage::RunRecord RunRecorder::finish(const CTarvexDlg& dlg, const DialogServic
 void RunRecorder::write(const storage::RunRecord& record,
                         const std::filesystem::path& workingFolder) {
     const std::string json = storage::runRecordJson(record);
-    platform::writeWholeFile(workingFolder / storage::kRunRecordFile, json, "the run record");
+    try {
+        platform::writeWholeFile(workingFolder / storage::kRunRecordFile, json, "the run record");
+    } catch (...) {
+        throw std::string("The run record was not written: " + platform::currentErrorText());
+    }
+    // The record is in the working folder by now: a lost history copy must not deny that.
+    const std::string copyLost = "The run record was written, but not its copy in the history: ";
     const auto history = workingFolder / record.historyFolder;
     std::error_code ec;
     std::filesystem::create_directories(history, ec);
     if (ec) {
-        throw std::string("Cannot make the history folder " + history.string() +
-                          " for the run record: " + ec.message());
+        throw std::string(copyLost + "Cannot make the history folder " + history.string() + ": " +
+                          ec.message());
     }
-    platform::writeWholeFile(history / storage::kRunRecordFile, json, "the run record");
+    try {
+        platform::writeWholeFile(history / storage::kRunRecordFile, json, "the run record's copy");
+    } catch (...) {
+        throw std::string(copyLost + platform::currentErrorText());
+    }
 }
 
 }  // namespace app

@@ -45,6 +45,7 @@ it and exits without characterizing it again.
 Another instrument's backup is refused; a receiver the backup does not hold is named; a
 flipped bit keeps the file's size, and only its digest tells.
 
+  $ rcvrchar restore "$(ls backups)" --analyzer sim:other.json
   ! scenario "other.json": there is no such file and no shipped scenario of that name (shipped in $SOURCE/data/scenarios: default, faults, mmwave-broadband, noisy, stored-calibrations, two-port)
   [1]
   $ rcvrchar restore "$(ls backups)" --analyzer sim:MY99999999.json
@@ -66,6 +67,10 @@ flipped bit keeps the file's size, and only its digest tells.
   A: NOT restored: the backup's data file $WORK/tampered/RcvrChar_A.dat is not what was saved (its size or SHA-256 differs from the manifest); it is not written to the analyzer
   ! 1 of 1 receivers not restored
   [1]
+  $ rm tampered/RcvrChar_A.dat && rcvrchar restore tampered --analyzer sim:MY00000001.json
+  A: NOT restored: the backup's data file $WORK/tampered/RcvrChar_A.dat cannot be read
+  ! 1 of 1 receivers not restored
+  [1]
   $ rcvrchar export --analyzer sim:MY00000001.json
   ! The analyzer holds no characterization
 
@@ -77,6 +82,24 @@ Restored, the analyzer holds what it held before, loaded from flash.
   Wrote $WORK/RcvrChar_A_Exported.txt
   Initialized file\x0D
   diag:fcal:load\x0D
+
+Restored over a stored characterization, that one is backed up first, as read before the
+restore.
+
+  $ rcvrchar restore "$(ls backups | head -n 1)" --analyzer sim:MY00000001.json && rcvrchar backups && ls backups | wc -l
+  A: restored from $WORK/backups/DATE-TIME-MY00000001/RcvrChar_A.dat (246 bytes, stored TIME), read back equal
+  DATE-TIME-MY00000001  serial MY00000001  T3872A  receivers A
+    A: read TIME before erase, stored TIME, 246 bytes
+  DATE-TIME-MY00000001  serial MY00000001  T3872A  receivers A
+    A: read TIME before restore, stored TIME, 246 bytes
+  2
+
+Where no backup can be saved, nothing is restored over what is stored.
+
+  $ mkdir w2 && : > w2/backups && rcvrchar restore "$PWD/backups/$(ls backups | head -n 1)" --workdir w2 --analyzer sim:MY00000001.json
+  A: NOT restored: No backup could be saved of the characterization of A: Cannot create the backup folder $WORK/w2/backups/DATE-TIME-MY00000001: Not a directory. Nothing has been restored over it.
+  ! 1 of 1 receivers not restored
+  [1]
 
 A backup folder whose manifest cannot be read is skipped with its reason; the others are
 still listed.

@@ -453,6 +453,45 @@ level's tolerance is that level's point; the option may be typed with blanks aro
   R1: 114 frequencies, passed; wrote $WORK/out/rcvrCharRaw_R1.txt, $WORK/out/RcvrChar_R1.dat
   1
 
+A raw file that is not what a run writes is refused, the line named and what is wrong with it
+told; nothing is written.
+
+  $ mkdir bad && sed '3s/^\([^,]*\)0,/\11,/' RcvrChar_AllMeasuredData_R1.csv > freq.csv && rcvrchar reprocess --csv freq.csv --receiver R1 --model T3872A --options 010,080 --out bad
+  ! freq.csv line 3: frequency 600000001 differs from the band plan's 600000000
+  [1]
+  $ sed '3s/^\([^,]*\),/\10,/' RcvrChar_AllMeasuredData_R1.csv > freq.csv && rcvrchar reprocess --csv freq.csv --receiver R1 --model T3872A --options 010,080 --out bad
+  ! freq.csv line 3: frequency 6000000000 differs from the band plan's 600000000
+  [1]
+  $ sed '4s/,[^,]*$//' RcvrChar_AllMeasuredData_R1.csv > short.csv && rcvrchar reprocess --csv short.csv --receiver R1 --model T3872A --options 010,080 --out bad
+  ! short.csv line 4: expected 49 cells, found 48
+  [1]
+  $ sed '5s/,[^,]*/,x/7' RcvrChar_AllMeasuredData_R1.csv > word.csv && rcvrchar reprocess --csv word.csv --receiver R1 --model T3872A --options 010,080 --out bad
+  ! word.csv line 5: cell 8 "x" is not a number
+  [1]
+  $ sed '$p' RcvrChar_AllMeasuredData_R1.csv > long.csv && rcvrchar reprocess --csv long.csv --receiver R1 --model T3872A --options 010,080 --out bad
+  ! long.csv line 116: more frequencies than the 114 the band plan measures
+  [1]
+  $ sed '$d' RcvrChar_AllMeasuredData_R1.csv > cut.csv && rcvrchar reprocess --csv cut.csv --receiver R1 --model T3872A --options 010,080 --out bad
+  ! cut.csv line 114: the file ends after 113 frequencies; the band plan measures 114
+  [1]
+  $ ls bad
+
+A result file that cannot be written is named, and the run ends as an error; the other file
+is still written.
+
+  $ mkdir -p raw/rcvrCharRaw_R1.txt img/RcvrChar_R1.dat && rcvrchar reprocess --csv RcvrChar_AllMeasuredData_R1.csv --receiver R1 --model T3872A --options 010,080 --out raw
+  ! Cannot write the raw result file rcvrCharRaw_R1.txt ($WORK/raw/rcvrCharRaw_R1.txt): Is a directory; any earlier file of that name is left as it was
+  [1]
+  $ rcvrchar reprocess --csv RcvrChar_AllMeasuredData_R1.csv --receiver R1 --model T3872A --options 010,080 --out img --json; ls -p raw img
+  img:
+  RcvrChar_R1.dat/
+  rcvrCharRaw_R1.txt
+  
+  raw:
+  RcvrChar_R1.dat
+  rcvrCharRaw_R1.txt/
+  ! Cannot write the image RcvrChar_R1.dat ($WORK/img/RcvrChar_R1.dat): Is a directory; any earlier file of that name is left as it was
+
 The charts of a result file and of the raw data at one frequency, and the run's report.
 
   $ rcvrchar plot rcvrCharRaw_A.txt -o a.svg && sed -E -f "$FILES/untimed.sed" a.svg | md5sum && grep -c '<text' a.svg

@@ -53,3 +53,19 @@ an "Error" box, what was there is left as it was, and the dialog ends with statu
   log.txt
   rcvrCharRaw_R1.txt
   run.json/
+
+Where the history folder cannot be made, the run record is still written in the working
+folder; only its copy in the history is missing, and the box says so.
+
+  $ mkdir h && cd h && cp "$DATA/RcvrChar.dat" . && : > history && printf 'clear\nselect R1\nrun\nwait\n' | rcvrchar --analyzer sim --yes > log.txt; echo "status $?"; grep Error log.txt; ls
+  status 3
+  [Error] The run record was written, but not its copy in the history: Cannot make the history folder $WORK/h/history/DATE-TIME: Not a directory => OK
+  FlashCommands.txt
+  RcvrChar.dat
+  RcvrChar_AllMeasuredData_R1.csv
+  analyzer-sim
+  history
+  log.txt
+  rcvrCharRaw_R1.txt
+  run.json
+  ! rcvrchar: protocol waits counted by the virtual clock: 19.9 s
