@@ -80,6 +80,15 @@ std::string joined(const std::vector<std::string>& lines, std::size_t from, std:
     return text;
 }
 
+// An indented line that no command precedes would never be compared.
+void expectNoStrayOutput(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                         std::size_t from) {
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        EXPECT_FALSE(lines[i].starts_with("  "))
+            << file.filename().string() << ": output with no command: " << lines[i];
+    }
+}
+
 }  // namespace
 
 std::string masked(const std::string& text, const std::string& work) {
@@ -110,6 +119,7 @@ void checkTranscript(const std::filesystem::path& file,
                      const std::function<TranscriptOutput(const std::string& command)>& run) {
     Parsed parsed = parse(readFile(file));
     ASSERT_FALSE(parsed.steps.empty()) << file << " holds no step";
+    expectNoStrayOutput(file, parsed.head, 0);
     std::string updated = joined(parsed.head, 0, parsed.head.size());
     for (Step& step : parsed.steps) {
         // Commentary after the output (unindented lines) stays where it is.
@@ -117,6 +127,7 @@ void checkTranscript(const std::filesystem::path& file,
                                 step.lines.end(),
                                 [](const std::string& l) { return !l.starts_with("  "); });
         const auto outputEnd = static_cast<std::size_t>(end - step.lines.begin());
+        expectNoStrayOutput(file, step.lines, outputEnd);
         const std::string expected = joined(step.lines, step.expectedFrom, outputEnd);
         const std::vector<std::string> actualLines = rendered(run(step.command));
         const std::string actual = joined(actualLines, 0, actualLines.size());
