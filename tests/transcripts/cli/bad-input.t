@@ -250,6 +250,12 @@ Usage errors: CLI11's message, a hint to the command's --help, EX_USAGE.
   ! rcvrchar: --max-retries: Value many not in range 0 to 1000
   ! Run 'rcvrchar --help' for usage.
   [64]
+  $ mkdir w2 && rcvrchar --workdir w2 export --analyzer sim && ls w2
+  ! rcvrchar: --workdir: an option of the dialog, not of the command export: give the command's options after its name
+  ! Run 'rcvrchar export --help' for usage.
+  [64]
+  $ RCVRCHAR_WORKDIR=w2 rcvrchar --workdir w2 backups
+  No backups in w2/backups
   $ rcvrchar export --bogus
   ! rcvrchar: The following argument was not expected: --bogus
   ! Run 'rcvrchar export --help' for usage.
