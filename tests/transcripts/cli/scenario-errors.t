@@ -69,3 +69,9 @@ A scenario that holds only what the simulator knows is taken: the export finds n
 
   $ printf '{"idn": "A,B,C,D", "port_count": 2, "mmwave_catalog": "", "app_dir": "C:\\\\App"}\n' > s.json && rcvrchar export --analyzer sim:s.json
   ! The analyzer holds no characterization
+
+A trace the simulator cannot open is refused the same way.
+
+  $ rcvrchar export --analyzer sim --trace absent/trace.txt
+  ! cannot open trace file absent/trace.txt
+  [1]
