@@ -468,6 +468,10 @@ Scenario Scenario::fromJson(const std::string& text) {
 }
 
 Scenario Scenario::fromFile(const std::filesystem::path& path) {
+    // A folder opens as an empty stream, which would read as broken JSON.
+    if (std::filesystem::is_directory(path)) {
+        fail(path.string() + " is a folder, not a scenario file");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         fail("cannot read file " + path.string());
