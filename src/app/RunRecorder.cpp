@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "analyzer/NetworkAnalyzerClass.h"
+#include "app/CTarvexApp.h"
 #include "app/CTarvexDlg.h"
 #include "engine/CompressionData.h"
 #include "platform/ErrorText.h"
@@ -174,27 +175,33 @@ storage::RunRecord RunRecorder::finish(const CTarvexDlg& dlg, const DialogServic
     return record;
 }
 
-void RunRecorder::write(const storage::RunRecord& record,
-                        const std::filesystem::path& workingFolder) {
-    const std::string json = storage::runRecordJson(record);
-    try {
-        platform::writeWholeFile(workingFolder / storage::kRunRecordFile, json, "the run record");
-    } catch (...) {
-        throw std::string("The run record was not written: " + platform::currentErrorText());
-    }
-    // The record is in the working folder by now: a lost history copy must not deny that.
-    const std::string copyLost = "The run record was written, but not its copy in the history: ";
+void RunRecorder::write(storage::RunRecord record, const std::filesystem::path& workingFolder) {
+    // The copy goes first: a lost copy ends the dialog as a file not written, and the record
+    // must say so.
+    std::string copyLost;
     const auto history = workingFolder / record.historyFolder;
     std::error_code ec;
     std::filesystem::create_directories(history, ec);
-    if (ec) {
-        throw std::string(copyLost + "Cannot make the history folder " + history.string() + ": " +
-                          ec.message());
+    try {
+        if (ec) {
+            throw std::string("Cannot make the history folder " + history.string() + ": " +
+                              ec.message());
+        }
+        platform::writeWholeFile(history / storage::kRunRecordFile, storage::runRecordJson(record),
+                                 "the run record's copy");
+    } catch (...) {
+        copyLost = platform::currentErrorText();
+        record.exitStatus = record.exitStatus == 0 ? CTarvexApp::exitRunFailed : record.exitStatus;
     }
     try {
-        platform::writeWholeFile(history / storage::kRunRecordFile, json, "the run record's copy");
+        platform::writeWholeFile(workingFolder / storage::kRunRecordFile,
+                                 storage::runRecordJson(record), "the run record");
     } catch (...) {
-        throw std::string(copyLost + platform::currentErrorText());
+        throw std::string("The run record was not written: " + platform::currentErrorText());
+    }
+    if (!copyLost.empty()) {
+        throw std::string("The run record was written, but not its copy in the history: " +
+                          copyLost);
     }
 }
 

@@ -29,9 +29,10 @@ class RunRecorder : public platform::OperatorUi {
     // The record of the dialog as it ended with `status`.
     storage::RunRecord finish(const CTarvexDlg& dlg, const DialogServices& services,
                               int status) const;
-    // Writes the record into the working folder and the dialog's history folder; raises an
-    // error text naming the file that could not be written.
-    static void write(const storage::RunRecord& record, const std::filesystem::path& workingFolder);
+    // Writes the record into the dialog's history folder and the working folder; raises an
+    // error text naming the file that could not be written. Without its copy in the history
+    // the record gives the status of a file not written.
+    static void write(storage::RunRecord record, const std::filesystem::path& workingFolder);
 
   private:
     platform::BadDataChoice recordBadData(const std::string& receiver,

@@ -55,11 +55,13 @@ an "Error" box, what was there is left as it was, and the dialog ends with statu
   run.json/
 
 Where the history folder cannot be made, the run record is still written in the working
-folder; only its copy in the history is missing, and the box says so.
+folder; only its copy in the history is missing, and the box says so. The record gives the
+status the dialog ends with.
 
-  $ mkdir h && cd h && cp "$DATA/RcvrChar.dat" . && : > history && printf 'clear\nselect R1\nrun\nwait\n' | rcvrchar --analyzer sim --yes > log.txt; echo "status $?"; grep Error log.txt; ls
+  $ mkdir h && cd h && cp "$DATA/RcvrChar.dat" . && : > history && printf 'clear\nselect R1\nrun\nwait\n' | rcvrchar --analyzer sim --yes > log.txt; echo "status $?"; grep Error log.txt; grep -o '"exit_status": *[0-9]*' run.json; ls
   status 3
   [Error] The run record was written, but not its copy in the history: Cannot make the history folder $WORK/h/history/DATE-TIME: Not a directory => OK
+  "exit_status": 3
   FlashCommands.txt
   RcvrChar.dat
   RcvrChar_AllMeasuredData_R1.csv
