@@ -214,6 +214,9 @@ Usage errors: CLI11's message, a hint to the command's --help, EX_USAGE.
   $ env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:4711 rcvrchar-gui --analyzer sim
   ! rcvrchar --gui: no display: DISPLAY is :4711 but no X server listens at /tmp/.X11-unix/X4711; run rcvrchar without --gui for the console front end
   [1]
+  $ env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u DISPLAY rcvrchar-gui --analyzer TCPIP::127.0.0.1::1::SOCKET
+  ! rcvrchar --gui: no display: neither DISPLAY nor WAYLAND_DISPLAY is set; run rcvrchar without --gui for the console front end
+  [1]
   $ rcvrchar --analyzer sim --answers folder.dat
   ! --answers: $WORK/folder.dat is a folder, not a file; give the answers file, CAPTION = ANSWER lines, or use --yes
   [1]
