@@ -139,6 +139,9 @@ No chart was left behind by any of them.
   $ rcvrchar reprocess --receiver A --model T3872A --csv measured.csv --out absent
   ! --out: $WORK/absent does not exist; the raw result file and the image are written there; create it or name another folder
   [1]
+  $ rcvrchar reprocess --receiver A --model T3872A --csv measured.csv --out empty.dat
+  ! --out: $WORK/empty.dat is not a folder; the raw result file and the image are written there; create it or name another folder
+  [1]
   $ rcvrchar reprocess --receiver A --model T3872A --options 010,080 --out work --csv measured.csv --file work/RcvrChar.dat
   ! CNAData::ReadSequence Can't open file work/RcvrChar.dat ($WORK/work/RcvrChar.dat does not exist; put the configuration file there, for example a copy of rcvrchar's data/RcvrChar.dat)
   [1]
@@ -150,6 +153,9 @@ No chart was left behind by any of them.
   [1]
   $ rcvrchar export --workdir absent
   ! --workdir absent is not a directory ($WORK/absent does not exist); create it, or name another folder
+  [1]
+  $ rcvrchar export --workdir empty.dat
+  ! --workdir empty.dat is not a directory ($WORK/empty.dat is not a folder); create it, or name another folder
   [1]
   $ rcvrchar export --analyzer gpib:7
   ! --analyzer must be sim, sim:SCENARIO.json or a LAN resource string (TCPIP[n]::HOST[::PORT]::SOCKET (raw socket, PORT 5025 unless given) or TCPIP[n]::HOST[::DEVICE]::INSTR (VXI-11, DEVICE inst0 unless given); HOST is a name, an IPv4 address or an IPv6 address in brackets, e.g. TCPIP::127.0.0.1::5025::SOCKET, TCPIP0::[::1]::inst0::INSTR), not "gpib:7"
@@ -276,6 +282,9 @@ Usage errors: CLI11's message, a hint to the command's --help, EX_USAGE.
   [1]
   $ env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:4711 rcvrchar-gui --analyzer sim
   ! rcvrchar --gui: no display: DISPLAY is :4711 but no X server listens at /tmp/.X11-unix/X4711; run rcvrchar without --gui for the console front end
+  [1]
+  $ env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u DISPLAY rcvrchar-gui --analyzer TCPIP::127.0.0.1::1::SOCKET
+  ! rcvrchar --gui: no display: neither DISPLAY nor WAYLAND_DISPLAY is set; run rcvrchar without --gui for the console front end
   [1]
   $ rcvrchar --analyzer sim --answers folder.dat
   ! --answers: $WORK/folder.dat is a folder, not a file; give the answers file, CAPTION = ANSWER lines, or use --yes

@@ -498,6 +498,10 @@ The charts of a result file and of the raw data at one frequency, and the run's 
   Wrote a.svg
   2910a8438e4062c8aa99cb4e7bb71dac  -
   27
+  $ rcvrchar-gui plot rcvrCharRaw_A.txt -o g.svg --width 700 --height 500 && rcvrchar plot rcvrCharRaw_A.txt -o c.svg --width 700 --height 500 && sed -E -f "$FILES/untimed.sed" g.svg > g.untimed && sed -E -f "$FILES/untimed.sed" c.svg | cmp - g.untimed && grep -o '<svg[^>]*>' g.svg
+  Wrote g.svg
+  Wrote c.svg
+  <svg xmlns="http://www.w3.org/2000/svg" width="700" height="500" viewBox="0 0 700 500" font-family="DejaVu Sans, Arial, sans-serif" font-size="12">
   $ rcvrchar plot RcvrChar_AllMeasuredData_A.csv --frequency 2.5GHz -o csv.svg && sed -E -f "$FILES/untimed.sed" csv.svg | md5sum
   Wrote csv.svg
   67073566f6cb712e205722d3c35c69a4  -
