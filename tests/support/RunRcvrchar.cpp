@@ -27,21 +27,11 @@ CommandRun runRcvrchar(const testsupport::TempDir& dir, const std::string& argum
     return runWith("", dir, arguments, input);
 }
 
-CommandRun runRcvrcharWithEnvironment(const testsupport::TempDir& dir,
-                                      const std::string& assignments,
-                                      const std::string& arguments) {
-    return runWith(assignments + " ", dir, arguments, "");
-}
-
 CommandRun runRcvrcharUnprivileged(const testsupport::TempDir& dir, const std::string& arguments,
                                    const std::string& input) {
     // Root writes through any folder's permissions; user nobody does not.
     return runWith(::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "",
                    dir, arguments, input);
-}
-
-std::string quotedSample() {
-    return "'" + testsupport::sampleConfiguration().string() + "'";
 }
 
 }  // namespace clitest

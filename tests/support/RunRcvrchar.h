@@ -18,15 +18,8 @@ struct CommandRun {
 CommandRun runRcvrchar(const testsupport::TempDir& dir, const std::string& arguments,
                        const std::string& input = "");
 
-// The same with environment variables set, e.g. "RCVRCHAR_WORKDIR=work".
-CommandRun runRcvrcharWithEnvironment(const testsupport::TempDir& dir,
-                                      const std::string& assignments, const std::string& arguments);
-
 // The same as a user without privileges, so that folder permissions hold.
 CommandRun runRcvrcharUnprivileged(const testsupport::TempDir& dir, const std::string& arguments,
                                    const std::string& input = "");
-
-// The sample configuration's path, quoted for the shell.
-std::string quotedSample();
 
 }  // namespace clitest
