@@ -33,7 +33,8 @@ TEST(PathMap, MapsDrivesAndWorkingDirectory) {
               std::filesystem::path("/work/dir/FlashCommands.txt"));
     EXPECT_EQ(map.toLocal("\\rcvrCharRaw_A.txt"),
               std::filesystem::path("/work/dir/rcvrCharRaw_A.txt"));
-    EXPECT_NE(errorOf([&] { map.toLocal("D:\\x"); }).find("D:\\x"), std::string::npos);
+    EXPECT_EQ(errorOf([&] { map.toLocal("D:\\x"); }),
+              "No local folder stands for drive D: of the path D:\\x");
 
     // A drive on the analyzer computer is found whatever the case of its letter.
     struct NoFiles final : DriveFiles {
@@ -43,4 +44,7 @@ TEST(PathMap, MapsDrivesAndWorkingDirectory) {
     map.mapDrive('e', remote);
     EXPECT_EQ(map.driveFiles("E:\\RcvrChar.dat"), &remote);
     EXPECT_EQ(map.driveFiles("C:\\RcvrChar.dat"), nullptr);
+    EXPECT_EQ(errorOf([&] { map.toLocal("e:\\RcvrChar.dat"); }),
+              "The file e:\\RcvrChar.dat is on the analyzer computer, reached only through the "
+              "instrument");
 }
