@@ -192,6 +192,12 @@ TEST_F(QtDialogs, UiThreadBoxesAreModalAndWorkerBoxesLeaveTheUiThreadFreeAndOwnT
                              platform::BoxSystemModal}),
               Answer::No);
     EXPECT_TRUE(wasModal);
+    QTimer::singleShot(20, [] {
+        if (auto* dialog = qttest::visibleWindow<qtui::QtBadDataDialog>()) {
+            button(*dialog, 1016)->click();
+        }
+    });
+    EXPECT_EQ(ui.badDataChoice("B"), BadDataChoice::Quit);
 
     // A worker's box leaves the UI thread free: only the worker waits.
     auto answer = askFromWorker(ui, "Connections", Buttons::OkCancel);
