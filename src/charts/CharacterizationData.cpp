@@ -123,8 +123,6 @@ CharacterizationData fromImage(const storage::RcvrCharImage& image) {
     }
     CharacterizationData data;
     data.receiver = image.nameCharacters();
-    data.narrowbandLoss = image.narrowbandLoss();
-    data.attenuator = image.attenuatorDb();
     const std::size_t count = image.announcedRecords();
     data.records.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -156,8 +154,6 @@ CharacterizationData parseExportText(const std::string& text) {
     }
     CharacterizationData data;
     data.receiver = header[1];
-    data.narrowbandLoss = std::atof(header[3].c_str());
-    data.attenuator = std::atof(header[4].c_str());
     std::size_t lineNumber = 5;
     while (std::getline(in, line)) {
         ++lineNumber;

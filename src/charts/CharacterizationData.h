@@ -36,8 +36,6 @@ struct DataSource {
 
 struct CharacterizationData {
     std::string receiver;
-    double narrowbandLoss = 0;
-    double attenuator = 0;
     std::vector<CharacterizationRecord> records;
     DataSource source;
 

@@ -39,9 +39,8 @@ storage::RcvrCharImage knownImage() {
 
 TEST(CharacterizationData, RecordsSplitIntoBandsWithTheirEdgesAndReadBackFromExportText) {
     const auto data = charts::fromImage(knownImage());
-    EXPECT_EQ(std::tuple(data.receiver, data.narrowbandLoss, data.attenuator, data.records.size(),
-                         data.measuredRecords().size()),
-              std::tuple("B", 3.5f, 30.0f, 12u, 10u));
+    EXPECT_EQ(std::tuple(data.receiver, data.records.size(), data.measuredRecords().size()),
+              std::tuple("B", 12u, 10u));
     EXPECT_EQ(data.bandEdges(), (std::vector<double>{1e9, 2e9, 6e9}));
 
     // The export text gives the same records, also with Windows line ends, as the analyzer's
@@ -50,7 +49,7 @@ TEST(CharacterizationData, RecordsSplitIntoBandsWithTheirEdgesAndReadBackFromExp
     ASSERT_TRUE(storage::writeExportText(out, knownImage()));
     for (const auto& text : {out.str(), std::regex_replace(out.str(), std::regex("\n"), "\r\n")}) {
         const auto parsed = charts::parseExportText(text);
-        EXPECT_EQ(std::tuple(parsed.receiver, parsed.narrowbandLoss), std::tuple("B", 3.5f));
+        EXPECT_EQ(parsed.receiver, "B");
         ASSERT_EQ(parsed.records.size(), data.records.size());
         for (std::size_t i = 0; i < parsed.records.size(); ++i) {
             EXPECT_DOUBLE_EQ(parsed.records[i].frequency, data.records[i].frequency);
