@@ -67,10 +67,11 @@ TEST(CatalogReply, FindsReceiversByCalibrationNameAndAgeAndEmptyRepliesChangeNot
     storage::applyCatalogReply(
         "03/10/2026 08:00:00 5622 RCVRCHAR\\R1_LFE\n"  // R1 and R1_LFE match; the later wins
         "02/01/2026 08:00:00 5622 RCVRCHAR\\R2\n"
-        "03/09/2026 08:00:00 5622 RCVRCHAR\\R2\r\n"  // later lines overwrite
-        "12/0/2026 08:00:00 5622 RCVRCHAR\\A\n"      // unreadable date: unchanged
-        "03/10/2026 08:00:00 5622 RcvrChar\\B\n"     // other capitalisation: ignored
-        "03/10/2026 5622 RCVRCHAR\\B\n"              // three fields: no characterization
+        "03/09/2026 08:00:00 5622 RCVRCHAR\\R2\r\n"       // later lines overwrite
+        "12/0/2026 08:00:00 5622 RCVRCHAR\\A\n"           // unreadable date: unchanged
+        "03/10/2026 08:00:00 5622 RcvrChar\\B\n"          // other capitalisation: ignored
+        "03/10/2026 08:00:00 5622 \"OLD RCVRCHAR\\B\"\n"  // quotes group nothing: ignored
+        "03/10/2026 5622 RCVRCHAR\\B\n"                   // three fields: no characterization
         "03/10/2026 08:00:00 5622 OTHER\\B\n",
         kReceivers, findings, now);
     EXPECT_EQ(findings,
