@@ -43,6 +43,10 @@ TEST(ScpiFramer, FramesMessagesAcrossPieces) {
             // outside a block, and the connection goes on.
             {1000, {"A\nD #0ab\nB\n", "D #2x\nC\n"}, {"A", "!-161", "B", "!-161", "C"}},
             {1000, {"D #9123456789 #13\n\n\n\nB\n"}, {"!-161", "B"}},
+            // An NL that breaks a block header still ends the message, once, also while dropping.
+            {1000,
+             {"D #2\nB\n", "D #0 #21\nC\n", "X\n#1\n"},
+             {"!-161", "B", "!-161", "C", "X", "!-161"}},
             {16,
              {"0123456789ABCDEF\n", "0123456789", "ABCDEFG", "H\nOK\n"},
              {"0123456789ABCDEF", "!-223", "OK"}},

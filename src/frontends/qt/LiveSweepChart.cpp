@@ -51,10 +51,6 @@ QChart& LiveSweepChart::chart() const {
     return *m_view->chart();
 }
 
-int LiveSweepChart::pointsPerLine() const {
-    return static_cast<int>(m_series[0]->count());
-}
-
 LiveSweepChart::Level LiveSweepChart::sample(const platform::LevelReadings& readings) {
     Level level;
     level.receiver = QString::fromStdString(readings.step.receiver);

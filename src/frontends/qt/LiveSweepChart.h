@@ -42,8 +42,6 @@ class LiveSweepChart : public QWidget {
     void addLevel(const Level& level);
 
     QChart& chart() const;
-    // Points plotted on each line so far.
-    int pointsPerLine() const;
 
   private:
     QChartView* m_view;

@@ -70,7 +70,6 @@ class TarvexWindow : public QDialog, public app::DialogView {
     // The template's controls, at their dialog-unit positions.
     QWidget& templatePanel() const { return *m_panel; }
     RunStatusArea& status() const { return *m_status; }
-    LiveSweepChart& liveChart() const { return *m_live; }
     CharacterizationWindow& plots() const { return *m_plots; }
     QTabWidget& pages() const { return *m_pages; }
     QLabel& identity() const { return *m_identity; }
