@@ -420,6 +420,17 @@ A low-frequency extension receiver's files carry its short name.
   RcvrChar_R1_LFE.dat
   rcvrCharRaw_R1_LFE.txt
 
+The narrowband loss and attenuator typed are the ones the image keeps.
+
+  $ mkdir nb && rcvrchar reprocess --csv RcvrChar_AllMeasuredData_R1.csv --receiver R1 --model T3872A --options 010,080 --nb-loss -7.5 --nb-atten 20 --out nb && rcvrchar decode nb/RcvrChar_R1.dat | head -n 6
+  R1: 114 frequencies, passed; wrote $WORK/nb/rcvrCharRaw_R1.txt, $WORK/nb/RcvrChar_R1.dat
+  1
+  R1
+  25
+  -7.5
+  20
+  10000000, (0,0,0), (0,0,0), (0,0,0), (0,0,0)
+
 A reading that is not a finite number (a run writes one when a trace read fails) fails the
 criteria at its frequency; bad data may be quit or stored with its defaults, the last
 record keeping its frequency and holding zeros after it.
@@ -577,6 +588,11 @@ characterization it replaced, and a small one whose axes thin out.
   -40
   Received power (dBm)
   Reading at 19 GHz
+  $ rcvrchar plot RcvrChar_AllMeasuredData_R1.csv --frequency 19GHz --width 300 --height 200 -o at19.png && od -A d -t x1 -N 24 at19.png
+  Wrote at19.png
+  0000000 89 50 4e 47 0d 0a 1a 0a 00 00 00 0d 49 48 44 52
+  0000016 00 00 01 2c 00 00 00 c8
+  0000024
   $ rcvrchar plot RcvrChar_AllMeasuredData_R1.csv --frequency 3MHz -o none.svg
   Wrote none.svg
   $ rcvrchar decode --json analyzer-sim/flash/RCVRCHAR/D.bin | sed "s|$PWD|WORK|g" > d.json && md5sum d.json && cut -c 1-200 d.json
