@@ -80,6 +80,19 @@ class RawSocketServer::RawConnection : public Connection,
                                      }
                                      self->received(std::string_view(self->m_buffer.data(), n));
                                  });
+        // A message without its NL ends once the client has been silent for the idle gap:
+        // the gap counts only while the client is heard, not while a full queue holds its
+        // input back, or a long message would run in pieces.
+        if (m_framer.pendingIsCompleteText()) {
+            m_idle.expires_after(m_options.idleGap);
+            m_idle.async_wait([self = shared_from_this()](std::error_code error) {
+                if (!error && self->m_reading && !self->m_closed && !self->m_stalled &&
+                    self->m_framer.pendingIsCompleteText()) {
+                    self->enqueue({std::move(*self->m_framer.takePending())});
+                    self->run();
+                }
+            });
+        }
     }
 
     void received(std::string_view bytes) {
@@ -99,15 +112,7 @@ class RawSocketServer::RawConnection : public Connection,
                 enqueue({error.message, error.code});
             }
         }
-        if (m_framer.pendingIsCompleteText()) {
-            m_idle.expires_after(m_options.idleGap);
-            m_idle.async_wait([self = shared_from_this()](std::error_code error) {
-                if (!error && !self->m_closed && self->m_framer.pendingIsCompleteText()) {
-                    self->enqueue({std::move(*self->m_framer.takePending())});
-                    self->run();
-                }
-            });
-        } else {
+        if (!m_framer.pendingIsCompleteText()) {
             m_idle.cancel();
         }
         run();
