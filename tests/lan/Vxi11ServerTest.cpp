@@ -102,6 +102,11 @@ TEST_F(ThreadedVxi11, TriggerUnsupportedCallsAndAnAbortAnsweredWhileCoreCallsWai
               vxi11::operationNotSupported);
     EXPECT_EQ(client.errorOf(vxi11::deviceEnableSrq, words({client.link, 1, 0})), 0u);
     EXPECT_EQ(client.errorOf(vxi11::deviceEnableSrq, words({999, 1, 0})), vxi11::invalidLink);
+    // A handle cut short or past its bound is garbage, not an enabled service request.
+    for (const std::string& bad : {words({client.link, 1}), words({client.link, 1, 41})}) {
+        const std::string answer = client.rpc.callRaw(vxi11::deviceEnableSrq, bad);
+        EXPECT_EQ(lan::XdrReader(std::string_view(answer).substr(20)).u32("accept status"), 4u);
+    }
 
     // A read waiting for a response that a blocked instrument has not made.
     ASSERT_EQ(client.write("WAIT?\n"), 0u);
