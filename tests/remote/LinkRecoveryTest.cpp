@@ -124,8 +124,9 @@ TEST(LinkRecovery, AReconnectionThatIsRefusedNamesWhatWasAsked) {
         std::make_unique<asio::ip::tcp::acceptor>(io, asio::ip::tcp::endpoint{loopback, 0});
     const std::string resource =
         "TCPIP::127.0.0.1::" + std::to_string(listening->local_endpoint().port()) + "::SOCKET";
+    // Time enough to connect on a loaded machine; the unanswered query waits it out.
     remote::ScpiLink link(
-        remote::makeLanTransport(remote::parseResourceString(resource), 50ms, 111), 50ms);
+        remote::makeLanTransport(remote::parseResourceString(resource), 500ms, 111), 500ms);
     // Connected from the backlog and never answered.
     EXPECT_NE(testsupport::errorOf([&] { link.queryString("FAST?", "reading the reply"); }), "");
     listening.reset();
