@@ -1,5 +1,6 @@
 #include "cli/UsageError.h"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace cli {
@@ -17,6 +18,22 @@ int exitOnParseError(CLI::App& app, const CLI::ParseError& error, const std::str
     }
     std::cerr << program << ": " << error.what() << "\nRun '" << command << " --help' for usage.\n";
     return kUsageStatus;
+}
+
+void refuseDialogOptionsBeforeCommand(const CLI::App& app) {
+    const auto commands = app.get_subcommands();
+    for (const CLI::Option* option :
+         commands.empty() ? std::vector<const CLI::Option*>() : app.get_options()) {
+        const std::string& variable = option->get_envname();
+        const char* value = variable.empty() ? nullptr : std::getenv(variable.c_str());
+        if (option->count() > 0 &&
+            (value == nullptr || option->results() != std::vector<std::string>{value})) {
+            throw CLI::ValidationError(option->get_name(),
+                                       "an option of the dialog, not of the command " +
+                                           commands.front()->get_name() +
+                                           ": give the command's options after its name");
+        }
+    }
 }
 
 }  // namespace cli

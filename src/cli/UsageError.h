@@ -11,4 +11,9 @@ namespace cli {
 // error: "PROGRAM: WHAT", a hint to the failing command's --help, and EX_USAGE (64).
 int exitOnParseError(CLI::App& app, const CLI::ParseError& error, const std::string& program);
 
+// An option of the dialog given before a command's name would be silently ignored by the
+// command: it is refused as a usage error. One that only repeats its environment variable
+// changes nothing and passes.
+void refuseDialogOptionsBeforeCommand(const CLI::App& app);
+
 }  // namespace cli

@@ -1,29 +1,9 @@
-#include <cstdlib>
 #include <iostream>
 
 #include "cli/CommandRegistry.h"
 #include "cli/UsageError.h"
 #include "cli/VersionText.h"
 #include "platform/ErrorText.h"
-
-namespace {
-
-// An option of the dialog given before a command's name would be silently ignored by the
-// command. One that only repeats its environment variable changes nothing.
-const CLI::Option* dialogOptionGiven(const CLI::App& app) {
-    for (const CLI::Option* option : app.get_options()) {
-        const std::string& variable = option->get_envname();
-        const char* value = variable.empty() ? nullptr : std::getenv(variable.c_str());
-        const bool fromEnvironment =
-            value != nullptr && option->results() == std::vector<std::string>{value};
-        if (option->count() > 0 && !fromEnvironment) {
-            return option;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"rcvrchar: receiver characterization for TVA network analyzers"};
@@ -41,13 +21,7 @@ int main(int argc, char** argv) {
     }
     try {
         app.parse(argc, argv);
-        const auto* given = app.get_subcommands().empty() ? nullptr : dialogOptionGiven(app);
-        if (given != nullptr) {
-            throw CLI::ValidationError(given->get_name(),
-                                       "an option of the dialog, not of the command " +
-                                           app.get_subcommands().front()->get_name() +
-                                           ": give the command's options after its name");
-        }
+        cli::refuseDialogOptionsBeforeCommand(app);
     } catch (const CLI::ParseError& e) {
         return cli::exitOnParseError(app, e, "rcvrchar");
     }

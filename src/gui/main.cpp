@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     cli::defineGuiCommandLine(app, line);
     try {
         app.parse(argc, argv);
+        cli::refuseDialogOptionsBeforeCommand(app);
     } catch (const CLI::ParseError& e) {
         return cli::exitOnParseError(app, e, "rcvrchar-gui");
     }
