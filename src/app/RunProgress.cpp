@@ -50,8 +50,11 @@ ReceiverProgress* RunProgress::row(const std::string& name) {
 void RunProgress::erased(const std::vector<std::string>& receivers, const std::string& folder) {
     for (const auto& name : receivers) {
         m_erased[name] = folder;
+        // Shown at once, even if the run then stops before it starts.
         if (auto* r = row(name)) {
             *r = {name, ReceiverState::Erased, erasedDetail(folder)};
+        } else {
+            m_rows.push_back({name, ReceiverState::Erased, erasedDetail(folder)});
         }
     }
 }

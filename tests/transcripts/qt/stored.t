@@ -100,9 +100,10 @@ one is measured, and the status table says where the backup went.
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
-      QLabel "No run yet"
+      QLabel "Elapsed M:SS, run stopped"
       QTableWidget
         Receiver | State | Detail
+        R1 | erased | backup in $WORK/backups/DATE-TIME-MY00000001
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView
@@ -131,9 +132,10 @@ one is measured, and the status table says where the backup went.
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
-      QLabel "No run yet"
+      QLabel "Elapsed M:SS, run stopped"
       QTableWidget
         Receiver | State | Detail
+        R1 | erased | backup in $WORK/backups/DATE-TIME-MY00000001
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView
@@ -157,9 +159,10 @@ one is measured, and the status table says where the backup went.
       QLabel selectPrompt "Please select the receivers to characterize  "
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
-      QLabel "No run yet"
+      QLabel "Elapsed M:SS, run stopped"
       QTableWidget
         Receiver | State | Detail
+        R1 | erased | backup in $WORK/backups/DATE-TIME-MY00000001
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView
