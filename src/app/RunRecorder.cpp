@@ -182,16 +182,18 @@ void RunRecorder::write(storage::RunRecord record, const std::filesystem::path& 
     const auto history = workingFolder / record.historyFolder;
     std::error_code ec;
     std::filesystem::create_directories(history, ec);
-    try {
-        if (ec) {
-            throw std::string("Cannot make the history folder " + history.string() + ": " +
-                              ec.message());
+    if (ec) {
+        copyLost = "Cannot make the history folder " + history.string() + ": " + ec.message();
+    } else {
+        try {
+            platform::writeWholeFile(history / storage::kRunRecordFile,
+                                     storage::runRecordJson(record), "the run record's copy");
+        } catch (...) {
+            copyLost = platform::currentErrorText();
         }
-        platform::writeWholeFile(history / storage::kRunRecordFile, storage::runRecordJson(record),
-                                 "the run record's copy");
-    } catch (...) {
-        copyLost = platform::currentErrorText();
-        record.exitStatus = record.exitStatus == 0 ? CTarvexApp::exitRunFailed : record.exitStatus;
+    }
+    if (!copyLost.empty() && record.exitStatus == 0) {
+        record.exitStatus = CTarvexApp::exitRunFailed;
     }
     try {
         platform::writeWholeFile(workingFolder / storage::kRunRecordFile,

@@ -22,12 +22,15 @@ int exitOnParseError(CLI::App& app, const CLI::ParseError& error, const std::str
 
 void refuseDialogOptionsBeforeCommand(const CLI::App& app) {
     const auto commands = app.get_subcommands();
-    for (const CLI::Option* option :
-         commands.empty() ? std::vector<const CLI::Option*>() : app.get_options()) {
+    if (commands.empty()) {
+        return;
+    }
+    for (const CLI::Option* option : app.get_options()) {
         const std::string& variable = option->get_envname();
         const char* value = variable.empty() ? nullptr : std::getenv(variable.c_str());
-        if (option->count() > 0 &&
-            (value == nullptr || option->results() != std::vector<std::string>{value})) {
+        const bool fromEnvironment =
+            value != nullptr && option->results() == std::vector<std::string>{value};
+        if (option->count() > 0 && !fromEnvironment) {
             throw CLI::ValidationError(option->get_name(),
                                        "an option of the dialog, not of the command " +
                                            commands.front()->get_name() +
