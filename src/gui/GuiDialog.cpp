@@ -30,7 +30,7 @@ int runGuiDialog(const cli::AnalyzerOptions& options) {
         .onWindow = nullptr,
         .instrument = session.identification(),
         .analyzer = options.analyzer};
-    return qtui::runQtDialog(setup, std::cerr);
+    return qtui::runQtDialog(setup);
 }
 
 }  // namespace gui

@@ -37,8 +37,7 @@ int WindowBench::run(std::function<void(qtui::QtFrontEndParts&)> onWindow) {
         },
         .onWindow = std::move(onWindow),
         .instrument = simulator->scenario().idn};
-    std::ostringstream err;
-    return qtui::runQtDialog(setup, err);
+    return qtui::runQtDialog(setup);
 }
 
 }  // namespace qttest

@@ -117,14 +117,10 @@ std::optional<std::string> missingDisplay() {
     return std::nullopt;
 }
 
-int runQtDialog(QtSetup& setup, std::ostream& err) {
+int runQtDialog(QtSetup& setup) {
     std::unique_ptr<QApplication> ownApp;
     if (QCoreApplication::instance() == nullptr) {
-        if (auto reason = missingDisplay()) {
-            err << "rcvrchar --gui: " << *reason
-                << "; run rcvrchar without --gui for the console front end\n";
-            return 1;
-        }
+        // The caller has refused already when there is no display to open a window on.
         static int argc = 1;
         static char name[] = "rcvrchar";
         static char* argv[] = {name, nullptr};

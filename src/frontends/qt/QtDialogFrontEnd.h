@@ -55,8 +55,7 @@ struct QtSetup {
 std::optional<std::string> missingDisplay();
 
 // Runs the dialog in a window and returns the exit status (README, "Exit status"). Creates
-// the QApplication when there is none; without a display it writes why to err and
-// returns 1.
-int runQtDialog(QtSetup& setup, std::ostream& err);
+// the QApplication when there is none, so the caller checks missingDisplay() first.
+int runQtDialog(QtSetup& setup);
 
 }  // namespace qtui
