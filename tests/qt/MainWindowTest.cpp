@@ -124,9 +124,9 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndAboutIsModal) {
             });
         op.then(
             "the About box closed", [&] { return idle(w) && !QApplication::activeModalWidget(); },
-            [&] { click(w, 1); });
+            [&] { static_cast<QDialog&>(w).reject(); });  // as Escape does
     });
-    // Exit without a run: no question and no restart.
+    // Escape without a run closes as Exit does: no question and no restart.
     EXPECT_TRUE(op.seen().empty());
     EXPECT_FALSE(bench.signals.restartRequested);
 }
