@@ -30,3 +30,18 @@ rcvrchar cannot be started, plot says why.
   $ mkdir solo solo/rcvrchar-gui && cp "$(command -v rcvrchar)" solo/ && solo/rcvrchar plot rcvrCharRaw_R1.txt -o e.png
   ! rcvrchar plot: cannot start rcvrchar-gui: Permission denied
   [1]
+
+The desktop window gets the analyzer options given to rcvrchar --gui, and a PNG chart every
+plot option, in this order (a stand-in rcvrchar-gui here prints what it was handed).
+
+  $ mkdir shim && cp "$(command -v rcvrchar)" shim/ && printf '#!/bin/sh\necho "$@"\n' > shim/rcvrchar-gui && chmod +x shim/rcvrchar-gui
+  > shim/rcvrchar --gui --workdir w --analyzer sim:faults --timeout 7.5 --sim-state st --clock real --trace t.txt
+  > shim/rcvrchar --gui
+  > shim/rcvrchar plot rcvrCharRaw_R1.txt -o x.png --compare-backup --view phase --width 640 --height 480
+  > shim/rcvrchar plot rcvrCharRaw_R1.txt -o y.png --compare backups/*/RcvrChar_R1.dat
+  > shim/rcvrchar plot RcvrChar_AllMeasuredData_R1.csv -o z.png --frequency 1GHz
+  --workdir w --analyzer sim:faults --timeout 7.5 --sim-state st --clock real --trace t.txt
+  --workdir . --analyzer sim --timeout 10
+  plot rcvrCharRaw_R1.txt --output x.png --view phase --width 640 --height 480 --compare-backup
+  plot rcvrCharRaw_R1.txt --output y.png --view power --width 1000 --height 600 --compare backups/DATE-TIME-MY00000001/RcvrChar_R1.dat
+  plot RcvrChar_AllMeasuredData_R1.csv --output z.png --view power --width 1000 --height 600 --frequency 1GHz
