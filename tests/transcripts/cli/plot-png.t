@@ -45,3 +45,14 @@ plot option, in this order (a stand-in rcvrchar-gui here prints what it was hand
   plot rcvrCharRaw_R1.txt --output x.png --view phase --width 640 --height 480 --compare-backup
   plot rcvrCharRaw_R1.txt --output y.png --view power --width 1000 --height 600 --compare backups/DATE-TIME-MY00000001/RcvrChar_R1.dat
   plot RcvrChar_AllMeasuredData_R1.csv --output z.png --view power --width 1000 --height 600 --frequency 1GHz
+
+A chart's header names the instrument from the run record beside the file; a damaged record
+only leaves the instrument out.
+
+  $ rcvrchar plot rcvrCharRaw_R1.txt -o good.svg && grep -o 'T3872A[^<]*' good.svg
+  > echo '{' > run.json && rcvrchar plot rcvrCharRaw_R1.txt -o bad.svg && grep -o 'serial[^<]*' bad.svg; grep -o 'data of[^<]*' bad.svg
+  Wrote good.svg
+  T3872A, serial MY00000001, data of TIME, rcvrCharRaw_R1.txt
+  Wrote bad.svg
+  serial not recorded, data of TIME, rcvrCharRaw_R1.txt
+  data of TIME, rcvrCharRaw_R1.txt
