@@ -26,9 +26,4 @@ void CDiagnostic::UnregisterTalker(iTalker* talker) {
     std::erase(g_talkers, talker);
 }
 
-std::size_t CDiagnostic::TalkerCount() {
-    std::lock_guard lock(g_mutex);
-    return g_talkers.size();
-}
-
 }  // namespace platform

@@ -79,3 +79,11 @@ Keywords in short and long form, any case; port powers coupled until told not to
   -2.50000000000E+01;-2.50000000000E+01;-5.00000000000E+00;-2.50000000000E+01
   $ SYST:ERR:ALL?
   0,"No error"
+A source port named without "PORT", without a number, or with more than two digits is refused.
+  $ SOUR:POW? "SRC 1"
+  $ SOUR:POW? "PORT"
+  $ SOUR:POW? "PORT 123"
+  $ SOUR:POW? "port 02"
+  -2.50000000000E+01
+  $ SYST:ERR:ALL?
+  -224,"Illegal parameter value; no source port "SRC 1"",-224,"Illegal parameter value; no source port "PORT"",-224,"Illegal parameter value; no source port "PORT 123""
