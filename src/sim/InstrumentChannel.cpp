@@ -260,8 +260,10 @@ void Instrument::addChannelCommands() {
               requireChannel(c);
               m_lowFrequencyExtension = c.parameters.boolean();
           }));
-    t.add("SENSe#:SWEep:LFEXtension:STATe?",
-          [this](C&) { return boolText(m_lowFrequencyExtension); });
+    t.add("SENSe#:SWEep:LFEXtension:STATe?", [this](C& c) {
+        requireChannel(c);
+        return boolText(m_lowFrequencyExtension);
+    });
     t.add("SYSTem:ACTive:CHANnel?", [](C&) { return std::string("1"); });
 
     // Stimulus.
@@ -357,7 +359,10 @@ void Instrument::addChannelCommands() {
               requireChannel(c);
               m_powerCoupled = c.parameters.boolean();
           }));
-    t.add("SOURce#:POWer#:COUPle?", [this](C&) { return boolText(m_powerCoupled); });
+    t.add("SOURce#:POWer#:COUPle?", [this](C& c) {
+        requireChannel(c);
+        return boolText(m_powerCoupled);
+    });
     t.add("SOURce#:POWer#:STARt", none([this](C& c) {
               requireChannel(c);
               setStartPower(c.parameters.number());
@@ -433,14 +438,18 @@ void Instrument::addChannelCommands() {
               requireChannel(c);
               setPerSegmentBandwidth(c.parameters.boolean());
           }));
-    t.add("SENSe#:SEGMent:BWIDth:[RESolution]:CONTrol?",
-          [this](C&) { return boolText(m_channel.perSegmentBandwidth); });
+    t.add("SENSe#:SEGMent:BWIDth:[RESolution]:CONTrol?", [this](C& c) {
+        requireChannel(c);
+        return boolText(m_channel.perSegmentBandwidth);
+    });
     t.add("SENSe#:SEGMent:POWer:[LEVel]:CONTrol", none([this](C& c) {
               requireChannel(c);
               setPerSegmentPower(c.parameters.boolean());
           }));
-    t.add("SENSe#:SEGMent:POWer:[LEVel]:CONTrol?",
-          [this](C&) { return boolText(m_channel.perSegmentPower); });
+    t.add("SENSe#:SEGMent:POWer:[LEVel]:CONTrol?", [this](C& c) {
+        requireChannel(c);
+        return boolText(m_channel.perSegmentPower);
+    });
 
     // Averaging.
     auto restartAverages = [this] {
@@ -456,7 +465,10 @@ void Instrument::addChannelCommands() {
               }
               m_channel.averaging = on;
           }));
-    t.add("SENSe#:AVERage:[STATe]?", [this](C&) { return boolText(m_channel.averaging); });
+    t.add("SENSe#:AVERage:[STATe]?", [this](C& c) {
+        requireChannel(c);
+        return boolText(m_channel.averaging);
+    });
     t.add("SENSe#:AVERage:CLEar", none([restartAverages](C& c) {
               requireChannel(c);
               restartAverages();
@@ -465,7 +477,10 @@ void Instrument::addChannelCommands() {
               requireChannel(c);
               m_channel.averageCount = integerIn(c.parameters.number(), 1, 65536);
           }));
-    t.add("SENSe#:AVERage:COUNt?", [this](C&) { return std::to_string(m_channel.averageCount); });
+    t.add("SENSe#:AVERage:COUNt?", [this](C& c) {
+        requireChannel(c);
+        return std::to_string(m_channel.averageCount);
+    });
 }
 
 }  // namespace sim
