@@ -112,6 +112,7 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndAboutIsModal) {
 
             auto* list = control<QListWidget>(w, 1005);
             EXPECT_EQ(list->selectionMode(), QAbstractItemView::MultiSelection);
+            EXPECT_EQ(w.findChild<QProgressBar*>()->pos(), QPoint(0, 0));  // status area flush
 
             w.aboutAction().trigger();
         });
