@@ -63,8 +63,8 @@ TEST(RunProgress, StatesFollowTheRunAndTheEstimateTheTimingsSoFar) {
     // A is retested, then the run is aborted while measuring it again.
     measure(progress, now, "A", 1, 10, seconds(2), seconds(30));
     progress.onNotice("Cal will be repeated\r\n");
-    EXPECT_EQ(states(progress)[2],
-              (std::pair<std::string, std::string>{"A", "waiting (to be measured again)"}));
+    EXPECT_EQ(states(progress)[2].second, "waiting (to be measured again)");
+    EXPECT_NEAR(progress.fraction(), 40.0 / (40 + 2 * 25), 1e-9);  // A counts as not begun
     measure(progress, now, "A", 1, 10, seconds(2), seconds(30));
     EXPECT_EQ(progress.onNotice("Characterization Aborted\r\n"), std::nullopt);
     progress.finish(false, now);
