@@ -1,11 +1,11 @@
 On a terminal, with the output sent to a file, typed lines are the dialog's commands: a
 receiver toggled by its number or its name, names that are not in the list refused, the
-list and the help shown again, and a box still waiting when the typing ends fails the
+list and the help shown again, and a box still waiting when the typing ends (About) fails the
 dialog with status 4 and the box on standard error.
 
-  $ cp "$DATA/RcvrChar.dat" . && printf 'clear\nselect Q,R4\n1\ntoggle R2\ntoggle 9\ntoggle R4\nhelp\nlist\nfrob\nrun\n' |
+  $ cp "$DATA/RcvrChar.dat" . && printf 'clear\nselect Q,R4\n1\ntoggle R2\ntoggle 9\ntoggle R4\nhelp\nlist\nfrob\nabout\n' |
   > script -qec "rcvrchar --analyzer sim --clock virtual >out.txt 2>err.txt; echo \$? >status.txt" /dev/null >/dev/null
-  $ tail -n +15 out.txt && cat status.txt err.txt
+  $ { tail -n +15 out.txt && cat status.txt err.txt; } | sed -E 's/ [0-9]+([.][0-9]+){3}$/ VERSION/'
   Commands: run, abort, all (Select All), clear (Clear All), toggle N|NAME (or just N),
             select NAME[,NAME...], list, export, about, exit, help; Ctrl-C closes the window.
   A box asks for its answer at its prompt (any case, the first letter is enough); a box of
@@ -74,18 +74,11 @@ dialog with status 4 and the box on standard error.
     [ ] 8  D
   Unknown command "frob". Commands: run, abort, all (Select All), clear (Clear All), toggle N|NAME (or just N),
             select NAME[,NAME...], list, export, about, exit, help
-  Cal Started
-  NOTE: IF overload and unleveled messages are expected.
-  Started Cal R1
-    -- receiver 1 of this run, 0 s so far
   
-  [Connections] Connect cable to PORT 1.
-  Connect ** 20 ** pad to cable.
-  Connect pad to "RCVR R1 IN"
-    answer OK > Aborting Characterization
-  4
-  rcvrchar: no answer for the box [Connections] Connect cable to PORT 1.
-  Connect ** 20 ** pad to cable.
-  Connect pad to "RCVR R1 IN"
+  [About Receiver Characterization] VERSION
+  Copyright (C) Velquor Technologies. All rights reserved.
+    answer OK > 4
+  rcvrchar: no answer for the box [About Receiver Characterization] VERSION
+  Copyright (C) Velquor Technologies. All rights reserved.
   (the input has ended)
-  rcvrchar: protocol waits counted by the virtual clock: 0.85 s
+  rcvrchar: protocol waits counted by the virtual clock: 0.2 s
