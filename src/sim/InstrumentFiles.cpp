@@ -35,14 +35,17 @@ void writeWhole(const std::filesystem::path& path, std::string_view bytes) {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
-            std::filesystem::remove(temporary);
+            // The cleanup must not throw over the error it reports (a name too long to open).
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
             throw scpi::Error{-250, "Mass storage error; cannot write " + path.filename().string()};
         }
     }
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (error) {
-        std::filesystem::remove(temporary);
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
         throw scpi::Error{-250, "Mass storage error; cannot write " + path.filename().string() +
                                     ": " + error.message()};
     }

@@ -1657,3 +1657,18 @@ The file defaults to the one in the working folder, and the options to none.
   >   "prerequisites": [],
   >   "port_search": false
   [1]
+
+A preset power beyond what a float holds, either way, is infinite and has no JSON number:
+it shows as null.
+
+  $ sed 's/^,R1,-10,-12/,R1,-10,1e39/; s/^,R2,-10,-12/,R2,-10,-1e39/; s/^,R3,-10,-12/,R3,-10,-3.4e38/' "$DATA/RcvrChar.dat" > big.dat &&
+  > rcvrchar config show --file big.dat --model T3872A --options 010,080 | diff a.json -
+  495,497c495,497
+  <     "R1": -12.0,
+  <     "R2": -12.0,
+  <     "R3": -12.0,
+  ---
+  >     "R1": null,
+  >     "R2": null,
+  >     "R3": -3.4e+38,
+  [1]

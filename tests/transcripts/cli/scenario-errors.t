@@ -182,3 +182,11 @@ Every value a key may not take, one scenario file a line.
   [1]
   scenario: invalid JSON: ...
   [1]
+
+A link count given as an object is read from its "commands", which names itself when wrong.
+
+  $ for v in '{"faults": {"link": {"drop_after_commands": {"commands": 0, "times": 1}}}}' '{"faults": {"link": {"restart_after_commands": {"commands": "2"}}}}'; do printf '%s\n' "$v" > s.json; rcvrchar export --analyzer sim:s.json 2>&1; echo "status $?"; done
+  scenario: "faults.link.drop_after_commands" must count at least 1 command (s.json)
+  status 1
+  scenario: "faults.link.restart_after_commands.commands" must be an integer, not a string (s.json)
+  status 1

@@ -137,3 +137,21 @@ folder that exists.
   $ MMEM:MDIR
   $ SYST:ERR?
   -109,"Missing parameter"
+A name the drive can hold, but too long for the file written beside it first, is refused
+as the drive's error, and nothing is left behind.
+  $ MMEM:TRAN "C:\Cal\nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn",#13abc
+  $ SYST:ERR?
+  -250,"Mass storage error; cannot write nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn"
+  $ MMEM:TRAN? "C:\Cal\nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn"
+  $ SYST:ERR?
+  -256,"File name not found; "C:\Cal\nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn" does not exist"
+A block whose header the message ends inside is refused, and so is a header cut short
+before the next unit.
+  $ MMEM:TRAN "C:\Cal\y.bin",#32
+  $ SYST:ERR?
+  -161,"Invalid block data; the block header is cut short"
+  $ MMEM:TRAN "C:\Cal\y.bin",#32;:SYST:ERR?
+  -161,"Invalid block data; the block header is cut short"
+  $ MMEM:TRAN? "C:\Cal\y.bin"
+  $ SYST:ERR?
+  -256,"File name not found; "C:\Cal\y.bin" does not exist"

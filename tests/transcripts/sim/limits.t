@@ -79,11 +79,9 @@ Keywords in short and long form, any case; port powers coupled until told not to
   -2.50000000000E+01;-2.50000000000E+01;-5.00000000000E+00;-2.50000000000E+01
   $ SYST:ERR:ALL?
   0,"No error"
-A source port named without "PORT", without a number, or with more than two digits is refused.
-  $ SOUR:POW? "SRC 1"
-  $ SOUR:POW? "PORT"
-  $ SOUR:POW? "PORT 123"
-  $ SOUR:POW? "port 02"
-  -2.50000000000E+01
+A port named in a parameter needs the word PORT and one or two digits of a port there is.
+  $ SOUR:POW -5,"SRC 2";:SOUR:POW? "PORT";:SOUR:POW? "Port 123";:SOUR:POW? "port 5"
   $ SYST:ERR:ALL?
-  -224,"Illegal parameter value; no source port "SRC 1"",-224,"Illegal parameter value; no source port "PORT"",-224,"Illegal parameter value; no source port "PORT 123""
+  -224,"Illegal parameter value; no source port "SRC 2"",-224,"Illegal parameter value; no source port "PORT"",-224,"Illegal parameter value; no source port "Port 123"",-222,"Data out of range; port 5"
+  $ SOUR:POW -7,"Port 03";:SOUR:POW? "PORT 3"
+  -7.00000000000E+00

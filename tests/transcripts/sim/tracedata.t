@@ -231,3 +231,16 @@ Statistics of the selected measurement's log magnitude, of each kind.
   -224,"Illegal parameter value; ON or OFF expected, got "MAYBE""
   $ CALC:FUNC:DATA?
   +8.23630139785E+00
+
+A measurement defined after the sweep has no data until the channel is initiated, on
+channel 1 only.
+
+  $ CALC:PAR:DEF:EXT "late","B,1";:CALC:PAR:SEL "late";:CALC:FORM MLOG;:CALC:DATA? FDATA
+  $ SYST:ERR?
+  -230,"Data corrupt or stale; measurement "late" has no data"
+  $ INIT2;:SYST:ERR?
+  -114,"Header suffix out of range; no channel 2"
+  $ INIT1:IMM;:CALC:DATA? FDATA
+  -2.00432128906E+01,-6.19331026077E+00,-4.13926839828E-01
+  $ SYST:ERR?
+  0,"No error"
