@@ -12,26 +12,19 @@ class CCSVTable : public CContainer {
         : m_firstColumn(firstColumn),
           m_firstRow(firstRow),
           m_columnEnd(columnEnd),
-          m_rowEnd(firstRow),
           m_name(std::move(name)) {}
     ~CCSVTable() override = default;
 
-    // Adds a view row and extends the row end by one.
-    void AddRow(std::unique_ptr<CCSVRow> row) {
-        AppendRow(std::move(row));
-        ++m_rowEnd;
-    }
+    void AddRow(std::unique_ptr<CCSVRow> row) { AppendRow(std::move(row)); }
 
     const std::string& GetName() const { return m_name; }
     int GetFirstColumn() const { return m_firstColumn; }
     int GetFirstRow() const { return m_firstRow; }
     int GetColumnEnd() const { return m_columnEnd; }
-    int GetRowEnd() const { return m_rowEnd; }
 
   private:
     int m_firstColumn;
     int m_firstRow;
     int m_columnEnd;
-    int m_rowEnd;
     std::string m_name;
 };
