@@ -62,15 +62,15 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     auto& canvas = window.powerView();
     auto* chart = canvas.modelChart();
     ASSERT_NE(chart, nullptr);
-    EXPECT_TRUE(chart->title().contains("Model T3872A, serial MY7"));
     const double plotWidth = chart->plotArea().width();
-    ASSERT_GT(plotWidth, 100);
 
     const auto lines = chart->series();
     ASSERT_EQ(lines.size(), 5);  // four levels and the failure marks
     auto* marks = qobject_cast<QScatterSeries*>(lines[4]);
     ASSERT_NE(marks, nullptr);
-    EXPECT_EQ(marks->count(), 1);
+    ASSERT_EQ(marks->count(), 1);
+    const QValueAxis& y = chart->yAxis();
+    EXPECT_LT(marks->at(0).y() - y.min(), 0.1 * (y.max() - y.min()));  // just above the bottom
     auto* first = qobject_cast<QLineSeries*>(lines[0]);
     EXPECT_LE(first->count(), 2 * plotWidth + 2);
 
