@@ -95,6 +95,7 @@ Every value a key may not take, one scenario file a line.
   > {"faults": {"link": {"drop_after_commands": 0}}}
   > {"faults": {"link": {"stall_on": [{"command": "A"}, {"times": 1}]}}}
   > {"faults": {"link": {"stall_on": {"command": "A", "times": -1}}}}
+  > {"faults": {"link": {"stall_on": {"command": "A", "times": 2147483648}}}}
   > {"faults": {"link": {"split_reply_ms": 90000}}}
   > {"faults": {"link": {"drop_after_commands": {"times": 1}}}}
   > {"faults": {"link": {"restart_after_commands": "3"}}}
@@ -145,6 +146,8 @@ Every value a key may not take, one scenario file a line.
   scenario: "faults.link.stall_on[1]" needs "command" (s.json)
   [1]
   scenario: "faults.link.stall_on.times" must be a count from 0 to 2147483647, not -1 (s.json)
+  [1]
+  scenario: "faults.link.stall_on.times" must be a count from 0 to 2147483647, not 2147483648 (s.json)
   [1]
   scenario: "faults.link.split_reply_ms" must be at most 60000, not 90000 (s.json)
   [1]
