@@ -194,6 +194,9 @@ TEST_F(ThreadedVxi11, LinksAreBoundedFreedWhenClientsLeaveAndMalformedRecordsClo
     const std::string reply = lying.callRaw(vxi11::deviceWrite, words({1, 0, 0, 8, 1000}));
     EXPECT_EQ(lan::XdrReader(std::string_view(reply).substr(20)).u32("accept status"), 4u);
     EXPECT_EQ(lying.callRaw(99, "").substr(20, 4), words({3}));  // no such procedure
+    std::string longName = words({7, 0, 0});
+    lan::XdrWriter(longName).opaque("inst0" + std::string(252, ' '));
+    EXPECT_EQ(lying.callRaw(vxi11::createLink, longName).substr(20, 4), words({4}));
 
     EXPECT_EQ(query(extra, "*IDN?"), "FAKE,LAN-TEST,0,1.0\n");
 }

@@ -7,7 +7,7 @@ time of its write, so only the empty one is shown here.)
   -256,"File name not found; RCVRCHAR\A"
 
 Words written to flash read back as written, a comma before each; names are not case
-sensitive, and a second write replaces the first.
+sensitive, they may hold '-', '_' and '.', and a second write replaces the first.
 
   $ DIAG:FLASHARRAY "RcvrChar","A", 1, 2, 65535
   $ DIAG:FLASHARRAY? "RCVRCHAR","A"
@@ -23,6 +23,10 @@ sensitive, and a second write replaces the first.
   $ DIAG:FLASHARRAY "RcvrChar","NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN", 9
   $ DIAG:FLASHARRAY? "RCVRCHAR","NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN"
   ,9
+  $ DIAG:FLASHARRAY "RcvrChar","R1-A_b.2", 4
+  $ DIAG:FLASHARRAY? "RCVRCHAR","r1-a_B.2"
+  ,4
+  $ DIAG:FLASH:FILE:ERAS "RCVRCHAR","R1-A_B.2"
 
 A word out of range, not a number, or a name that is no flash name is refused, and flash
 keeps what it held.
