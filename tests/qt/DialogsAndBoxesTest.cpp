@@ -21,6 +21,7 @@
 #include "frontends/qt/QtBadDataDialog.h"
 #include "frontends/qt/QtDialogFrontEnd.h"
 #include "frontends/qt/QtOperatorUi.h"
+#include "frontends/qt/QtRestartDialog.h"
 #include "platform/ScriptedOperatorUi.h"
 
 namespace {
@@ -144,6 +145,17 @@ TEST_F(QtDialogs, DialogUnitsAreRoundedToTheNearestPixel) {
             EXPECT_EQ(du.y(units), std::lround(units * du.baseHeight() / 8.0)) << points;
         }
     }
+}
+
+// The notice stands alone while the application restarts, so it carries the program's icon
+// itself; nothing else would give it one.
+TEST_F(QtDialogs, RestartNoticeShowsTitleTextAndTheProgramIcon) {
+    qtui::QtRestartDialog notice("Restart", "Restarting the analyzer application");
+    EXPECT_EQ(notice.windowTitle(), "Restart");
+    const auto* label = qobject_cast<QLabel*>(qtui::controlById(notice, 1008));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Restarting the analyzer application");
+    EXPECT_FALSE(notice.windowIcon().isNull());
 }
 
 TEST_F(QtDialogs, BoxesMapCaptionTextButtonsAndAnswers) {
