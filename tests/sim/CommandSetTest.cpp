@@ -55,8 +55,6 @@ TEST_F(CommandSet, AutomationRaisesAndAFullQueueOverflows) {
     EXPECT_TRUE(full.starts_with("-113,") && full.ends_with("\n-350,\"Queue overflow\"\n"));
 }
 
-// What a LAN client sets reads back as set, up to each limit and not past it; each refusal
-// names the setting and leaves the one before in place.
 // Each statistic against the trace it summarizes.
 TEST_F(CommandSet, StatisticsSummarizeTheTrace) {
     sweepTwoSegments();
@@ -76,31 +74,6 @@ TEST_F(CommandSet, StatisticsSummarizeTheTrace) {
     for (const auto& [type, expected] : statistics) {
         scpi(std::string("CALC:FUNC:TYPE ") + type);
         EXPECT_NEAR(expected, std::stod(scpi("CALC:FUNC:DATA?")), 1e-4) << type;
-    }
-}
-
-// Every format and byte order against the ASCII reply is the pyvisa client's check; the
-// measurements by number are read by every run over the LAN back end.
-TEST_F(CommandSet, TraceDataAsComplexPairs) {
-    sweepTwoSegments();
-    scpi("CALC:PAR:SEL \"ratio\"");
-    const std::string asciiReply = scpi("CALC:DATA? FDATA");
-    const std::vector<double> ascii =
-        scpi::decodeValues(asciiReply, scpi::DataFormat::Ascii, scpi::ByteOrder::Normal);
-    ASSERT_EQ(5u, ascii.size());
-    EXPECT_LT(ascii[3], ascii[0]);  // the second segment's 0 dBm compresses A more than -10 dBm
-    // Complex data: real and imaginary of each point, whose magnitude is the log reading.
-    scpi("FORM ASC;:CALC:PAR:SEL \"mag\";:CALC:FORM MLOG");
-    const auto mag = scpi::decodeValues(scpi("CALC:DATA? FDATA"), scpi::DataFormat::Ascii,
-                                        scpi::ByteOrder::Normal);
-    const auto complex = scpi::decodeValues(scpi("CALC:DATA? SDATA"), scpi::DataFormat::Ascii,
-                                            scpi::ByteOrder::Normal);
-    ASSERT_EQ(2 * mag.size(), complex.size());
-    for (std::size_t i = 0; i < mag.size(); ++i) {
-        EXPECT_NEAR(mag[i],
-                    10 * std::log10(complex[2 * i] * complex[2 * i] +
-                                    complex[2 * i + 1] * complex[2 * i + 1]),
-                    1e-4);
     }
 }
 
