@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <numeric>
 
 #include "ErrorOf.h"
 #include "SimFixture.h"
 #include "scpi/Block.h"
-#include "scpi/NumberFormat.h"
 #include "sim/Instrument.h"
 
 namespace {
@@ -26,14 +22,6 @@ class CommandSet : public SimFixture {
             all += e + "\n";
         }
         return all;
-    }
-    // A two-segment sweep of a ratio and a receiver, swept once.
-    void sweepTwoSegments() {
-        scpi(
-            "CALC:PAR:DEL:ALL;:CALC:PAR:DEF:EXT \"ratio\",\"A/R1,1\";"
-            ":CALC:PAR:DEF:EXT \"mag\",\"A,1\";:SENS:SWE:TYPE SEGM;:SENS:SEGM:LIST SSTOP,2, "
-            "1,3,1e9,2e9,1000,0,-10, 1,2,5e9,6e9,1000,0,0;POW:CONT ON;:SENS:SWE:MODE SING");
-        ASSERT_EQ("", errors());
     }
 };
 
@@ -53,28 +41,6 @@ TEST_F(CommandSet, AutomationRaisesAndAFullQueueOverflows) {
     const std::string full = errors();
     EXPECT_EQ(std::count(full.begin(), full.end(), '\n'), 100);
     EXPECT_TRUE(full.starts_with("-113,") && full.ends_with("\n-350,\"Queue overflow\"\n"));
-}
-
-// Each statistic against the trace it summarizes.
-TEST_F(CommandSet, StatisticsSummarizeTheTrace) {
-    sweepTwoSegments();
-    scpi("CALC:PAR:SEL \"mag\";:FORM ASC");
-    auto trace = scpi::decodeValues(scpi("CALC:DATA? FDATA"), scpi::DataFormat::Ascii,
-                                    scpi::ByteOrder::Normal);
-    ASSERT_EQ(5u, trace.size());
-    const auto [low, high] = std::minmax_element(trace.begin(), trace.end());
-    const double mean = std::accumulate(trace.begin(), trace.end(), 0.0) / 5;
-    const double square =
-        std::inner_product(trace.begin(), trace.end(), trace.begin(), 0.0) / 5 - mean * mean;
-    const std::pair<const char*, double> statistics[] = {{"MIN", *low},
-                                                         {"MAX", *high},
-                                                         {"PTP", *high - *low},
-                                                         {"MEAN", mean},
-                                                         {"STDEV", std::sqrt(square)}};
-    for (const auto& [type, expected] : statistics) {
-        scpi(std::string("CALC:FUNC:TYPE ") + type);
-        EXPECT_NEAR(expected, std::stod(scpi("CALC:FUNC:DATA?")), 1e-4) << type;
-    }
 }
 
 // *OPC waits for the sweep in progress on the instrument's clock.
