@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <thread>
 
 #include "SimFixture.h"
+#include "platform/Clock.h"
 #include "platform/ScriptedOperatorUi.h"
+#include "scpi/Device.h"
 #include "sim/SimulatedBench.h"
 
 namespace {
@@ -64,6 +69,60 @@ TEST(ThreadedSimulatedAnalyzer, ConcurrentUsersSeeConsistentState) {
         parserOf(automation::queryInterface<automation::Application>(analyzer.application()));
     EXPECT_EQ(",1,2,199", parser->parse("DIAG:flasharray? \"RCVRCHAR\",\"B\""));
     EXPECT_EQ("0,\"No error\"", parser->parse("SYST:ERR?"));
+}
+
+// Once armed, each wait lasts until the test lets it go.
+class HeldClock final : public platform::Clock {
+  public:
+    void arm() {
+        std::lock_guard lock(m_mutex);
+        m_armed = true;
+    }
+    void wait(std::chrono::milliseconds) override {
+        std::unique_lock lock(m_mutex);
+        m_waiting = m_armed;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return !m_armed; });
+    }
+    bool waitingWithin(std::chrono::seconds limit) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, limit, [this] { return m_waiting; });
+    }
+    void release() {
+        std::lock_guard lock(m_mutex);
+        m_armed = false;
+        m_changed.notify_all();
+    }
+    std::chrono::milliseconds totalWaited() const override { return {}; }
+    bool sleeps() const override { return true; }
+
+  private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_armed = false;
+    bool m_waiting = false;
+};
+
+// A network client sitting out a sweep in *OPC? leaves the instrument to every other client.
+TEST(ThreadedSimulatedAnalyzer, AClientWaitingForTheSweepHoldsUpNoOtherClient) {
+    testsupport::TempDir state;
+    auto clock = std::make_shared<HeldClock>();
+    sim::SimulatedAnalyzer analyzer(sim::Scenario{}, state.path(), clock);
+    auto device = analyzer.scpiDevice();
+    auto waiting = device->openSession();
+    auto other = device->openSession();
+    clock->arm();
+    auto sweep = std::async(std::launch::async, [&] { return waiting->execute("INIT;*OPC?"); });
+    if (!clock->waitingWithin(std::chrono::seconds(5))) {
+        clock->release();
+        FAIL() << "*OPC? did not wait for the sweep";
+    }
+    auto idn = std::async(std::launch::async, [&] { return other->execute("*IDN?"); });
+    const bool answered = idn.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    clock->release();
+    EXPECT_TRUE(answered) << "*IDN? waited for another client's sweep";
+    EXPECT_EQ(sweep.get(), "1");
+    EXPECT_NE(idn.get().find("T3872A"), std::string::npos);
 }
 
 }  // namespace
