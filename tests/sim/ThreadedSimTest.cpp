@@ -71,13 +71,9 @@ TEST(ThreadedSimulatedAnalyzer, ConcurrentUsersSeeConsistentState) {
     EXPECT_EQ("0,\"No error\"", parser->parse("SYST:ERR?"));
 }
 
-// Once armed, each wait lasts until the test lets it go.
+// While held, each wait lasts until the test lets it go.
 class HeldClock final : public platform::Clock {
   public:
-    void arm() {
-        std::lock_guard lock(m_mutex);
-        m_armed = true;
-    }
     void wait(std::chrono::milliseconds) override {
         std::unique_lock lock(m_mutex);
         m_waiting = m_armed;
@@ -88,9 +84,9 @@ class HeldClock final : public platform::Clock {
         std::unique_lock lock(m_mutex);
         return m_changed.wait_for(lock, limit, [this] { return m_waiting; });
     }
-    void release() {
+    void hold(bool on) {
         std::lock_guard lock(m_mutex);
-        m_armed = false;
+        m_armed = on;
         m_changed.notify_all();
     }
     std::chrono::milliseconds totalWaited() const override { return {}; }
@@ -111,15 +107,15 @@ TEST(ThreadedSimulatedAnalyzer, AClientWaitingForTheSweepHoldsUpNoOtherClient) {
     auto device = analyzer.scpiDevice();
     auto waiting = device->openSession();
     auto other = device->openSession();
-    clock->arm();
+    clock->hold(true);
     auto sweep = std::async(std::launch::async, [&] { return waiting->execute("INIT;*OPC?"); });
     if (!clock->waitingWithin(std::chrono::seconds(5))) {
-        clock->release();
+        clock->hold(false);
         FAIL() << "*OPC? did not wait for the sweep";
     }
     auto idn = std::async(std::launch::async, [&] { return other->execute("*IDN?"); });
     const bool answered = idn.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-    clock->release();
+    clock->hold(false);
     EXPECT_TRUE(answered) << "*IDN? waited for another client's sweep";
     EXPECT_EQ(sweep.get(), "1");
     EXPECT_NE(idn.get().find("T3872A"), std::string::npos);
