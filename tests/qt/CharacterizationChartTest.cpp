@@ -73,6 +73,9 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     EXPECT_LT(marks->at(0).y() - y.min(), 0.1 * (y.max() - y.min()));  // just above the bottom
     auto* first = qobject_cast<QLineSeries*>(lines[0]);
     EXPECT_LE(first->count(), 2 * plotWidth + 2);
+    // The mark sits at its frequency on the axis the lines use.
+    EXPECT_DOUBLE_EQ(chart->mapToPosition(marks->at(0), marks).x(),
+                     chart->mapToPosition(marks->at(0), first).x());
 
     auto& x = chart->xAxis();
     EXPECT_EQ(x.tickType(), QValueAxis::TicksDynamic);
@@ -106,11 +109,12 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     };
     const QString atCentre = canvas.readoutAt(centre);
     const double span = x.max() - x.min();
-    for (const int steps : {1, -1}) {
-        QWheelEvent wheel(centre, centre, {}, {0, 120 * steps}, Qt::NoButton, Qt::NoModifier,
+    // A sideways step zooms neither way.
+    for (const QPoint delta : {QPoint(0, 120), QPoint(0, -120), QPoint(120, 0)}) {
+        QWheelEvent wheel(centre, centre, {}, delta, Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(canvas.viewport(), &wheel);
-        EXPECT_NEAR((x.max() - x.min()) * (steps > 0 ? 1.25 : 1), span, span * 1e-6);
+        EXPECT_NEAR((x.max() - x.min()) * (delta.y() > 0 ? 1.25 : 1), span, span * 1e-6);
         EXPECT_EQ(canvas.readoutAt(centre), atCentre);
     }
     const double left = x.min();
