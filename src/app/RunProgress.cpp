@@ -51,10 +51,11 @@ void RunProgress::erased(const std::vector<std::string>& receivers, const std::s
     for (const auto& name : receivers) {
         m_erased[name] = folder;
         // Shown at once, even if the run then stops before it starts.
+        ReceiverProgress shown{name, ReceiverState::Erased, erasedDetail(folder)};
         if (auto* r = row(name)) {
-            *r = {name, ReceiverState::Erased, erasedDetail(folder)};
+            *r = std::move(shown);
         } else {
-            m_rows.push_back({name, ReceiverState::Erased, erasedDetail(folder)});
+            m_rows.push_back(std::move(shown));
         }
     }
 }
