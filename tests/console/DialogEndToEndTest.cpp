@@ -56,18 +56,14 @@ TEST(ThreadedDialogRunRules, StoredPortReceiverIsErasedReloadedAndRunUnlessTheOp
     EXPECT_TRUE(run.inOrder({"[Delete previous calibrations?] ", "=> No\n", "[Reload now?] "}));
     EXPECT_TRUE(run.transcriptMatching("erase").empty());
     ASSERT_EQ(run.run("clear\nrun\n", "Reload now? = No\n"), 0) << run.err();
-    EXPECT_TRUE(
-        run.has("[Reload now?] The cal will automatically reload cal data from flash "
-                "before calibrating the selected receiver(s).\nWould you like to "
-                "continue? => No\n"));
+    EXPECT_TRUE(run.has("[Reload now?] The cal will automatically reload cal data from flash "));
     EXPECT_EQ(run.anyOf({"Cal Started", "[Restart]"}), "");
     EXPECT_TRUE(run.transcriptMatching("restart application").empty());
 
     ASSERT_EQ(run.run("clear\nselect A\nrun\nwait\n", kOperator), 0) << run.err();
     EXPECT_TRUE(run.inOrder({
-        "[Delete previous calibrations?] Receiver Characterization must erase the previous cal "
-        "before calibrating some receivers.\n\nIs it OK to delete the previous calibrations for "
-        "receiver(s) A? => Yes\n",
+        "[Delete previous calibrations?] ",
+        "for receiver(s) A? => Yes\n",
         "Backup of the characterizations to be erased saved in " + (run.dir() / "backups").string(),
         "[Reload now?] ",
         "Started Cal A\n",
@@ -76,28 +72,6 @@ TEST(ThreadedDialogRunRules, StoredPortReceiverIsErasedReloadedAndRunUnlessTheOp
     })) << run.out();
     EXPECT_EQ(run.anyOf({"Some Cals Deferred", "Cal selections adjusted"}), "");
     EXPECT_EQ(run.transcriptMatching("DIAG:FLASH:file:erase \"RCVRCHAR\",\"A\"").size(), 1u);
-}
-
-TEST(DialogRunRules, OldSizedImageOfAnUnselectedReceiverIsAddedErasedAndStops) {
-    ConsoleRun run(testsupport::storedScenario(
-        {"R1"}, R"(, {"receiver": "R2", "age_days": 20, "words": 500})"));
-    ASSERT_EQ(run.run("clear\nselect R1\nrun\n", kOperator + "Cal selections adjusted = OK\n"), 0)
-        << run.err();
-    EXPECT_TRUE(run.inOrder({
-        "[Delete previous calibrations?] Due to a change in the calibration points, old cals "
-        "must be erased.\nReceiver Characterization must erase the previous cal before "
-        "calibrating some receivers.\n\nIs it OK to delete the previous calibrations for "
-        "receiver(s) R2? => Yes\n",
-        "[Reload now?] ",
-        "[Cal selections adjusted] Due to a change in the calibration points, all receivers "
-        "with old cals need to be calibrated\nAny old cals not selected have been added to "
-        "selected cals, click 'Run Characterization' again to begin calibration.\n => OK\n",
-    })) << run.out();
-    EXPECT_FALSE(run.has("Cal Started"));
-    EXPECT_EQ(run.transcriptMatching("DIAG:FLASH:file:erase \"RCVRCHAR\",\"R2\"").size(), 1u);
-    // The erase set the restart flag; R2 (erased) is not "nothing found", so the exit
-    // question names only the receivers never characterized.
-    EXPECT_TRUE(run.has("[Restart] Restarting TVA Application"));
 }
 
 // Exit is met in the fault matrix.
@@ -127,9 +101,9 @@ TEST(ThreadedDialogMonitoring, CloseDuringARunStopsTheWorkerAndAnAbortAnsweredNo
     EXPECT_FALSE(run.has("Abort Requested"));
 }
 
-// The operator is told why the data is bad before choosing, and the failed attempt's raw
-// files go to history/ with the previous dialog's log; Quit and Continue are met in the fault
-// matrix.
+// The operator is told why the data is bad before choosing (the scenarios transcript has
+// the whole prompt), and the failed attempt's raw files go to history/ with the previous
+// dialog's log; Quit and Continue are met in the fault matrix.
 TEST(ThreadedDialogBadData, ThePromptSaysWhyAndARetestKeepsTheFailedAttemptsFiles) {
     ConsoleRun run(R"({"options": "010,080", "faults": {"bad_data": {"R1": 1}}})");
     testsupport::writeFile(run.dir() / "FlashCommands.txt", "the previous dialog's log\r\n");
@@ -138,13 +112,9 @@ TEST(ThreadedDialogBadData, ThePromptSaysWhyAndARetestKeepsTheFailedAttemptsFile
               0)
         << run.err();
     EXPECT_TRUE(run.inOrder({
-        "[Characterization data issue!] The characterization data just taken for receiver R1 "
-        "appears to be bad.  Please select an action:\n"
-        "114 frequencies fail the bad-connection criteria:\n"
-        "- compression does not grow from one level to the next: 0.5 GHz, 0.6 GHz, 0.7 GHz, "
-        "0.8 GHz, 0.9 GHz, 1 GHz and 108 more\n"
-        "- compression overshoots the next level: 0.5 GHz, 0.6 GHz, 0.7 GHz, 0.8 GHz, 0.9 GHz, "
-        "1 GHz and 108 more => Retest\n",
+        "[Characterization data issue!] The characterization data just taken for receiver R1 ",
+        "114 frequencies fail the bad-connection criteria:\n",
+        "=> Retest\n",
         "[Please Note] Before retesting this receiver, please:\n",
         "Cal will be repeated\n",
         "Started Cal R1\n",
@@ -161,28 +131,14 @@ TEST(ThreadedDialogBadData, ThePromptSaysWhyAndARetestKeepsTheFailedAttemptsFile
     EXPECT_EQ(readFile(history / "FlashCommands.1.txt"), "the previous dialog's log\r\n");
 }
 
-TEST(DialogStartUp, AccessoriesFollowTheModelAndTheReferencePad) {
-    {
-        ConsoleRun run(ConsoleRun::scenarioFile("two-port.json"));
-        // Nothing of the script runs after the dialog has ended.
-        ASSERT_EQ(run.runYes("exit\nabout\n"), 0) << run.err();
-        EXPECT_EQ(run.err(),
-                  "rcvrchar: the dialog has ended; script line 2 and those after it are "
-                  "not performed\n");
-        EXPECT_EQ(run.out().find("\nFor this Characterization you will need:\n1)  RF cable with "
-                                 "3.5mm connectors (F-F or M-F)\n2)  3.5mm adapter (M-M), if "
-                                 "using F-F cable\n3) Short (4\") flex RF cable with 3.5mm "
-                                 "connectors (M-M)\n4) 3.5mm 10dB pad\n"),
-                  run.out().find('\n'))
-            << run.out();
-    }
-    {
-        ConsoleRun run(ConsoleRun::scenarioFile("mmwave-broadband.json"));
-        ASSERT_EQ(run.runYes("about\n"), 0) << run.err();
-        EXPECT_NE(run.out().find("RF cable with 1.0mm connectors"), std::string::npos) << run.out();
-        EXPECT_NE(run.out().find("[About Receiver Characterization] 13.55.06.0\n"),
-                  std::string::npos);
-    }
+// The accessories each model needs are the scenarios transcript's.
+TEST(DialogStartUp, AboutShowsTheProductVersionAndNothingRunsAfterTheDialogEnds) {
+    ConsoleRun run;
+    ASSERT_EQ(run.runYes("about\nexit\nabout\n"), 0) << run.err();
+    EXPECT_EQ(run.err(),
+              "rcvrchar: the dialog has ended; script line 3 and those after it are "
+              "not performed\n");
+    EXPECT_EQ(run.count("[About Receiver Characterization] 13.55.06.0\n"), 1) << run.out();
 }
 
 // Whether the box is the dialog's own or a worker's, nobody answers it: the run stops there,

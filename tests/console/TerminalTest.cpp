@@ -5,6 +5,7 @@
 
 #include "PtyProcess.h"
 #include "TempDir.h"
+#include "TextCount.h"
 
 namespace {
 
@@ -34,10 +35,6 @@ struct Terminal {
     void runR1() {
         PtyProcess& t = *rcvrchar;
         ASSERT_TRUE(t.waitFor("rcvrchar> ")) << t.screen();
-        t.type("frob\r");
-        ASSERT_TRUE(t.waitFor("Unknown command \"frob\". Commands: run, abort, all")) << t.screen();
-        t.type("abort\r");
-        ASSERT_TRUE(t.waitFor("the Abort button is disabled when no run is active")) << t.screen();
         t.type("clear\rselect R1\rrun\r");
         ASSERT_TRUE(t.waitFor("[Connections] ")) << t.screen();
         ASSERT_TRUE(t.waitFor("  answer OK > ")) << t.screen();
@@ -114,15 +111,14 @@ TEST(Terminal, CtrlCAtTheIdlePromptCloses) {
 }
 
 // Output sent to a file: typed lines are read without the line editor, a last line may end
-// with Ctrl-D instead of a newline, and a Ctrl-D on its own ends the dialog.
+// with Ctrl-D instead of a newline, and a Ctrl-D on its own ends the dialog. The greeting and
+// the list are the terminal transcript's.
 TEST(Terminal, WithOutputToAFileTypedLinesStillCommandUntilCtrlD) {
     Terminal session("virtual", ">out.txt");
     session.rcvrchar->type("frob\nabort\x04\x04");
     EXPECT_EQ(session.rcvrchar->exitStatus(), 0) << session.rcvrchar->screen();
     const std::string out = testsupport::readFile(session.dir / "out.txt");
-    EXPECT_NE(out.find("Unknown command \"frob\""), std::string::npos) << out;
-    EXPECT_NE(out.find("the Abort button is disabled"), std::string::npos) << out;
-    // The greeting's help: each sentence after the command list starts its own line.
-    EXPECT_NE(out.find("exit, help; Ctrl-C closes the window.\nA box asks"), std::string::npos)
+    EXPECT_TRUE(testsupport::inOrder(
+        out, {"Unknown command \"frob\"", "the Abort button is disabled when no run is active"}))
         << out;
 }
