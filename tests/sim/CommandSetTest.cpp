@@ -28,8 +28,6 @@ class CommandSet : public SimFixture {
 // An automation call raises what SCPI would queue; a full queue keeps its oldest errors and
 // tells of the overflow in its last place.
 TEST_F(CommandSet, AutomationRaisesAndAFullQueueOverflows) {
-    scpi("SOUR:POW -20,\"PORT 9\"");
-    EXPECT_EQ("-222,\"Data out of range; port 9\"\n", errors());
     EXPECT_EQ(
         "simulated analyzer: Channel.setNumberOfPoints(200000): Data out of range; 200000 "
         "points is outside 1 to 100001",

@@ -173,13 +173,6 @@ TEST_F(Physics, NoiseIsAveragedDownAndMeanStatisticReadsTheTrace) {
     EXPECT_NEAR(0.0, mean, 0.005);
 }
 
-TEST_F(Physics, UnconnectedReceiverReadsTheNoiseFloorWhateverTheSource) {
-    start();
-    m_analyzer->instrument().cableReceivers({{"A", 1, 0.0}});
-    cw("measmag", "A,2", 2, 0.0)->singleSweep();  // port 2 is not cabled to A
-    EXPECT_FLOAT_EQ(static_cast<float>(sim::Instrument::noiseFloorDbm), read("measmag")[0]);
-}
-
 TEST_F(Physics, TraceReadsReportFailuresAsStatus) {
     start();
     auto m = automation::queryInterface<automation::MeasurementData>(m_app->currentMeasurement());

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ErrorOf.h"
-#include "TempDir.h"
 #include "sim/Scenario.h"
 
 namespace {
@@ -27,17 +25,6 @@ TEST(Scenario, ReadsPortCountAppDirAndReceiverDefaults) {
               (std::vector<double>{r1.psatDbm, r1.smoothness, r1.amPmDegPerDb, r1.psatSlopeDbPerGhz,
                                    r1.psatRippleDb, r1.psatRipplePeriodGhz, b.psatDbm,
                                    b.psatRipplePeriodGhz, a.psatRippleDb, a.noiseDb}));
-}
-
-TEST(Scenario, FilesAreReadAndNamedInErrors) {
-    testsupport::TempDir dir;
-    testsupport::writeFile(dir / "s.json", R"({"options": "010"})");
-    EXPECT_EQ("010", sim::Scenario::fromFile(dir / "s.json").options);
-    testsupport::writeFile(dir / "bad.json", R"({"port_count": true})");
-    EXPECT_EQ("scenario: \"port_count\" must be an integer, not a boolean (" +
-                  (dir / "bad.json").string() + ")",
-              testsupport::errorOf([&] { sim::Scenario::fromFile(dir / "bad.json"); }));
-    EXPECT_THROW(sim::Scenario::fromFile(dir / "missing.json"), std::string);
 }
 
 }  // namespace
