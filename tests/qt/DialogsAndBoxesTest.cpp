@@ -79,12 +79,13 @@ TEST_F(QtDialogs, BadDataDialogShowsWholeButtonsWhyTheDataFailedAndGivesTheChoic
     qtui::QtBadDataDialog dialog(model, ui);
     dialog.show();
     const qtui::DialogUnits du(dialog.font());
-    EXPECT_TRUE(qobject_cast<QPushButton*>(button(dialog, 1011))->isDefault());
     const std::vector<std::pair<int, QRect>> buttons = {{1011, du.rect(33, 44, 113, 14)},
                                                         {1010, du.rect(15, 62, 158, 14)},
                                                         {1016, du.rect(63, 82, 50, 14)}};
     for (const auto& [id, place] : buttons) {
-        QAbstractButton* b = button(dialog, id);
+        auto* b = qobject_cast<QPushButton*>(button(dialog, id));
+        // Enter answers Retest, wherever the focus is.
+        EXPECT_EQ(2 * b->isDefault() + b->autoDefault(), id == 1011 ? 3 : 0) << id;
         // The template's row and at least its width; the whole text inside the dialog.
         EXPECT_EQ(b->y(), place.y()) << id;
         EXPECT_GE(b->width(), std::max(place.width(), b->sizeHint().width())) << id;
