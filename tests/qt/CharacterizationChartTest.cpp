@@ -137,7 +137,7 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
 
     auto* overlay = window.overlayView().modelChart();
     ASSERT_NE(overlay, nullptr);
-    EXPECT_TRUE(overlay->model().difference.has_value());
+    EXPECT_EQ(overlay->axes(Qt::Vertical).back()->titleText(), "Difference (dB)");
 
     // Data with nothing to draw shows why instead of an empty chart.
     charts::CharacterizationData empty;
@@ -145,7 +145,7 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     window.showCharacterization("A", empty);
     EXPECT_EQ(window.powerView().modelChart(), nullptr);
     EXPECT_TRUE(window.powerView().chart()->title().contains("no compression data to plot"));
-    EXPECT_TRUE(window.overlayView().chart()->title().contains("No backup holds"));
+    EXPECT_TRUE(window.overlayView().chart()->title().endsWith("of receiver A"));
 }
 
 // A segment of fewer frequencies than the live chart has lines shows only as many lines.

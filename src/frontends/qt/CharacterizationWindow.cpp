@@ -130,7 +130,7 @@ void CharacterizationWindow::select(const QString& receiver) {
     showIn(*m_overlay, [&] {
         if (!shown.earlier) {
             throw std::string("No backup holds an earlier characterization of receiver " +
-                              shown.data.receiver);
+                              receiver.toStdString());
         }
         return charts::comparisonChart(shown.data, *shown.earlier, ChartView::CompressionPower);
     });
