@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QtCharts/QChartView>
 #include <QtCharts/QValueAxis>
 #include <QtCharts/QXYSeries>
@@ -83,7 +85,10 @@ struct Dump {
 
     void widget(int depth, const QWidget& w) {
         // Boxes and dialogs owned by a window stand as windows of their own.
-        if (!w.isVisible() || qobject_cast<const QTabBar*>(&w) || (depth > 0 && w.isWindow())) {
+        // The file dialog's navigation buttons follow a history Qt fills as the folder loads.
+        if (!w.isVisible() || qobject_cast<const QTabBar*>(&w) || (depth > 0 && w.isWindow()) ||
+            (qobject_cast<const QToolButton*>(&w) &&
+             qobject_cast<const QFileDialog*>(w.window()))) {
             return;
         }
         const QString kind = w.metaObject()->className();

@@ -268,12 +268,6 @@ shown, and saving a second time over the file asks before replacing it.
   QFileDialog QFileDialog "Save chart"
     QLabel lookInLabel "Look in:"
     QComboBox lookInCombo "$WORK"
-    QToolButton backButton disabled tip "Back"
-    QToolButton forwardButton disabled tip "Forward"
-    QToolButton toParentButton tip "Parent Directory"
-    QToolButton newFolderButton tip "Create New Folder"
-    QToolButton listModeButton tip "List View"
-    QToolButton detailModeButton tip "Detail View"
     QSplitter splitter
       QFrame frame
         QStackedWidget stackedWidget
@@ -362,12 +356,6 @@ shown, and saving a second time over the file asks before replacing it.
   QFileDialog QFileDialog "Save chart"
     QLabel lookInLabel "Look in:"
     QComboBox lookInCombo "$WORK"
-    QToolButton backButton disabled tip "Back"
-    QToolButton forwardButton disabled tip "Forward"
-    QToolButton toParentButton tip "Parent Directory"
-    QToolButton newFolderButton tip "Create New Folder"
-    QToolButton listModeButton tip "List View"
-    QToolButton detailModeButton tip "Detail View"
     QSplitter splitter
       QFrame frame
         QStackedWidget stackedWidget
@@ -420,12 +408,6 @@ shown, and saving a second time over the file asks before replacing it.
   QFileDialog QFileDialog "Save chart"
     QLabel lookInLabel "Look in:"
     QComboBox lookInCombo "$WORK"
-    QToolButton backButton disabled tip "Back"
-    QToolButton forwardButton disabled tip "Forward"
-    QToolButton toParentButton tip "Parent Directory"
-    QToolButton newFolderButton tip "Create New Folder"
-    QToolButton listModeButton tip "List View"
-    QToolButton detailModeButton tip "Detail View"
     QSplitter splitter
       QFrame frame
         QStackedWidget stackedWidget
@@ -518,12 +500,6 @@ shown, and saving a second time over the file asks before replacing it.
   QFileDialog QFileDialog "Save chart"
     QLabel lookInLabel "Look in:"
     QComboBox lookInCombo "$WORK"
-    QToolButton backButton disabled tip "Back"
-    QToolButton forwardButton disabled tip "Forward"
-    QToolButton toParentButton tip "Parent Directory"
-    QToolButton newFolderButton tip "Create New Folder"
-    QToolButton listModeButton tip "List View"
-    QToolButton detailModeButton tip "Detail View"
     QSplitter splitter
       QFrame frame
         QStackedWidget stackedWidget
