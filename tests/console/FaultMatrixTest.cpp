@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -19,6 +18,7 @@
 #include "app/CTarvexApp.h"
 #include "charts/CharacterizationData.h"
 #include "sim/Scenario.h"
+#include "storage/ExportText.h"
 #include "storage/RcvrCharImage.h"
 
 namespace {
@@ -361,30 +361,16 @@ std::string answersFor(const Policy& policy) {
     return text;
 }
 
-// Whether every record of a raw result file is in the image, value for value, as far as the
-// file's digits go.
-::testing::AssertionResult rawResultMatches(const std::string& text,
-                                            const storage::RcvrCharImage& image) {
-    std::map<double, storage::RecordPoints> stored;
-    for (const auto& record : charts::fromImage(image).records) {
-        stored[record.frequency] = record.levels;
+// Whether a raw result file's records, below its five header lines, end the image's export
+// text: every record the file holds is stored, digit for digit.
+bool rawResultMatches(const std::string& raw, const storage::RcvrCharImage& image) {
+    std::size_t records = 0;
+    for (int line = 0; line < 5 && records != std::string::npos; ++line) {
+        records = raw.find('\n', records + (line > 0));
     }
-    const auto raw = charts::parseExportText(text).records;
-    for (const auto& record : raw) {
-        const auto found = stored.find(record.frequency);
-        for (std::size_t level = 0; level < storage::kCompressionLevels; ++level) {
-            const auto& [power, value, phase] = record.levels[level];
-            if (found == stored.end() || std::fabs(power - found->second[level].power) > 1e-4 ||
-                std::fabs(value - found->second[level].value) > 1e-4 ||
-                std::fabs(phase - found->second[level].phase) > 1e-4) {
-                return ::testing::AssertionFailure()
-                       << "level " << level << " at " << record.frequency
-                       << " Hz differs from flash";
-            }
-        }
-    }
-    return raw.empty() ? ::testing::AssertionFailure() << "no records"
-                       : ::testing::AssertionSuccess();
+    std::ostringstream text;
+    return records != std::string::npos && storage::writeExportText(text, image) &&
+           text.str().ends_with(raw.substr(records));
 }
 
 std::string earlierFile(const std::string& name) {
