@@ -29,8 +29,6 @@ using testsupport::readFile;
 // In doubt: not counted as stored, though the new image may have reached the flash whole.
 enum class Outcome { Characterized, Defaulted, NotCharacterized, InDoubt };
 
-const char* const kOutcomeNames[] = {"characterized", "defaulted", "not characterized", "in doubt"};
-
 // In the order a run of all of them measures them: the reference receivers, then, after
 // the reload, the port receivers whose characterization depends on them.
 const std::vector<std::string> kReceivers{"R1", "R2", "R3", "R4", "A", "B", "C", "D"};
@@ -487,13 +485,9 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
         const bool unchanged = now == before[receiver] || nothing;
         if (expected == Outcome::NotCharacterized || (expected == Outcome::InDoubt && unchanged)) {
             // The flash holds what it held before, or nothing after an erase.
-            EXPECT_TRUE(unchanged)
-                << kOutcomeNames[static_cast<int>(expected)]
-                << " expected, but the flash holds something new: " << now.wordCount() << " words, "
-                << (now.defect().empty() ? "complete" : now.defect());
+            EXPECT_TRUE(unchanged) << "the flash holds something new";
         } else {
-            ASSERT_FALSE(unchanged)
-                << kOutcomeNames[static_cast<int>(expected)] << " expected, nothing new in flash";
+            ASSERT_FALSE(unchanged) << "nothing new in flash";
             EXPECT_EQ(now.completeness(), storage::ImageCompleteness::Complete) << now.defect();
             EXPECT_EQ(now.recordsPresent(), records);
             // A defaulted characterization keeps its frequencies and zeroes the values above
