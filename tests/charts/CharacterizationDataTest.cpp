@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <sstream>
@@ -50,11 +51,9 @@ TEST(CharacterizationData, RecordsSplitIntoBandsWithTheirEdgesAndReadBackFromExp
     for (const auto& text : {out.str(), std::regex_replace(out.str(), std::regex("\n"), "\r\n")}) {
         const auto parsed = charts::parseExportText(text);
         EXPECT_EQ(parsed.receiver, "B");
-        ASSERT_EQ(parsed.records.size(), data.records.size());
-        for (std::size_t i = 0; i < parsed.records.size(); ++i) {
-            EXPECT_DOUBLE_EQ(parsed.records[i].frequency, data.records[i].frequency);
-            EXPECT_EQ(parsed.records[i].levels, data.records[i].levels);
-        }
+        EXPECT_TRUE(std::ranges::equal(parsed.records, data.records, [](auto& a, auto& b) {
+            return a.frequency == b.frequency && a.levels == b.levels;
+        }));
     }
 
     // A gap between bands is marked at both of its ends, and so is a change of step just

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 #include <random>
-#include <set>
 
 #include "ErrorOf.h"
 #include "charts/AxisTicks.h"
@@ -148,21 +147,12 @@ charts::CharacterizationData twoBands(float offset) {
     return data;
 }
 
-TEST(ChartRules, ChartsTellTheirSourceMarkFailuresAndRefuseNothingToDraw) {
-    auto data = twoBands(0);
-    data.source = {"T3872A", "MY1", "2026-12-07 10:00", "rcvrCharRaw_B.txt"};
+TEST(ChartRules, ChartsMarkFailuresOverlayAnEarlierOneAndRefuseNonFiniteData) {
+    // The header, the colours and a chart of zeros are the plot and run transcripts'.
+    const auto data = twoBands(0);
     const auto model = charts::characterizationChart(data, charts::ChartView::CompressionPower);
-    EXPECT_EQ(model.header,
-              (std::vector<std::string>{
-                  "Receiver B: compression power",
-                  "Model T3872A, serial MY1, data of 2026-12-07 10:00, rcvrCharRaw_B.txt"}));
     EXPECT_EQ(model.marks, (std::vector<double>{3.0}));
     EXPECT_EQ(model.edgeLabels, (std::vector<std::string>{"1 GHz", "3 GHz", "7 GHz"}));
-    std::set<std::string> colours;
-    for (const auto& series : model.main.series) {
-        colours.insert(charts::paletteColour(series.colour));
-    }
-    EXPECT_EQ(colours.size(), charts::kLevelCount) << "each level is drawn in its own colour";
 
     // Over the earlier one, 0.25 dB lower, which did not measure 7 GHz, nor 3 GHz: there it is
     // taken between 2 and 5 GHz.
@@ -181,17 +171,8 @@ TEST(ChartRules, ChartsTellTheirSourceMarkFailuresAndRefuseNothingToDraw) {
         }
     }
 
-    auto zeros = twoBands(0);
-    for (auto& record : zeros.records) {
-        record.levels = {};
-    }
-    zeros.source.file = "RcvrCharTest.dat";
     auto nans = twoBands(std::nanf(""));
     nans.source.file = "nan.txt";
-    EXPECT_NE(errorOf([&] {
-                  charts::characterizationChart(zeros, charts::ChartView::CompressionPower);
-              }).find("RcvrCharTest.dat: no compression data to plot"),
-              std::string::npos);
     EXPECT_EQ(
         errorOf([&] { charts::characterizationChart(nans, charts::ChartView::CompressionPower); }),
         "nan.txt: no finite value to plot; every compression value is NaN or infinite");

@@ -8,8 +8,9 @@
 namespace {
 
 // The compression table gives each level's lowest to highest power over the measured
-// frequencies and counts the failing ones; a receiver whose raw file is absent, gone, damaged or
-// rewritten by a later run says why instead.
+// frequencies and counts the failing ones; a receiver whose raw file is damaged or rewritten by
+// a later run says why instead. A raw file absent or gone, the escaping and the title are the
+// marked report transcript's.
 TEST(RunReport, CompressionRangesPerLevelAndFailingFrequenciesOrWhyThereAreNone) {
     testsupport::TempDir dir;
     testsupport::writeFile(dir / "rcvrCharRaw_B.txt",
@@ -26,25 +27,18 @@ TEST(RunReport, CompressionRangesPerLevelAndFailingFrequenciesOrWhyThereAreNone)
     testsupport::writeFile(dir / "rcvrCharRaw_D.txt", "1\nD\n25\n0\n30\n");
     std::filesystem::last_write_time(dir / "rcvrCharRaw_D.txt", recorded + std::chrono::seconds(5));
     storage::RunRecord record;
-    record.identity = "Velquor Technologies,T3872A,MY1,A.13.55";
-    record.analyzer = "sim:<a&b>.json";
-    for (const std::string name : {"B", "A", "C", "D", "E"}) {
+    for (const std::string name : {"B", "D", "E"}) {
         record.receivers.emplace_back().name = name;
-        if (name != "A") {
-            record.receivers.back().files = {"rcvrCharRaw_" + name + ".txt"};
-        }
+        record.receivers.back().files = {"rcvrCharRaw_" + name + ".txt"};
     }
     const std::string page = report::runReportHtml(record, {dir.path(), dir / "run.json"});
     EXPECT_NE(page.find("<td>-9.00 to -5.00</td><td>-8.00 to -4.00</td><td>-7.00 to -3.00</td>"
                         "<td>-6.00 to -2.00</td><td class=\"failed\">1</td>"),
               std::string::npos)
         << page;
-    for (const std::string& why : std::vector<std::string>{
-             "the run wrote no raw result file for this receiver",
-             "No chart: rcvrCharRaw_C.txt is no longer in " + dir.path().string(),
-             "rcvrCharRaw_D.txt has been written again by a later run since this record",
-             "No chart: Export text line 6", "<td>sim:&lt;a&amp;b&gt;.json</td>",
-             "<title>Receiver characterization of an analyzer, </title>"}) {
+    for (const char* why :
+         {"rcvrCharRaw_D.txt has been written again by a later run since this record",
+          "No chart: Export text line 6"}) {
         EXPECT_NE(page.find(why), std::string::npos) << why;
     }
 }

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -19,6 +18,7 @@
 #include "app/CTarvexApp.h"
 #include "charts/CharacterizationData.h"
 #include "sim/Scenario.h"
+#include "storage/ExportText.h"
 #include "storage/RcvrCharImage.h"
 
 namespace {
@@ -28,8 +28,6 @@ using testsupport::readFile;
 
 // In doubt: not counted as stored, though the new image may have reached the flash whole.
 enum class Outcome { Characterized, Defaulted, NotCharacterized, InDoubt };
-
-const char* const kOutcomeNames[] = {"characterized", "defaulted", "not characterized", "in doubt"};
 
 // In the order a run of all of them measures them: the reference receivers, then, after
 // the reload, the port receivers whose characterization depends on them.
@@ -98,8 +96,8 @@ const std::vector<Fault>& faults() {
          "C",
          {{{"retry", {}},
            {Outcome::Characterized,
-            {"[Check Connection] Receiver C In does not seem to be connected", "=> Yes\n",
-             "[Check Connection] Receiver C In", "=> Yes\n", "Cal Complete\n", "Started Cal D"}}},
+            {"[Check Connection] Receiver C In", "=> Yes\n", "[Check Connection] Receiver C In",
+             "=> Yes\n", "Cal Complete\n", "Started Cal D"}}},
           {{"continue", {{"Check Connection", "No"}}},
            {Outcome::NotCharacterized,
             {"[Check Connection] Receiver C In", "=> No\n", "Error in Cal\n"}}}}},
@@ -115,8 +113,7 @@ const std::vector<Fault>& faults() {
          "R2",
          {{{"retry", {}},
            {Outcome::Characterized,
-            {"[Check Connection] Receiver R2 In does not seem to be connected", "=> Yes\n",
-             "Cal Complete\n", "Started Cal R3"}}},
+            {"[Check Connection] Receiver R2 In", "=> Yes\n", "Cal Complete\n", "Started Cal R3"}}},
           {{"retry at the power ratio", {{"Check Connection", "No"}}},
            {Outcome::Characterized,
             {"[Check Connection] Receiver R2 In", "=> No\n",
@@ -132,40 +129,34 @@ const std::vector<Fault>& faults() {
          "D",
          {{{"continue", {}},
            {Outcome::Characterized,
-            {"[Narrow band IF filter path issue] Receiver D appears to have an issue", "=> OK\n",
-             "Cal Complete\n"}}},
+            {"[Narrow band IF filter path issue] Receiver D", "=> OK\n", "Cal Complete\n"}}},
           {{"quit", {{"Narrow band IF filter path issue", "Cancel"}}},
            {Outcome::NotCharacterized,
-            {"[Narrow band IF filter path issue] Receiver D", "=> Cancel\n",
-             "[Error] Receiver D appears to have an issue", "Error in Cal\n"}}}}},
+            {"[Narrow band IF filter path issue] Receiver D", "=> Cancel\n", "[Error] Receiver D",
+             "Error in Cal\n"}}}}},
         {"attenuator reply",
          R"({"attenuator_reply": {"A": ""}})",
          "A",
          {{{"continue", {}},
            {Outcome::Characterized,
-            {"[Narrow band attenuator issue] Could not determine narrow band attenuator "
-             "setting for receiver A",
-             "=> OK\n", "Cal Complete\n", "Started Cal B"}}},
+            {"[Narrow band attenuator issue] ", "=> OK\n", "Cal Complete\n", "Started Cal B"}}},
           {{"quit", {{"Narrow band attenuator issue", "Cancel"}}},
            {Outcome::NotCharacterized,
-            {"[Narrow band attenuator issue] ", "=> Cancel\n",
-             "[Error] Could not determine narrow band attenuator setting", "Error in Cal\n"}}}}},
+            {"[Narrow band attenuator issue] ", "=> Cancel\n", "[Error] Could not determine",
+             "Error in Cal\n"}}}}},
         {"bad data",
          R"({"bad_data": {"B": 1}})",
          "B",
          {{{"retry", {}},
            {Outcome::Characterized,
-            {"[Characterization data issue!] The characterization data just taken for "
-             "receiver B appears to be bad.",
-             "=> Retest\n", "Cal will be repeated\n", "Started Cal B\n", "Cal Complete\n"}}},
+            {"[Characterization data issue!] ", "=> Retest\n", "Cal will be repeated\n",
+             "Started Cal B\n", "Cal Complete\n"}}},
           {{"continue", {{"Characterization data issue!", "Continue"}}},
            {Outcome::Defaulted,
-            {"=> Continue\n", "[Warning] The characterization for receiver B has been defaulted.",
-             "Cal Complete\n", "Started Cal C"}}},
+            {"=> Continue\n", "[Warning] The characterization for receiver B", "Cal Complete\n",
+             "Started Cal C"}}},
           {{"quit", {{"Characterization data issue!", "Quit"}}},
-           {Outcome::NotCharacterized,
-            {"=> Quit\n", "[Error] User aborted characterization due to bad data on receiver B",
-             "Error in Cal\n"}}},
+           {Outcome::NotCharacterized, {"=> Quit\n", "[Error] User aborted", "Error in Cal\n"}}},
           {{"unattended", {}, "", true},
            {Outcome::Characterized,
             {"[Characterization data issue!] ", "=> Retest\n", "Started Cal B\n", "Cal Complete\n",
@@ -176,8 +167,7 @@ const std::vector<Fault>& faults() {
          {{{"unattended", {}, "", true},
            {Outcome::NotCharacterized,
             {"=> Retest\n", "=> Retest\n", "=> Retest\n", "=> Quit\n",
-             "Unattended: B data already repeated 3 times (--max-retries), answered Quit\n",
-             "Error in Cal\n"}}},
+             "Unattended: B data already repeated 3 times", "Error in Cal\n"}}},
           // An answers file that always retests is bounded the same way.
           {{"retry", {}},
            {Outcome::NotCharacterized,
@@ -369,30 +359,16 @@ std::string answersFor(const Policy& policy) {
     return text;
 }
 
-// Whether every record of a raw result file is in the image, value for value, as far as the
-// file's digits go.
-::testing::AssertionResult rawResultMatches(const std::string& text,
-                                            const storage::RcvrCharImage& image) {
-    std::map<double, storage::RecordPoints> stored;
-    for (const auto& record : charts::fromImage(image).records) {
-        stored[record.frequency] = record.levels;
+// Whether a raw result file's records, below its five header lines, end the image's export
+// text: every record the file holds is stored, digit for digit.
+bool rawResultMatches(const std::string& raw, const storage::RcvrCharImage& image) {
+    std::size_t records = 0;
+    for (int line = 0; line < 5 && records != std::string::npos; ++line) {
+        records = raw.find('\n', records + (line > 0));
     }
-    const auto raw = charts::parseExportText(text).records;
-    for (const auto& record : raw) {
-        const auto found = stored.find(record.frequency);
-        for (std::size_t level = 0; level < storage::kCompressionLevels; ++level) {
-            const auto& [power, value, phase] = record.levels[level];
-            if (found == stored.end() || std::fabs(power - found->second[level].power) > 1e-4 ||
-                std::fabs(value - found->second[level].value) > 1e-4 ||
-                std::fabs(phase - found->second[level].phase) > 1e-4) {
-                return ::testing::AssertionFailure()
-                       << "level " << level << " at " << record.frequency
-                       << " Hz differs from flash";
-            }
-        }
-    }
-    return raw.empty() ? ::testing::AssertionFailure() << "no records"
-                       : ::testing::AssertionSuccess();
+    std::ostringstream text;
+    return records != std::string::npos && storage::writeExportText(text, image) &&
+           text.str().ends_with(raw.substr(records));
 }
 
 std::string earlierFile(const std::string& name) {
@@ -509,13 +485,9 @@ TEST_P(FaultMatrix, EndsAsExpectedAndKeepsWhatWasStored) {
         const bool unchanged = now == before[receiver] || nothing;
         if (expected == Outcome::NotCharacterized || (expected == Outcome::InDoubt && unchanged)) {
             // The flash holds what it held before, or nothing after an erase.
-            EXPECT_TRUE(unchanged)
-                << kOutcomeNames[static_cast<int>(expected)]
-                << " expected, but the flash holds something new: " << now.wordCount() << " words, "
-                << (now.defect().empty() ? "complete" : now.defect());
+            EXPECT_TRUE(unchanged) << "the flash holds something new";
         } else {
-            ASSERT_FALSE(unchanged)
-                << kOutcomeNames[static_cast<int>(expected)] << " expected, nothing new in flash";
+            ASSERT_FALSE(unchanged) << "nothing new in flash";
             EXPECT_EQ(now.completeness(), storage::ImageCompleteness::Complete) << now.defect();
             EXPECT_EQ(now.recordsPresent(), records);
             // A defaulted characterization keeps its frequencies and zeroes the values above

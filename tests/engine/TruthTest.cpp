@@ -2,33 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <sstream>
 
 #include "SimRun.h"
+#include "charts/CharacterizationData.h"
 #include "sim/ReceiverPhysics.h"
 
 namespace {
-
-struct RawRecord {
-    double frequency;
-    float p[4], c[4], h[4];
-};
-
-// The frequency lines of a raw result file.
-std::vector<RawRecord> rawRecords(const std::string& text) {
-    std::vector<RawRecord> records;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        RawRecord r{};
-        if (std::sscanf(line.c_str(), "%lf, (%f,%f,%f), (%f,%f,%f), (%f,%f,%f), (%f,%f,%f)",
-                        &r.frequency, &r.p[0], &r.c[0], &r.h[0], &r.p[1], &r.c[1], &r.h[1], &r.p[2],
-                        &r.c[2], &r.h[2], &r.p[3], &r.c[3], &r.h[3]) == 13) {
-            records.push_back(r);
-        }
-    }
-    return records;
-}
 
 // The receiver's input power whose reading P + C(P) is `reading`: the reading grows
 // monotonically with the input power, so bisection finds it.
@@ -68,17 +47,20 @@ TEST(CharacterizationTruth, EveryRecordSitsOnTheClosedFormAtItsOwnFrequency) {
         const std::vector<double> pads =
             name[0] == 'R' ? std::vector<double>{20.0, 21.0} : std::vector<double>{0.0};
         const auto records =
-            rawRecords(testsupport::readFile(sim.workDir() / ("rcvrCharRaw_" + name + ".txt")));
+            charts::parseExportText(
+                testsupport::readFile(sim.workDir() / ("rcvrCharRaw_" + name + ".txt")))
+                .records;
         ASSERT_FALSE(records.empty()) << name;
         int checked = 0;
         for (const auto& record : records) {
             const double f = record.frequency;
+            const auto& point = record.levels;
             const std::string where = name + " at " + std::to_string(f) + " Hz";
             std::vector<int> found;
             for (int k = 0; k < 4; ++k) {
-                const bool copy =
-                    k > 0 && record.p[k] == record.p[k - 1] && record.c[k] == record.c[k - 1];
-                if (record.c[k] < 0 && !copy) {
+                const bool copy = k > 0 && point[k].power == point[k - 1].power &&
+                                  point[k].value == point[k - 1].value;
+                if (point[k].value < 0 && !copy) {
                     found.push_back(k);
                 }
             }
@@ -88,8 +70,8 @@ TEST(CharacterizationTruth, EveryRecordSitsOnTheClosedFormAtItsOwnFrequency) {
             // A level's ratio reads C(P) - C(P_ref) with P the input power of its reading,
             // so every level of the record implies the reference's compression C(P_ref).
             auto impliedReference = [&](int k) {
-                const double input = inputPowerOfReading(physics, record.p[k], f);
-                return sim::compressionDb(physics, input, f) - record.c[k];
+                const double input = inputPowerOfReading(physics, point[k].power, f);
+                return sim::compressionDb(physics, input, f) - point[k].value;
             };
             const double reference = impliedReference(found.front());
             double padError = 1.0;
@@ -105,7 +87,7 @@ TEST(CharacterizationTruth, EveryRecordSitsOnTheClosedFormAtItsOwnFrequency) {
                 // t*_k = P*_k - X_k - |C(P_ref)|, P*_k compressed by X_k + |C(P_ref)|.
                 const double x = levels[k] - reference;
                 const double truth = sim::compressionInputPowerDbm(physics, x, f) - x;
-                EXPECT_LE(std::fabs(record.p[k] - truth), step + 1e-3)
+                EXPECT_LE(std::fabs(point[k].power - truth), step + 1e-3)
                     << where << ", level " << levels[k];
                 ++checked;
             }

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ErrorOf.h"
 #include "TempDir.h"
 #include "platform/Sha256.h"
 #include "platform/WholeFile.h"
 
 using platform::WholeFile;
-using testsupport::errorOf;
 using testsupport::readFile;
 using testsupport::writeFile;
 
@@ -42,17 +40,6 @@ TEST(WholeFile, ReplacesOnlyOnCommitAndAFailureLeavesTheEarlierFile) {
 
     platform::writeWholeFile(target, "new", "the test file out.txt");
     EXPECT_EQ(readFile(target), "new");
-
-    // A directory where the partial file should go: nothing can be written.
-    std::filesystem::create_directory(WholeFile::partialPath(target));
-    EXPECT_EQ(errorOf([&] { platform::writeWholeFile(target, "lost", "the test file out.txt"); }),
-              "Cannot write the test file out.txt (" + target.string() +
-                  "): Is a directory; any earlier file of that name is left as it was");
-    EXPECT_EQ(readFile(target), "new");
-
-    // A parent that is a regular file.
-    const auto under = dir / "out.txt" / "x.txt";
-    EXPECT_NE(
-        errorOf([&] { platform::writeWholeFile(under, "x", "x.txt"); }).find("Not a directory"),
-        std::string::npos);
+    // A failed write, its reason and the earlier file kept are the dialog's write-failure
+    // tests and the export transcript's.
 }
