@@ -18,7 +18,6 @@ TEST(LanBackEnd, EachPowerLevelTakesAFewRoundTrips) {
     const auto after = lan.link->counts();
     ASSERT_GT(levels, 10);
     const double perLevel = static_cast<double>(after.roundTrips - before.roundTrips) / levels;
-    RecordProperty("round_trips_per_level", std::to_string(perLevel));
     // Three traces a level, one round trip each, and the receiver's setup shared among its
     // levels; nothing per point, no query whose answer goes unused.
     EXPECT_LE(perLevel, 4.4);
@@ -57,12 +56,13 @@ TEST(LanBackEnd, ProxyCallsActAsInProcess) {
             ":SENS:BWID?;:SENS:BWID:TRAC?;:SOUR:POW1:ATT:AUTO?;:SOUR:POW2:ATT:AUTO?"));
         analyzer.setchannelswitch(false);
         analyzer.setsweeptype("linear");
-        analyzer.setsweeptype("cw");
-        states[side].push_back(analyzer.sendscpi("SENS:BWID:TRAC?;:SENS:SWE:TYPE?"));
+        analyzer.setsweeptype("powersweep");  // reads the powers back
+        states[side].push_back(
+            analyzer.sendscpi("SENS:BWID:TRAC?;:SENS:SWE:TYPE?") + ";" +
+            std::to_string(analyzer.readsourcepower(false) - analyzer.stoppower()));
         ++side;
     }
-    EXPECT_EQ(states[0], states[1]);
-    EXPECT_EQ(traces[0], traces[1]);
+    EXPECT_EQ(std::pair(states[0], traces[0]), std::pair(states[1], traces[1]));
     // Formats in the order read, five points each: each follows from magnitude and phase.
     const auto format = [&](int f, int i) { return double{traces[0][5 * f + i]}; };
     for (int i = 0; i < 5; ++i) {
@@ -80,6 +80,6 @@ TEST(LanBackEnd, ProxyCallsActAsInProcess) {
                    "+4.00000000000E+09,+3.00000000000E+03,+0.00000000000E+00,+0.00000000000E+00",
                    "POW;CONT;-2.00000000000E+01;+5.00000000000E+00;+2.00000000000E+09;"
                    "+1.50000000000E+03;1;0;1",
-                   "0;CW"}),
+                   "0;POW;-25.000000"}),
               states[0]);
 }

@@ -130,13 +130,13 @@ TEST_F(ThreadedVxi11, LockIsHonouredAcrossLinks) {
     EXPECT_EQ(other.lock(), vxi11::deviceLocked);
     EXPECT_EQ(other.unlock(), vxi11::noLockHeld);
 
-    // Without waitlock another link is refused at once; with it, it waits the lock timeout.
+    // Without waitlock another link is refused at once; with it, it waits the lock timeout only.
     EXPECT_EQ(other.write("CMD 1\n", vxi11::flagEnd), vxi11::deviceLocked);
     auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(other.write("CMD 2\n", vxi11::flagEnd | vxi11::flagWaitLock, 2000, 300),
+    EXPECT_EQ(other.write("CMD 2\n", vxi11::flagEnd | vxi11::flagWaitLock, 0, 300),
               vxi11::deviceLocked);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 290ms);
-    EXPECT_EQ(other.read(100, 100, vxi11::flagWaitLock, 100).error, vxi11::deviceLocked);
+    EXPECT_EQ(other.read(100, 0, vxi11::flagWaitLock, 200).error, vxi11::deviceLocked);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 490ms);
     EXPECT_EQ(other.generic(vxi11::deviceTrigger, vxi11::flagWaitLock, 100), vxi11::deviceLocked);
     EXPECT_EQ(query(owner, "ECHO? mine"), "mine\n");
 
