@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -56,13 +57,10 @@ struct Dump {
         for (const QAbstractAxis* axis : c.axes()) {
             const auto* v = qobject_cast<const QValueAxis*>(axis);
             if (v && v->isVisible() && v->labelsVisible()) {
-                const Qt::Alignment edge = v->alignment();
+                const QString edge =
+                    QMetaEnum::fromType<Qt::Alignment>().valueToKey(v->alignment());
                 line(depth + 1, QString("axis %1 %2 %3 to %4")
-                                    .arg(edge == Qt::AlignLeft    ? "left"
-                                         : edge == Qt::AlignRight ? "right"
-                                         : edge == Qt::AlignTop   ? "top"
-                                                                  : "bottom",
-                                         quoted(v->titleText()))
+                                    .arg(edge.mid(5).toLower(), quoted(v->titleText()))
                                     .arg(v->min(), 0, 'g', 4)
                                     .arg(v->max(), 0, 'g', 4));
             }
@@ -87,9 +85,8 @@ struct Dump {
         }
     }
 
-    // Where a control placed by hand in one of our windows sits, and a window's fixed size,
-    // in the window's dialog units where they convert back exactly, as pixels follow the fonts.
-    // An icon keeps its size in pixels; a button widened to its text has no units.
+    // Controls placed by hand in our windows, and their fixed sizes, in dialog units where exact
+    // (pixels follow the fonts); an icon in pixels; a button widened to its text has no units.
     static QString placed(const QWidget& w) {
         const QWidget* parent = w.isWindow() ? nullptr : w.parentWidget();
         if (!(parent ? !parent->layout() && (parent->isWindow() ||
@@ -108,17 +105,16 @@ struct Dump {
         };
         const QString x = back(w.x(), true), y = back(w.y(), false);
         const QString width = back(w.width(), true), height = back(w.height(), false);
+        const QString at = parent && !x.isEmpty() && !y.isEmpty() ? "at " + x + ',' + y + ' ' : "";
         const auto* label = qobject_cast<const QLabel*>(&w);
-        const QSize icon = label ? label->pixmap().deviceIndependentSize().toSize() : QSize();
-        QStringList shown{parent && !x.isEmpty() && !y.isEmpty() ? "at " + x + ',' + y : ""};
-        if (!icon.isEmpty()) {
-            shown << QString("icon %1x%2").arg(icon.width()).arg(icon.height())
-                  << (w.size() == icon ? "" : QString("in %1x%2").arg(w.width()).arg(w.height()));
-        } else if (!width.isEmpty() && !height.isEmpty() &&
-                   !(qobject_cast<const QPushButton*>(&w) && w.width() == w.sizeHint().width())) {
-            shown << "size " + width + 'x' + height;
+        if (label && !label->pixmap().isNull()) {
+            return at + QString("icon %1x%2").arg(w.width()).arg(w.height());
         }
-        return shown.join(' ').trimmed();
+        const bool fitted =
+            qobject_cast<const QPushButton*>(&w) && w.width() == w.sizeHint().width();
+        return (width.isEmpty() || height.isEmpty() || fitted ? at
+                                                              : at + "size " + width + 'x' + height)
+            .trimmed();
     }
 
     void widget(int depth, const QWidget& w) {
@@ -161,7 +157,7 @@ struct Dump {
         if (shown.size() > 2 || !shown[1].isEmpty() || !place.isEmpty() ||
             kind.startsWith("qtui::") || table || log || view ||
             qobject_cast<const QStatusBar*>(&w)) {
-            shown << place
+            shown << (w.isWindow() && w.isModal() ? "modal" : "") << place
                   << (!w.property("default").toBool()           ? ""
                       : w.property("defaultOnOpening").toBool() ? "default"
                                                                 : "default once focused")
@@ -225,8 +221,7 @@ struct Dump {
 // way (one that opened a modal box goes on once the box is answered).
 bool settled(const qtui::TarvexWindow& w, bool actionsDone) {
     for (const QWidget* top : QApplication::topLevelWidgets()) {
-        if (top != &w && top->isVisible() && qobject_cast<const QDialog*>(top) &&
-            !qobject_cast<const qtui::QtRestartDialog*>(top)) {
+        if (top != &w && top->isVisible() && qobject_cast<const QDialog*>(top)) {
             return true;
         }
     }
@@ -307,20 +302,16 @@ T next(std::deque<T>& queue) {
     return front;
 }
 
-// Windows as they open. The restart notice stands only while the restart runs, after the
-// window has ended. A button may be made the default by the focus alone, which the window
-// did not get yet.
-struct Openings : QObject {
-    QString notices;
+// Windows as they open: the restart notice stands only while the restart runs, after the
+// window has ended; a button may be the default only once the window has the focus.
+struct Openings : QObject, Dump {
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* window = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
         for (auto* button : window ? window->findChildren<QPushButton*>() : QList<QPushButton*>()) {
             button->setProperty("defaultOnOpening", button->isDefault());
         }
         if (qobject_cast<qtui::QtRestartDialog*>(window)) {
-            Dump notice;
-            notice.widget(0, *window);
-            notices += notice.out;
+            widget(0, *window);
         }
         return false;
     }
@@ -373,7 +364,7 @@ void runWindow(const std::string& members, std::deque<std::string>& steps,
         });
         poll.start(5);
     });
-    shown.push_back({openings.notices.toStdString() + dump.all(work), status});
+    shown.push_back({openings.out.toStdString() + dump.all(work), status});
 }
 
 class WindowTranscript : public ::testing::TestWithParam<std::string> {};

@@ -83,7 +83,7 @@ status and the live sweep as each box waits, the plots at the end; the export; t
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Some Cals Deferred"
+  QMessageBox "Some Cals Deferred" modal
     QLabel "NOTE: The following receivers will be calibrated later, following a reload of cal data from flash: A"
     QPushButton "OK" default
 Looks wrong: the Connections boxes keep the carriage returns (\x0D) of their text, which
@@ -202,7 +202,7 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Reload TVA cals and continue now?"
+  QMessageBox "Reload TVA cals and continue now?" modal
     QLabel "The cal will automatically reload cals on the TVA before calibrating receiver(s): A\nWould you like to continue?"
     QPushButton "&Yes" default
     QPushButton "&No"
@@ -243,7 +243,7 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Reload now?"
+  QMessageBox "Reload now?" modal
     QLabel "The cal will automatically reload cal data from flash before calibrating the selected receiver(s).\nWould you like to continue?"
     QPushButton "&Yes" default
     QPushButton "&No"
@@ -415,6 +415,37 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+  $ click Against the earlier
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+    QWidget templatePanel
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
+    qtui::RunStatusArea runStatus
+      QProgressBar "100%"
+      QLabel "Elapsed M:SS, run complete"
+      QTableWidget
+        Receiver | State | Detail
+        R1 | stored |
+        A | defaulted | bad data: the default characterization was stored
+    QTabWidget pages Live sweep [Characterization charts]
+      qtui::CharacterizationWindow
+        QComboBox "A"
+        QTabWidget Compression power Compression phase [Against the earlier]
+          qtui::ChartCanvas
+            chart "No backup holds an earlier characterization of receiver A"
+        QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
+        QPushButton "Save chart..."
+        QLabel "Receiver:"
+    QPlainTextEdit control1004
+    QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ export
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
@@ -436,16 +467,9 @@ the log strips before it shows a notice.
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "A"
-        QTabWidget [Compression power] Compression phase Against the earlier
+        QTabWidget Compression power Compression phase [Against the earlier]
           qtui::ChartCanvas
-            chart "<b>Receiver A: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_A.txt"
-              axis bottom "Frequency (GHz)" 0.5 to 26.5
-              axis left "Compression power (dBm)" -30.2 to -25.81
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
-              series "failed the criteria (114)", 114 points
+            chart "No backup holds an earlier characterization of receiver A"
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -453,7 +477,7 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Export calibration?"
+  QMessageBox "Export calibration?" modal
     QLabel "Would you like to export your current receiver characterization to text files?"
     QPushButton "&Yes" default
     QPushButton "&No"
@@ -478,16 +502,9 @@ the log strips before it shows a notice.
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "A"
-        QTabWidget [Compression power] Compression phase Against the earlier
+        QTabWidget Compression power Compression phase [Against the earlier]
           qtui::ChartCanvas
-            chart "<b>Receiver A: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_A.txt"
-              axis bottom "Frequency (GHz)" 0.5 to 26.5
-              axis left "Compression power (dBm)" -30.2 to -25.81
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
-              series "failed the criteria (114)", 114 points
+            chart "No backup holds an earlier characterization of receiver A"
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -518,16 +535,9 @@ the log strips before it shows a notice.
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "A"
-        QTabWidget [Compression power] Compression phase Against the earlier
+        QTabWidget Compression power Compression phase [Against the earlier]
           qtui::ChartCanvas
-            chart "<b>Receiver A: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_A.txt"
-              axis bottom "Frequency (GHz)" 0.5 to 26.5
-              axis left "Compression power (dBm)" -30.2 to -25.81
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
-              series "failed the criteria (114)", 114 points
+            chart "No backup holds an earlier characterization of receiver A"
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -535,7 +545,7 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Exit without finishing cal?"
+  QMessageBox "Exit without finishing cal?" modal
     QLabel "You have not successfully calibrated receiver(s): B, C, D, R2, R3, R4\nDo you really want to exit now?"
     QPushButton "&Yes" default
     QPushButton "&No"
@@ -662,7 +672,7 @@ A run aborted at its first box; the window closed.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Abort now?"
+  QMessageBox "Abort now?" modal
     QLabel "Are you sure you want to abort?"
     QPushButton "&Yes" default
     QPushButton "&No"

@@ -84,7 +84,7 @@ new characterization against the earlier one the run replaced.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Delete previous calibrations?"
+  QMessageBox "Delete previous calibrations?" modal
     QLabel "Receiver Characterization must erase the previous cal before calibrating some receivers.\n\nIs it OK to delete the previous calibrations for receiver(s) R1?"
     QPushButton "&Yes" default
     QPushButton "&No"
@@ -116,7 +116,7 @@ new characterization against the earlier one the run replaced.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Reload now?"
+  QMessageBox "Reload now?" modal
     QLabel "The cal will automatically reload cal data from flash before calibrating the selected receiver(s).\nWould you like to continue?"
     QPushButton "&Yes" default
     QPushButton "&No"
@@ -266,7 +266,7 @@ new characterization against the earlier one the run replaced.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QFileDialog QFileDialog "Save chart"
+  QFileDialog QFileDialog "Save chart" modal
     QLabel lookInLabel "Look in:"
     QComboBox lookInCombo "$WORK"
     QToolButton backButton disabled tip "Back"
@@ -360,7 +360,7 @@ new characterization against the earlier one the run replaced.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QFileDialog QFileDialog "Save chart"
+  QFileDialog QFileDialog "Save chart" modal
     QLabel lookInLabel "Look in:"
     QComboBox lookInCombo "$WORK"
     QToolButton backButton disabled tip "Back"
@@ -418,7 +418,7 @@ new characterization against the earlier one the run replaced.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QFileDialog QFileDialog "Save chart"
+  QFileDialog QFileDialog "Save chart" modal
     QLabel lookInLabel "Look in:"
     QComboBox lookInCombo "$WORK"
     QToolButton backButton disabled tip "Back"
@@ -440,7 +440,7 @@ new characterization against the earlier one the run replaced.
       QPushButton "Cancel"
     QLabel fileTypeLabel "Files of type:"
     QComboBox fileTypeCombo "SVG picture (*.svg)"
-  QMessageBox "Save chart"
+  QMessageBox "Save chart" modal
     QLabel "RcvrChar_R1_power.svg already exists.\nDo you want to replace it?"
     QPushButton "&Yes"
     QPushButton "&No" default
@@ -516,7 +516,7 @@ new characterization against the earlier one the run replaced.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QFileDialog QFileDialog "Save chart"
+  QFileDialog QFileDialog "Save chart" modal
     QLabel lookInLabel "Look in:"
     QComboBox lookInCombo "$WORK"
     QToolButton backButton disabled tip "Back"
@@ -664,7 +664,7 @@ new characterization against the earlier one the run replaced.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Exit without finishing cal?"
+  QMessageBox "Exit without finishing cal?" modal
     QLabel "You have not successfully calibrated receiver(s): A, B, C, D, R2, R3, R4\nDo you really want to exit now?"
     QPushButton "&Yes" default
     QPushButton "&No"

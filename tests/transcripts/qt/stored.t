@@ -83,7 +83,7 @@ one is measured, and the status table says where the backup went.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Delete previous calibrations?"
+  QMessageBox "Delete previous calibrations?" modal
     QLabel "Receiver Characterization must erase the previous cal before calibrating some receivers.\n\nIs it OK to delete the previous calibrations for receiver(s) R1?"
     QPushButton "&Yes" default
     QPushButton "&No"
@@ -115,7 +115,7 @@ one is measured, and the status table says where the backup went.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Reload now?"
+  QMessageBox "Reload now?" modal
     QLabel "The cal will automatically reload cal data from flash before calibrating the selected receiver(s).\nWould you like to continue?"
     QPushButton "&Yes" default
     QPushButton "&No"
@@ -174,7 +174,7 @@ one is measured, and the status table says where the backup went.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Exit without finishing cal?"
+  QMessageBox "Exit without finishing cal?" modal
     QLabel "You have not successfully calibrated receiver(s): A, B, C, D, R2, R3, R4\nErased and not characterized again, so the analyzer now holds no characterization for receiver(s): R1 (the log says where their backups are)\nDo you really want to exit now?"
     QPushButton "&Yes" default
     QPushButton "&No"

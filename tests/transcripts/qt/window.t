@@ -56,7 +56,7 @@ The window at start-up, its About box and guide, and an Exit without a run.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  qtui::QtAboutDialog "About Receiver Characterization" size 235x55
+  qtui::QtAboutDialog "About Receiver Characterization" modal size 235x55
     QLabel at 11,17 icon 32x32
     QLabel control1006 "VERSION" at 40,10 size 119x8
     QLabel "Copyright (C) Velquor Technologies. All rights reserved." at 40,25 size 190x8
