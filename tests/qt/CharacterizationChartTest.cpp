@@ -135,25 +135,18 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     EXPECT_NE(testsupport::readFile(dir / "power.svg").find("<svg"), std::string::npos);
     EXPECT_THROW(canvas.save(dir / "power.jpg"), std::string);
 
-    auto* overlay = window.overlayView().modelChart();
-    ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(overlay->axes(Qt::Vertical).back()->titleText(), "Difference (dB)");
-
     // Data with nothing to draw shows why instead of an empty chart.
     charts::CharacterizationData empty;
     empty.records.resize(3);
     window.showCharacterization("A", empty);
     EXPECT_EQ(window.powerView().modelChart(), nullptr);
     EXPECT_TRUE(window.powerView().chart()->title().contains("no compression data to plot"));
-    EXPECT_TRUE(window.overlayView().chart()->title().endsWith("of receiver A"));
 }
 
 // A segment of fewer frequencies than the live chart has lines shows only as many lines.
 TEST(LiveSweepChart, ShowsOneLinePerFrequencyOfTheSegment) {
     qttest::qtApplication();
     qtui::LiveSweepChart chart;
-    // Titled already while the first level is still being swept.
-    EXPECT_EQ(chart.chart().title().toStdString(), "Divided ratio during the sweep");
     const platform::RunStep step{"R1", 1, 2, 1, 16};
     const std::vector<double> frequencies{1e9, 2e9};
     const std::vector<float> ratio{-0.01f, -0.02f};

@@ -24,7 +24,6 @@
 #include "frontends/qt/CharacterizationWindow.h"
 #include "frontends/qt/ControlIds.h"
 #include "frontends/qt/DialogUnits.h"
-#include "frontends/qt/QtAboutDialog.h"
 #include "frontends/qt/QtBadDataDialog.h"
 #include "frontends/qt/QtOperatorUi.h"
 #include "frontends/qt/RunStatusArea.h"
@@ -99,7 +98,7 @@ std::vector<std::pair<std::string, std::string>> tableStates(const TarvexWindow&
     return rows;
 }
 
-TEST(QtMainWindow, ControlsFollowTheTemplateAndAboutIsModal) {
+TEST(QtMainWindow, ControlsFollowTheTemplateAndEscapeClosesWithoutARun) {
     qttest::WindowBench bench;
     qttest::WindowOperator op;
     runWindow(bench, op, [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
@@ -113,19 +112,8 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndAboutIsModal) {
             auto* list = control<QListWidget>(w, 1005);
             EXPECT_EQ(list->selectionMode(), QAbstractItemView::MultiSelection);
             EXPECT_EQ(w.findChild<QProgressBar*>()->pos(), QPoint(0, 0));  // status area flush
-
-            w.aboutAction().trigger();
+            static_cast<QDialog&>(w).reject();                             // as Escape does
         });
-        op.then(
-            "the About box", [] { return qttest::visibleWindow<qtui::QtAboutDialog>() != nullptr; },
-            [&] {
-                auto* about = qttest::visibleWindow<qtui::QtAboutDialog>();
-                EXPECT_TRUE(about->isModal());
-                qobject_cast<QPushButton*>(qtui::controlById(*about, 1))->click();
-            });
-        op.then(
-            "the About box closed", [&] { return idle(w) && !QApplication::activeModalWidget(); },
-            [&] { static_cast<QDialog&>(w).reject(); });  // as Escape does
     });
     // Escape without a run closes as Exit does: no question and no restart.
     EXPECT_TRUE(op.seen().empty());
@@ -240,6 +228,5 @@ TEST(QtMainWindow, ARunShowsItsBoxesStatusAndPlotsAndTheLayoutGrowsAroundAbort) 
             EXPECT_FALSE(box.fromWorker);
         }
     }
-    EXPECT_TRUE(bench.signals.restartRequested);
 }
 }  // namespace

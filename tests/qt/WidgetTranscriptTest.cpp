@@ -1,5 +1,5 @@
 // The desktop window as the operator sees it. "start [SCENARIO MEMBERS]" opens the window on
-// the simulated analyzer; each later step acts on it ("select NAME...", "click BUTTON",
+// the simulated analyzer; each later step acts on it ("select NAME...", "click BUTTON or TAB",
 // "answer TITLE: BUTTON", "about", "guide", "export", "close"), waits until it settles (a box
 // waits for the operator, or the dialog is idle or has ended) and shows every visible window
 // as a tree of what it shows. The log shows only its lines new since the step before. Chart
@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -34,6 +35,7 @@
 #include "Transcript.h"
 #include "WindowBench.h"
 #include "app/CTarvexDlg.h"
+#include "frontends/qt/DialogUnits.h"
 #include "frontends/qt/ModelChart.h"
 #include "frontends/qt/QtRestartDialog.h"
 #include "frontends/qt/TarvexWindow.h"
@@ -57,8 +59,10 @@ struct Dump {
         for (const QAbstractAxis* axis : c.axes()) {
             const auto* v = qobject_cast<const QValueAxis*>(axis);
             if (v && v->isVisible() && v->labelsVisible()) {
-                line(depth + 1, QString("axis %1 %2 to %3")
-                                    .arg(quoted(v->titleText()))
+                const QString edge =
+                    QMetaEnum::fromType<Qt::Alignment>().valueToKey(v->alignment());
+                line(depth + 1, QString("axis %1 %2 %3 to %4")
+                                    .arg(edge.mid(5).toLower(), quoted(v->titleText()))
                                     .arg(v->min(), 0, 'g', 4)
                                     .arg(v->max(), 0, 'g', 4));
             }
@@ -81,6 +85,38 @@ struct Dump {
                                     .arg(counts.empty() ? xy->count() : counts[std::size_t(k)]));
             }
         }
+    }
+
+    // Controls placed by hand in our windows, and their fixed sizes, in dialog units where exact
+    // (pixels follow the fonts); an icon in pixels; a button widened to its text has no units.
+    static QString placed(const QWidget& w) {
+        const QWidget* parent = w.isWindow() ? nullptr : w.parentWidget();
+        if (!(parent ? !parent->layout() && (parent->isWindow() ||
+                                             parent->metaObject() == &QWidget::staticMetaObject)
+                     : w.minimumSize() == w.maximumSize()) ||
+            !QString(w.window()->metaObject()->className()).startsWith("qtui::")) {
+            return {};
+        }
+        const auto back = [du = qtui::DialogUnits(w.window()->font())](int pixels, bool across) {
+            const auto to = [&](int u) { return across ? du.x(u) : du.y(u); };
+            int u = 0;
+            while (to(u) < pixels) {
+                ++u;
+            }
+            return to(u) == pixels && to(u + 1) > pixels ? QString::number(u) : "";
+        };
+        const QString x = back(w.x(), true), y = back(w.y(), false);
+        const QString width = back(w.width(), true), height = back(w.height(), false);
+        const QString at = parent && !x.isEmpty() && !y.isEmpty() ? "at " + x + ',' + y + ' ' : "";
+        const auto* label = qobject_cast<const QLabel*>(&w);
+        if (label && !label->pixmap().isNull()) {
+            return at + QString("icon %1x%2").arg(w.width()).arg(w.height());
+        }
+        const bool fitted =
+            qobject_cast<const QPushButton*>(&w) && w.width() == w.sizeHint().width();
+        return (width.isEmpty() || height.isEmpty() || fitted ? at
+                                                              : at + "size " + width + 'x' + height)
+            .trimmed();
     }
 
     void widget(int depth, const QWidget& w) {
@@ -122,9 +158,14 @@ struct Dump {
             }
             shown << menu->text() + " [" + entries.join(", ") + "]";
         }
-        if (shown.size() > 2 || !shown[1].isEmpty() || kind.startsWith("qtui::") || table || log ||
-            view || qobject_cast<const QStatusBar*>(&w)) {
-            shown << (w.property("default").toBool() ? "default" : "")
+        const QString place = placed(w);
+        if (shown.size() > 2 || !shown[1].isEmpty() || !place.isEmpty() ||
+            kind.startsWith("qtui::") || table || log || view ||
+            qobject_cast<const QStatusBar*>(&w)) {
+            shown << (w.isWindow() && w.isModal() ? "modal" : "") << place
+                  << (!w.property("default").toBool()           ? ""
+                      : w.property("defaultOnOpening").toBool() ? "default"
+                                                                : "default once focused")
                   << (w.property("checkable").toBool()
                           ? (w.property("checked").toBool() ? "on" : "off")
                           : "")
@@ -185,8 +226,7 @@ struct Dump {
 // way (one that opened a modal box goes on once the box is answered).
 bool settled(const qtui::TarvexWindow& w, bool actionsDone) {
     for (const QWidget* top : QApplication::topLevelWidgets()) {
-        if (top != &w && top->isVisible() && qobject_cast<const QDialog*>(top) &&
-            !qobject_cast<const qtui::QtRestartDialog*>(top)) {
+        if (top != &w && top->isVisible() && qobject_cast<const QDialog*>(top)) {
             return true;
         }
     }
@@ -226,6 +266,13 @@ std::function<void()> action(const std::string& step, qtui::TarvexWindow& w) {
     if (auto* button = verb == "click" || verb == "export" ? buttonIn(w, rest) : nullptr) {
         return clicking(button);
     }
+    for (auto* tabs : verb == "click" ? w.findChildren<QTabWidget*>() : QList<QTabWidget*>()) {
+        for (int i = 0; tabs->isVisible() && i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == rest) {
+                return [tabs, i] { tabs->setCurrentIndex(i); };
+            }
+        }
+    }
     if (verb == "select") {
         return [&w, names = rest.split(' ')] {
             buttonIn(w, "Clear All")->click();
@@ -260,6 +307,21 @@ T next(std::deque<T>& queue) {
     return front;
 }
 
+// Windows as they open: the restart notice stands only while the restart runs, after the
+// window has ended; a button may be the default only once the window has the focus.
+struct Openings : QObject, Dump {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
+        for (auto* button : window ? window->findChildren<QPushButton*>() : QList<QPushButton*>()) {
+            button->setProperty("defaultOnOpening", button->isDefault());
+        }
+        if (qobject_cast<qtui::QtRestartDialog*>(window)) {
+            widget(0, *window);
+        }
+        return false;
+    }
+};
+
 // One start of the window: its steps up to its end, each with what it showed.
 void runWindow(const std::string& members, std::deque<std::string>& steps,
                std::deque<testsupport::TranscriptOutput>& shown,
@@ -267,6 +329,8 @@ void runWindow(const std::string& members, std::deque<std::string>& steps,
     qttest::WindowBench bench(members);
     const std::string work = std::filesystem::canonical(bench.workDir()).string();
     Dump dump;
+    Openings openings;
+    qApp->installEventFilter(&openings);
     QTimer poll;
     bool posted = false;  // an action waits to run
     int running = 0, calm = 0;
@@ -305,7 +369,7 @@ void runWindow(const std::string& members, std::deque<std::string>& steps,
         });
         poll.start(5);
     });
-    shown.push_back({dump.all(work), status});
+    shown.push_back({openings.out.toStdString() + dump.all(work), status});
 }
 
 class WindowTranscript : public ::testing::TestWithParam<std::string> {};

@@ -4,14 +4,14 @@ status and the live sweep as each box waits, the plots at the end; the export; t
   $ start "faults": {"bad_data": {"A": 1}}
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "No run yet"
@@ -21,8 +21,8 @@ status and the live sweep as each box waits, the plots at the end; the export; t
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
       | This Characterization will run in two parts: first R channels, then port receivers.
       | Accessories you will need:
@@ -34,14 +34,14 @@ status and the live sweep as each box waits, the plots at the end; the export; t
   $ select R1 A
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "No run yet"
@@ -51,8 +51,8 @@ status and the live sweep as each box waits, the plots at the end; the export; t
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
@@ -60,14 +60,14 @@ status and the live sweep as each box waits, the plots at the end; the export; t
   $ click Run Characterization
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization" disabled
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "No run yet"
@@ -77,13 +77,13 @@ status and the live sweep as each box waits, the plots at the end; the export; t
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Some Cals Deferred"
+  QMessageBox "Some Cals Deferred" modal
     QLabel "NOTE: The following receivers will be calibrated later, following a reload of cal data from flash: A"
     QPushButton "OK" default
 Looks wrong: the Connections boxes keep the carriage returns (\x0D) of their text, which
@@ -91,14 +91,14 @@ the log strips before it shows a notice.
   $ answer Some Cals Deferred: OK
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization" disabled
-      QPushButton control1001 "&Abort Cal"
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "Elapsed M:SS, estimating the time left"
@@ -110,8 +110,8 @@ the log strips before it shows a notice.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
       | Cal(s) to complete after reload: A
       | Cal Started
@@ -126,14 +126,14 @@ the log strips before it shows a notice.
   $ answer Connections: OK
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization" disabled
-      QPushButton control1001 "&Abort Cal"
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "23%"
       QLabel "Elapsed M:SS, about M:SS left"
@@ -146,8 +146,8 @@ the log strips before it shows a notice.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep: R1, segment 1 of 2"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -3.017 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -3.017 to 0.05
             series "0.5 GHz", 16 points
             series "2 GHz", 16 points
             series "4.6 GHz", 16 points
@@ -163,14 +163,14 @@ the log strips before it shows a notice.
   $ answer Connections: OK
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
@@ -184,8 +184,8 @@ the log strips before it shows a notice.
         QTabWidget [Compression power] Compression phase Against the earlier
           qtui::ChartCanvas
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
-              axis "Frequency (GHz)" 0.5 to 26.5
-              axis "Compression power (dBm)" -39.58 to -28.12
+              axis bottom "Frequency (GHz)" 0.5 to 26.5
+              axis left "Compression power (dBm)" -39.58 to -28.12
               series "0.05 dB", 114 points
               series "0.1 dB", 114 points
               series "0.2 dB", 114 points
@@ -202,21 +202,21 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Reload TVA cals and continue now?"
+  QMessageBox "Reload TVA cals and continue now?" modal
     QLabel "The cal will automatically reload cals on the TVA before calibrating receiver(s): A\nWould you like to continue?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Reload TVA cals and continue now?: Yes
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization" disabled
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
@@ -230,8 +230,8 @@ the log strips before it shows a notice.
         QTabWidget [Compression power] Compression phase Against the earlier
           qtui::ChartCanvas
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
-              axis "Frequency (GHz)" 0.5 to 26.5
-              axis "Compression power (dBm)" -39.58 to -28.12
+              axis bottom "Frequency (GHz)" 0.5 to 26.5
+              axis left "Compression power (dBm)" -39.58 to -28.12
               series "0.05 dB", 114 points
               series "0.1 dB", 114 points
               series "0.2 dB", 114 points
@@ -243,21 +243,21 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Reload now?"
+  QMessageBox "Reload now?" modal
     QLabel "The cal will automatically reload cal data from flash before calibrating the selected receiver(s).\nWould you like to continue?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Reload now?: Yes
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization" disabled
-      QPushButton control1001 "&Abort Cal"
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "Elapsed M:SS, estimating the time left"
@@ -269,8 +269,8 @@ the log strips before it shows a notice.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep: R1, segment 2 of 2"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -2.548 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -2.548 to 0.05
             series "13 GHz", 16 points
             series "16.6 GHz", 16 points
             series "20.25 GHz", 16 points
@@ -289,14 +289,14 @@ the log strips before it shows a notice.
   $ answer Connections: OK
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization" disabled
-      QPushButton control1001 "&Abort Cal"
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "93%"
       QLabel "Elapsed M:SS, about M:SS left"
@@ -309,8 +309,8 @@ the log strips before it shows a notice.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep: A, segment 1 of 1"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.32 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.32 to 0.05
             series "0.5 GHz", 16 points
             series "4 GHz", 16 points
             series "11 GHz", 16 points
@@ -324,15 +324,15 @@ the log strips before it shows a notice.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   qtui::QtBadDataDialog "Characterization data issue!"
-    QPushButton control1011 "Retest Receiver A" default
-    QPushButton control1010 "Don't retest, continue with remaining receivers."
-    QPushButton control1016 "Quit"
-    QLabel control1019 "The characterization data just taken for receiver A appears to be bad.  Please select an action:"
+    QPushButton control1011 "Retest Receiver A" at 33,44 size 113x14 default
+    QPushButton control1010 "Don't retest, continue with remaining receivers." at 15,62
+    QPushButton control1016 "Quit" at 63,82 size 50x14
+    QLabel control1019 "The characterization data just taken for receiver A appears to be bad.  Please select an action:" at 7,15 size 166x25
     QLabel badDataReason "114 frequencies fail the bad-connection criteria:\n- compression does not grow from one level to the next: 0.5 GHz, 0.6 GHz, 0.7 GHz, 0.8 GHz, 0.9 GHz, 1 GHz and 108 more\n- compression overshoots the next level: 0.5 GHz, 0.6 GHz, 0.7 GHz, 0.8 GHz, 0.9 GHz, 1 GHz and 108 more"
     QChartView
       chart "Compression points at the failing frequencies"
-        axis "Frequency (GHz)" 0 to 27
-        axis "Compression power (dBm)" -31 to -25.01
+        axis bottom "Frequency (GHz)" 0 to 27
+        axis left "Compression power (dBm)" -31 to -25.01
         series "0.05 dB", 114 points
         series "0.1 dB", 114 points
         series "0.2 dB", 114 points
@@ -340,14 +340,14 @@ the log strips before it shows a notice.
   $ answer Characterization data issue!: Don't retest, continue with remaining receivers.
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization" disabled
-      QPushButton control1001 "&Abort Cal"
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "93%"
       QLabel "Elapsed M:SS, about M:SS left"
@@ -360,8 +360,8 @@ the log strips before it shows a notice.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep: A, segment 1 of 1"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.32 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.32 to 0.05
             series "0.5 GHz", 16 points
             series "4 GHz", 16 points
             series "11 GHz", 16 points
@@ -378,14 +378,14 @@ the log strips before it shows a notice.
   $ answer Warning: OK
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
@@ -399,8 +399,8 @@ the log strips before it shows a notice.
         QTabWidget [Compression power] Compression phase Against the earlier
           qtui::ChartCanvas
             chart "<b>Receiver A: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_A.txt"
-              axis "Frequency (GHz)" 0.5 to 26.5
-              axis "Compression power (dBm)" -30.2 to -25.81
+              axis bottom "Frequency (GHz)" 0.5 to 26.5
+              axis left "Compression power (dBm)" -30.2 to -25.81
               series "0.05 dB", 114 points
               series "0.1 dB", 114 points
               series "0.2 dB", 114 points
@@ -415,17 +415,17 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  $ export
+  $ click Against the earlier
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
@@ -436,16 +436,9 @@ the log strips before it shows a notice.
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "A"
-        QTabWidget [Compression power] Compression phase Against the earlier
+        QTabWidget Compression power Compression phase [Against the earlier]
           qtui::ChartCanvas
-            chart "<b>Receiver A: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_A.txt"
-              axis "Frequency (GHz)" 0.5 to 26.5
-              axis "Compression power (dBm)" -30.2 to -25.81
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
-              series "failed the criteria (114)", 114 points
+            chart "No backup holds an earlier characterization of receiver A"
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -453,21 +446,17 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Export calibration?"
-    QLabel "Would you like to export your current receiver characterization to text files?"
-    QPushButton "&Yes" default
-    QPushButton "&No"
-  $ answer Export calibration?: Yes
+  $ export
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
@@ -478,16 +467,44 @@ the log strips before it shows a notice.
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "A"
-        QTabWidget [Compression power] Compression phase Against the earlier
+        QTabWidget Compression power Compression phase [Against the earlier]
           qtui::ChartCanvas
-            chart "<b>Receiver A: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_A.txt"
-              axis "Frequency (GHz)" 0.5 to 26.5
-              axis "Compression power (dBm)" -30.2 to -25.81
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
-              series "failed the criteria (114)", 114 points
+            chart "No backup holds an earlier characterization of receiver A"
+        QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
+        QPushButton "Save chart..."
+        QLabel "Receiver:"
+    QPlainTextEdit control1004
+    QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+  QMessageBox "Export calibration?" modal
+    QLabel "Would you like to export your current receiver characterization to text files?"
+    QPushButton "&Yes" default
+    QPushButton "&No"
+  $ answer Export calibration?: Yes
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+    QWidget templatePanel
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
+    qtui::RunStatusArea runStatus
+      QProgressBar "100%"
+      QLabel "Elapsed M:SS, run complete"
+      QTableWidget
+        Receiver | State | Detail
+        R1 | stored |
+        A | defaulted | bad data: the default characterization was stored
+    QTabWidget pages Live sweep [Characterization charts]
+      qtui::CharacterizationWindow
+        QComboBox "A"
+        QTabWidget Compression power Compression phase [Against the earlier]
+          qtui::ChartCanvas
+            chart "No backup holds an earlier characterization of receiver A"
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -500,14 +517,14 @@ the log strips before it shows a notice.
   $ click Exit
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [ ] R1 [ ] R2 [ ] R3 [ ] R4 [x] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
@@ -518,16 +535,9 @@ the log strips before it shows a notice.
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "A"
-        QTabWidget [Compression power] Compression phase Against the earlier
+        QTabWidget Compression power Compression phase [Against the earlier]
           qtui::ChartCanvas
-            chart "<b>Receiver A: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_A.txt"
-              axis "Frequency (GHz)" 0.5 to 26.5
-              axis "Compression power (dBm)" -30.2 to -25.81
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
-              series "failed the criteria (114)", 114 points
+            chart "No backup holds an earlier characterization of receiver A"
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -535,11 +545,13 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Exit without finishing cal?"
+  QMessageBox "Exit without finishing cal?" modal
     QLabel "You have not successfully calibrated receiver(s): B, C, D, R2, R3, R4\nDo you really want to exit now?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Exit without finishing cal?: Yes
+  qtui::QtRestartDialog "Restart" size 118x46
+    QLabel control1008 "Restarting TVA Application" at 18,20 size 89x12
   (no window)
 
 A run aborted at its first box; the window closed.
@@ -547,14 +559,14 @@ A run aborted at its first box; the window closed.
   $ start
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "No run yet"
@@ -564,8 +576,8 @@ A run aborted at its first box; the window closed.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
       | This Characterization will run in two parts: first R channels, then port receivers.
       | Accessories you will need:
@@ -577,14 +589,14 @@ A run aborted at its first box; the window closed.
   $ select R1
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "No run yet"
@@ -594,8 +606,8 @@ A run aborted at its first box; the window closed.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
@@ -603,14 +615,14 @@ A run aborted at its first box; the window closed.
   $ click Run Characterization
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization" disabled
-      QPushButton control1001 "&Abort Cal"
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "Elapsed M:SS, estimating the time left"
@@ -621,8 +633,8 @@ A run aborted at its first box; the window closed.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
       | Cal Started
       | NOTE: IF overload and unleveled messages are expected.
@@ -636,14 +648,14 @@ A run aborted at its first box; the window closed.
   $ click Abort Cal
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization" disabled
-      QPushButton control1001 "&Abort Cal"
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "Elapsed M:SS, estimating the time left"
@@ -654,13 +666,13 @@ A run aborted at its first box; the window closed.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Abort now?"
+  QMessageBox "Abort now?" modal
     QLabel "Are you sure you want to abort?"
     QPushButton "&Yes" default
     QPushButton "&No"
@@ -670,14 +682,14 @@ A run aborted at its first box; the window closed.
   $ answer Abort now?: Yes
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization" disabled
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "Elapsed M:SS, estimating the time left"
@@ -688,8 +700,8 @@ A run aborted at its first box; the window closed.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
       | Abort Requested
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
@@ -701,14 +713,14 @@ A run aborted at its first box; the window closed.
   $ answer Connections: OK
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "Elapsed M:SS, run stopped"
@@ -719,13 +731,15 @@ A run aborted at its first box; the window closed.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
       | Characterization Aborted
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ close
+  qtui::QtRestartDialog "Restart" size 118x46
+    QLabel control1008 "Restarting TVA Application" at 18,20 size 89x12
   (no window)
   [3]

@@ -1,17 +1,18 @@
 A chart saved from the charts page: the file name is suggested from the receiver and the chart
-shown, and saving a second time over the file asks before replacing it.
+shown, and saving a second time over the file asks before replacing it. The last tab sets the
+new characterization against the earlier one the run replaced.
 
   $ start "stored": [{"receiver": "R1", "age_days": 3, "records": 120}]
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "No run yet"
@@ -21,8 +22,8 @@ shown, and saving a second time over the file asks before replacing it.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
       | This Characterization will run in two parts: first R channels, then port receivers.
       | Accessories you will need:
@@ -34,14 +35,14 @@ shown, and saving a second time over the file asks before replacing it.
   $ select R1
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "No run yet"
@@ -51,8 +52,8 @@ shown, and saving a second time over the file asks before replacing it.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
@@ -60,14 +61,14 @@ shown, and saving a second time over the file asks before replacing it.
   $ click Run Characterization
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization" disabled
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "No run yet"
@@ -77,27 +78,27 @@ shown, and saving a second time over the file asks before replacing it.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Delete previous calibrations?"
+  QMessageBox "Delete previous calibrations?" modal
     QLabel "Receiver Characterization must erase the previous cal before calibrating some receivers.\n\nIs it OK to delete the previous calibrations for receiver(s) R1?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Delete previous calibrations?: Yes
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization" disabled
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "Elapsed M:SS, run stopped"
@@ -108,28 +109,28 @@ shown, and saving a second time over the file asks before replacing it.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
       | Backup of the characterizations to be erased saved in $WORK/backups/DATE-TIME-MY00000001
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Reload now?"
+  QMessageBox "Reload now?" modal
     QLabel "The cal will automatically reload cal data from flash before calibrating the selected receiver(s).\nWould you like to continue?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Reload now?: Yes
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization" disabled
-      QPushButton control1001 "&Abort Cal"
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "Elapsed M:SS, estimating the time left"
@@ -140,8 +141,8 @@ shown, and saving a second time over the file asks before replacing it.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
       | Cal Started
       | NOTE: IF overload and unleveled messages are expected.
@@ -155,14 +156,14 @@ shown, and saving a second time over the file asks before replacing it.
   $ answer Connections: OK
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization" disabled
-      QPushButton control1001 "&Abort Cal"
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "46%"
       QLabel "Elapsed M:SS, about M:SS left"
@@ -174,8 +175,8 @@ shown, and saving a second time over the file asks before replacing it.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep: R1, segment 1 of 2"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -3.017 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -3.017 to 0.05
             series "0.5 GHz", 16 points
             series "2 GHz", 16 points
             series "4.6 GHz", 16 points
@@ -191,14 +192,14 @@ shown, and saving a second time over the file asks before replacing it.
   $ answer Connections: OK
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
@@ -211,8 +212,8 @@ shown, and saving a second time over the file asks before replacing it.
         QTabWidget [Compression power] Compression phase Against the earlier
           qtui::ChartCanvas
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
-              axis "Frequency (GHz)" 0.5 to 26.5
-              axis "Compression power (dBm)" -39.58 to -28.12
+              axis bottom "Frequency (GHz)" 0.5 to 26.5
+              axis left "Compression power (dBm)" -39.58 to -28.12
               series "0.05 dB", 114 points
               series "0.1 dB", 114 points
               series "0.2 dB", 114 points
@@ -232,14 +233,14 @@ shown, and saving a second time over the file asks before replacing it.
   $ click Save chart...
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
@@ -252,8 +253,8 @@ shown, and saving a second time over the file asks before replacing it.
         QTabWidget [Compression power] Compression phase Against the earlier
           qtui::ChartCanvas
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
-              axis "Frequency (GHz)" 0.5 to 26.5
-              axis "Compression power (dBm)" -39.58 to -28.12
+              axis bottom "Frequency (GHz)" 0.5 to 26.5
+              axis left "Compression power (dBm)" -39.58 to -28.12
               series "0.05 dB", 114 points
               series "0.1 dB", 114 points
               series "0.2 dB", 114 points
@@ -265,7 +266,7 @@ shown, and saving a second time over the file asks before replacing it.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QFileDialog QFileDialog "Save chart"
+  QFileDialog QFileDialog "Save chart" modal
     QLabel lookInLabel "Look in:"
     QComboBox lookInCombo "$WORK"
     QSplitter splitter
@@ -284,14 +285,14 @@ shown, and saving a second time over the file asks before replacing it.
   $ answer Save chart: Save
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
@@ -304,8 +305,8 @@ shown, and saving a second time over the file asks before replacing it.
         QTabWidget [Compression power] Compression phase Against the earlier
           qtui::ChartCanvas
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
-              axis "Frequency (GHz)" 0.5 to 26.5
-              axis "Compression power (dBm)" -39.58 to -28.12
+              axis bottom "Frequency (GHz)" 0.5 to 26.5
+              axis left "Compression power (dBm)" -39.58 to -28.12
               series "0.05 dB", 114 points
               series "0.1 dB", 114 points
               series "0.2 dB", 114 points
@@ -320,14 +321,14 @@ shown, and saving a second time over the file asks before replacing it.
   $ click Save chart...
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
@@ -340,8 +341,8 @@ shown, and saving a second time over the file asks before replacing it.
         QTabWidget [Compression power] Compression phase Against the earlier
           qtui::ChartCanvas
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
-              axis "Frequency (GHz)" 0.5 to 26.5
-              axis "Compression power (dBm)" -39.58 to -28.12
+              axis bottom "Frequency (GHz)" 0.5 to 26.5
+              axis left "Compression power (dBm)" -39.58 to -28.12
               series "0.05 dB", 114 points
               series "0.1 dB", 114 points
               series "0.2 dB", 114 points
@@ -353,7 +354,7 @@ shown, and saving a second time over the file asks before replacing it.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QFileDialog QFileDialog "Save chart"
+  QFileDialog QFileDialog "Save chart" modal
     QLabel lookInLabel "Look in:"
     QComboBox lookInCombo "$WORK"
     QSplitter splitter
@@ -372,14 +373,14 @@ shown, and saving a second time over the file asks before replacing it.
   $ answer Save chart: Save
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
@@ -392,8 +393,8 @@ shown, and saving a second time over the file asks before replacing it.
         QTabWidget [Compression power] Compression phase Against the earlier
           qtui::ChartCanvas
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
-              axis "Frequency (GHz)" 0.5 to 26.5
-              axis "Compression power (dBm)" -39.58 to -28.12
+              axis bottom "Frequency (GHz)" 0.5 to 26.5
+              axis left "Compression power (dBm)" -39.58 to -28.12
               series "0.05 dB", 114 points
               series "0.1 dB", 114 points
               series "0.2 dB", 114 points
@@ -405,7 +406,7 @@ shown, and saving a second time over the file asks before replacing it.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QFileDialog QFileDialog "Save chart"
+  QFileDialog QFileDialog "Save chart" modal
     QLabel lookInLabel "Look in:"
     QComboBox lookInCombo "$WORK"
     QSplitter splitter
@@ -421,21 +422,21 @@ shown, and saving a second time over the file asks before replacing it.
       QPushButton "Cancel"
     QLabel fileTypeLabel "Files of type:"
     QComboBox fileTypeCombo "SVG picture (*.svg)"
-  QMessageBox "Save chart"
+  QMessageBox "Save chart" modal
     QLabel "RcvrChar_R1_power.svg already exists.\nDo you want to replace it?"
     QPushButton "&Yes"
     QPushButton "&No" default
   $ answer Save chart: Yes
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
@@ -448,8 +449,8 @@ shown, and saving a second time over the file asks before replacing it.
         QTabWidget [Compression power] Compression phase Against the earlier
           qtui::ChartCanvas
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
-              axis "Frequency (GHz)" 0.5 to 26.5
-              axis "Compression power (dBm)" -39.58 to -28.12
+              axis bottom "Frequency (GHz)" 0.5 to 26.5
+              axis left "Compression power (dBm)" -39.58 to -28.12
               series "0.05 dB", 114 points
               series "0.1 dB", 114 points
               series "0.2 dB", 114 points
@@ -464,14 +465,14 @@ shown, and saving a second time over the file asks before replacing it.
   $ click Save chart...
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
@@ -484,8 +485,8 @@ shown, and saving a second time over the file asks before replacing it.
         QTabWidget [Compression power] Compression phase Against the earlier
           qtui::ChartCanvas
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
-              axis "Frequency (GHz)" 0.5 to 26.5
-              axis "Compression power (dBm)" -39.58 to -28.12
+              axis bottom "Frequency (GHz)" 0.5 to 26.5
+              axis left "Compression power (dBm)" -39.58 to -28.12
               series "0.05 dB", 114 points
               series "0.1 dB", 114 points
               series "0.2 dB", 114 points
@@ -497,7 +498,7 @@ shown, and saving a second time over the file asks before replacing it.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QFileDialog QFileDialog "Save chart"
+  QFileDialog QFileDialog "Save chart" modal
     QLabel lookInLabel "Look in:"
     QComboBox lookInCombo "$WORK"
     QSplitter splitter
@@ -516,14 +517,14 @@ shown, and saving a second time over the file asks before replacing it.
   $ answer Save chart: Cancel
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
@@ -536,12 +537,57 @@ shown, and saving a second time over the file asks before replacing it.
         QTabWidget [Compression power] Compression phase Against the earlier
           qtui::ChartCanvas
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
-              axis "Frequency (GHz)" 0.5 to 26.5
-              axis "Compression power (dBm)" -39.58 to -28.12
+              axis bottom "Frequency (GHz)" 0.5 to 26.5
+              axis left "Compression power (dBm)" -39.58 to -28.12
               series "0.05 dB", 114 points
               series "0.1 dB", 114 points
               series "0.2 dB", 114 points
               series "0.5 dB", 114 points
+        QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
+        QPushButton "Save chart..."
+        QLabel "Receiver:"
+    QPlainTextEdit control1004
+    QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+  $ click Against the earlier
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+    QWidget templatePanel
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
+    qtui::RunStatusArea runStatus
+      QProgressBar "100%"
+      QLabel "Elapsed M:SS, run complete"
+      QTableWidget
+        Receiver | State | Detail
+        R1 | stored |
+    QTabWidget pages Live sweep [Characterization charts]
+      qtui::CharacterizationWindow
+        QComboBox "R1"
+        QTabWidget Compression power Compression phase [Against the earlier]
+          qtui::ChartCanvas
+            chart "<b>Receiver R1: compression power against the earlier characterization</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt<br>Earlier (dashed): Model T3872A, serial MY00000001, data of TIME, $WORK/backups/DATE-TIME-MY00000001/RcvrChar_R1.dat"
+              axis bottom "Frequency (GHz)" 0.01 to 26.5
+              axis left "Compression power (dBm)" -39.95 to -28.1
+              axis right "Difference (dB)" 0.05957 to 1.406
+              series "0.05 dB", 114 points
+              series "0.1 dB", 114 points
+              series "0.2 dB", 114 points
+              series "0.5 dB", 114 points
+              series "0.05 dB earlier", 120 points
+              series "0.1 dB earlier", 120 points
+              series "0.2 dB earlier", 120 points
+              series "0.5 dB earlier", 120 points
+              series "0.05 dB new - earlier", 114 points
+              series "0.1 dB new - earlier", 114 points
+              series "0.2 dB new - earlier", 114 points
+              series "0.5 dB new - earlier", 114 points
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -552,14 +598,14 @@ shown, and saving a second time over the file asks before replacing it.
   $ click Exit
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "100%"
       QLabel "Elapsed M:SS, run complete"
@@ -569,15 +615,24 @@ shown, and saving a second time over the file asks before replacing it.
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "R1"
-        QTabWidget [Compression power] Compression phase Against the earlier
+        QTabWidget Compression power Compression phase [Against the earlier]
           qtui::ChartCanvas
-            chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
-              axis "Frequency (GHz)" 0.5 to 26.5
-              axis "Compression power (dBm)" -39.58 to -28.12
+            chart "<b>Receiver R1: compression power against the earlier characterization</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt<br>Earlier (dashed): Model T3872A, serial MY00000001, data of TIME, $WORK/backups/DATE-TIME-MY00000001/RcvrChar_R1.dat"
+              axis bottom "Frequency (GHz)" 0.01 to 26.5
+              axis left "Compression power (dBm)" -39.95 to -28.1
+              axis right "Difference (dB)" 0.05957 to 1.406
               series "0.05 dB", 114 points
               series "0.1 dB", 114 points
               series "0.2 dB", 114 points
               series "0.5 dB", 114 points
+              series "0.05 dB earlier", 120 points
+              series "0.1 dB earlier", 120 points
+              series "0.2 dB earlier", 120 points
+              series "0.5 dB earlier", 120 points
+              series "0.05 dB new - earlier", 114 points
+              series "0.1 dB new - earlier", 114 points
+              series "0.2 dB new - earlier", 114 points
+              series "0.5 dB new - earlier", 114 points
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -585,9 +640,11 @@ shown, and saving a second time over the file asks before replacing it.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Exit without finishing cal?"
+  QMessageBox "Exit without finishing cal?" modal
     QLabel "You have not successfully calibrated receiver(s): A, B, C, D, R2, R3, R4\nDo you really want to exit now?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Exit without finishing cal?: Yes
+  qtui::QtRestartDialog "Restart" size 118x46
+    QLabel control1008 "Restarting TVA Application" at 18,20 size 89x12
   (no window)

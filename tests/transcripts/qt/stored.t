@@ -4,14 +4,14 @@ one is measured, and the status table says where the backup went.
   $ start "stored": [{"receiver": "R1", "age_days": 3, "records": 120}]
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "No run yet"
@@ -21,8 +21,8 @@ one is measured, and the status table says where the backup went.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
       | This Characterization will run in two parts: first R channels, then port receivers.
       | Accessories you will need:
@@ -34,14 +34,14 @@ one is measured, and the status table says where the backup went.
   $ select R1
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "No run yet"
@@ -51,8 +51,8 @@ one is measured, and the status table says where the backup went.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
@@ -60,14 +60,14 @@ one is measured, and the status table says where the backup went.
   $ click Run Characterization
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization" disabled
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "No run yet"
@@ -77,27 +77,27 @@ one is measured, and the status table says where the backup went.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Delete previous calibrations?"
+  QMessageBox "Delete previous calibrations?" modal
     QLabel "Receiver Characterization must erase the previous cal before calibrating some receivers.\n\nIs it OK to delete the previous calibrations for receiver(s) R1?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Delete previous calibrations?: Yes
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization" disabled
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "Elapsed M:SS, run stopped"
@@ -108,28 +108,28 @@ one is measured, and the status table says where the backup went.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
       | Backup of the characterizations to be erased saved in $WORK/backups/DATE-TIME-MY00000001
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Reload now?"
+  QMessageBox "Reload now?" modal
     QLabel "The cal will automatically reload cal data from flash before calibrating the selected receiver(s).\nWould you like to continue?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Reload now?: No
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "Elapsed M:SS, run stopped"
@@ -140,8 +140,8 @@ one is measured, and the status table says where the backup went.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
@@ -149,14 +149,14 @@ one is measured, and the status table says where the backup went.
   $ click Exit
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "Elapsed M:SS, run stopped"
@@ -167,16 +167,18 @@ one is measured, and the status table says where the backup went.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
       | Erased and not characterized again: R1; its backup is in $WORK/backups/DATE-TIME-MY00000001
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Exit without finishing cal?"
+  QMessageBox "Exit without finishing cal?" modal
     QLabel "You have not successfully calibrated receiver(s): A, B, C, D, R2, R3, R4\nErased and not characterized again, so the analyzer now holds no characterization for receiver(s): R1 (the log says where their backups are)\nDo you really want to exit now?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Exit without finishing cal?: Yes
+  qtui::QtRestartDialog "Restart" size 118x46
+    QLabel control1008 "Restarting TVA Application" at 18,20 size 89x12
   (no window)

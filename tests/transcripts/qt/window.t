@@ -3,14 +3,14 @@ The window at start-up, its About box and guide, and an Exit without a run.
   $ start
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "No run yet"
@@ -20,8 +20,8 @@ The window at start-up, its About box and guide, and an Exit without a run.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
       | This Characterization will run in two parts: first R channels, then port receivers.
       | Accessories you will need:
@@ -33,14 +33,14 @@ The window at start-up, its About box and guide, and an Exit without a run.
   $ about
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "No run yet"
@@ -50,27 +50,28 @@ The window at start-up, its About box and guide, and an Exit without a run.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  qtui::QtAboutDialog "About Receiver Characterization"
-    QLabel control1006 "VERSION"
-    QLabel "Copyright (C) Velquor Technologies. All rights reserved."
-    QPushButton control1 "OK" default
+  qtui::QtAboutDialog "About Receiver Characterization" modal size 235x55
+    QLabel at 11,17 icon 32x32
+    QLabel control1006 "VERSION" at 40,10 size 119x8
+    QLabel "Copyright (C) Velquor Technologies. All rights reserved." at 40,25 size 190x8
+    QPushButton control1 "OK" at 178,7 size 50x16 default
   $ answer About Receiver Characterization: OK
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "No run yet"
@@ -80,8 +81,8 @@ The window at start-up, its About box and guide, and an Exit without a run.
       qtui::LiveSweepChart
         QChartView
           chart "Divided ratio during the sweep"
-            axis "Source power (dBm)" -30 to 0
-            axis "Ratio (dB)" -0.2 to 0.05
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -0.2 to 0.05
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
@@ -89,14 +90,14 @@ The window at start-up, its About box and guide, and an Exit without a run.
   $ guide
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "No run yet"
@@ -111,14 +112,14 @@ The window at start-up, its About box and guide, and an Exit without a run.
   $ select R1
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "No run yet"
@@ -133,14 +134,14 @@ The window at start-up, its About box and guide, and an Exit without a run.
   $ click Select All
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
-      QPushButton control1 "E&xit" default
-      QPushButton control1000 "&Run Characterization"
-      QPushButton control1001 "&Abort Cal" disabled
-      QPushButton control1002 "&Select All"
-      QPushButton control1003 "C&lear All"
-      QPushButton control1022 tip "Export the stored characterizations to text files"
-      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D
-      QLabel selectPrompt "Please select the receivers to characterize  "
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26 disabled
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [x] R2 [x] R3 [x] R4 [x] A [x] B [x] C [x] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
       QProgressBar "0%"
       QLabel "No run yet"
