@@ -219,7 +219,7 @@ class RawSocketServer::RawConnection : public Connection,
     }
 
     // Sends what a batch came to and queues again what it left; false when the connection
-    // ends or stalls on it.
+    // ends on it.
     bool executed(std::vector<Outcome> outcomes, std::vector<Item> rest) {
         m_executing = false;
         if (m_broken || m_closed) {
@@ -258,7 +258,9 @@ class RawSocketServer::RawConnection : public Connection,
                 m_stalled = true;
                 m_queue.clear();
                 m_queuedBytes = 0;
-                return false;
+                // Input a full queue held back is read again, and dropped: a stalled client
+                // waits for its answer, and must not find itself cut off as it sends on.
+                return true;
         }
         if (outcome.action == Action::Garbage) {
             send({std::string(LinkFaults::garbage), false});

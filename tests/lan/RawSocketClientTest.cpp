@@ -137,6 +137,9 @@ TEST(RawSocketClient, BrokenRepliesAndWhatFollowsAReplyFailClearly) {
         });
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         EXPECT_FALSE(client.isOpen()) << c.error;
+        // Nothing of the failed step is left to run into the next: the peer still listens.
+        client.connect(5s);
+        EXPECT_TRUE(client.isOpen()) << c.error;
     }
 }
 

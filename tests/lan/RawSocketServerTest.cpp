@@ -197,3 +197,40 @@ TEST_P(RawSocketEitherThread, BadInputGetsErrorsAndOthersAreServed) {
     good.send("*IDN?\n");
     EXPECT_TRUE(good.closedWithin(2s));
 }
+
+namespace {
+
+class StallOnEcho final : public lan::LinkFaults {
+  public:
+    Action before(std::string_view message) override {
+        return message == "ECHO? stall" ? Action::Stall : Action::None;
+    }
+    std::chrono::milliseconds splitDelay() const override { return 0ms; }
+
+  private:
+    void restartDevice() override {}
+};
+
+}  // namespace
+
+// A link that stalls while a full queue holds its input back answers nothing more, yet
+// goes on taking in what its client sends instead of cutting the client off.
+TEST(ThreadedRawSocketFaults, StalledLinkStillTakesInWhatItsClientSends) {
+    FakeDevice device;
+    StallOnEcho faults;
+    lan::ServerContext context{2};
+    lan::RawSocketServer server(context, device, {asio::ip::make_address("127.0.0.1"), 0},
+                                {.faults = &faults});
+    TestSocket client(server.port());
+    // The unread reply holds the queue back; what one visit to the instrument does not
+    // take, past the stall, keeps it full.
+    std::string held = "BLOCK? 16000000\nECHO? stall\n";
+    for (int i = 0; i < 64; ++i) {
+        held += "CMD\n";
+    }
+    client.send(held + "CMD " + std::string(1u << 20, 'x') + "\n");
+    const std::string reply = FakeDevice::blockReply(16'000'000) + "\n";
+    EXPECT_TRUE(client.receive(reply.size(), 60s) == reply);
+    client.send(std::string(16u << 20, '\n'));  // throws when the server has reset the link
+    EXPECT_EQ(device.executed(), (std::vector<std::string>{"BLOCK? 16000000", "ECHO? stall"}));
+}

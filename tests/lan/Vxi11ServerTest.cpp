@@ -204,13 +204,18 @@ TEST_F(ThreadedVxi11, LinksAreBoundedFreedWhenClientsLeaveAndMalformedRecordsClo
 // A device that throws: the link whose message ran into it is dropped, the calls that ask the
 // device fail with an I/O error, new links are refused, and the other links go on.
 TEST_F(ThreadedVxi11, ABrokenDeviceFailsItsCallsAndDropsTheLinkThatRanIntoIt) {
-    Vxi11TestClient client = linked(), other = linked();
+    Vxi11TestClient client = linked(), other = linked(), writer(server.corePort());
     ASSERT_EQ(client.write("WAIT?\n"), 0u);
+    // Behind the blocked query the link's queue is full: a write to it from anywhere waits.
+    ASSERT_EQ(client.write(std::string(1u << 20, ';') + "\n"), 0u);
+    writer.link = client.link;
+    auto writing = std::async(std::launch::async, [&] { return writer.write("X\n", 8, 20000); });
     auto reading = std::async(std::launch::async, [&] { return client.read(100, 20000).error; });
     std::this_thread::sleep_for(100ms);
     device.broken = true;
     device.release();
     EXPECT_EQ(reading.get(), vxi11::invalidLink);
+    EXPECT_EQ(writing.get(), vxi11::invalidLink);
     EXPECT_EQ(other.generic(vxi11::deviceClear), vxi11::ioError);
     EXPECT_EQ(other.errorOf(vxi11::deviceReadStb, words({other.link, 0, 0, 0})), vxi11::ioError);
     EXPECT_EQ(Vxi11TestClient(server.corePort()).createLink(), vxi11::deviceNotAccessible);

@@ -18,3 +18,11 @@ dialog closes with status 0, and the prompt is left on the last line as it was.
   [x] 1  R1
   rcvrchar> rcvrchar: protocol waits counted by the virtual clock: 0.2 s
   status 0
+Typing exit closes the dialog and takes the prompt off the screen: what follows starts on a
+clean line, with no "rcvrchar> " left in front of it.
+
+  $ printf 'exit\n' |
+  > TERM=dumb script -qec "rcvrchar --analyzer sim --clock virtual; echo status \$?" /dev/null |
+  > sed 's/\r$//; s/.*\r//' | tail -n 2
+  rcvrchar: protocol waits counted by the virtual clock: 0.2 s
+  status 0
