@@ -29,6 +29,7 @@ TEST(ManPage, AnyTextReadsAsWrittenWithoutWarningsAndStrayTextIsRefusedWithItsLi
         source.sections[1].lines.push_back("    " + texts[i]);
     }
     source.sections[0].lines.push_back("- " + texts[0] + " :: " + texts[2]);
+    app.add_option("--internal", values[0], "for internal use only")->group("");
     testsupport::writeFile(dir / "page.1",
                            docgen::manPage(app, {"tool", "tool", "1.0", false, {}}, source));
     ASSERT_EQ(testsupport::shellIn(dir,
@@ -41,6 +42,7 @@ TEST(ManPage, AnyTextReadsAsWrittenWithoutWarningsAndStrayTextIsRefusedWithItsLi
         // Once in DESCRIPTION, once in EXAMPLES, once as an option's description.
         EXPECT_GE(testsupport::occurrences(page, text), 3u) << text << "\n" << page;
     }
+    EXPECT_EQ(page.find("internal use"), std::string::npos) << "a hidden option is listed";
     for (const char* heading : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS",
                                 "FILES", "EXAMPLES", "SEE ALSO"}) {
         EXPECT_NE(page.find(std::string("\n") + heading + "\n"), std::string::npos) << heading;
@@ -53,12 +55,14 @@ TEST(ManPage, AnyTextReadsAsWrittenWithoutWarningsAndStrayTextIsRefusedWithItsLi
     EXPECT_NE(error.find("page.md:3: text before the first"), std::string::npos) << error;
 }
 
-// A flag takes no value: after it, a word starting with a dash completes as an option.
+// A flag takes no value: after it, a word starting with a dash completes as an option; a
+// hidden option is never offered.
 TEST(BashCompletion, AfterAFlagOptionsComplete) {
     testsupport::TempDir dir;
     CLI::App app{"", "tool"};
     bool json = false;
     app.add_flag("--json", json, "as JSON");
+    app.add_flag("--jumbo", json, "hidden")->group("");
     testsupport::writeFile(dir / "tool.bash", docgen::bashCompletion(app, "tool"));
     ASSERT_EQ(testsupport::shellIn(dir,
                                    "bash -c '. /usr/share/bash-completion/bash_completion; . "
