@@ -150,8 +150,7 @@ TEST_F(ThreadedVxi11, LockIsHonouredAcrossLinks) {
     EXPECT_EQ(other.readAll(), "waited\n");
 
     // A link that goes away gives up its lock.
-    EXPECT_EQ(other.lock(), 0u);
-    EXPECT_EQ(other.destroyLink(), 0u);
+    EXPECT_TRUE(other.lock() == 0 && other.destroyLink() == 0);
     EXPECT_EQ(other.destroyLink(), vxi11::invalidLink);
     EXPECT_TRUE(other.lock() == vxi11::invalidLink && other.write("x\n") == vxi11::invalidLink);
     EXPECT_EQ(owner.lock(), 0u);
@@ -160,7 +159,8 @@ TEST_F(ThreadedVxi11, LockIsHonouredAcrossLinks) {
     third.rpc.socket().close();
     EXPECT_EQ(owner.unlock(), 0u);
     Vxi11TestClient fourth(server.corePort());
-    EXPECT_TRUE(fourth.createLink(true, 100) == 0 && owner.lock() == vxi11::deviceLocked);
+    EXPECT_TRUE(fourth.createLink(true, 100) == 0 &&  // and keeps the lock past that wait
+                owner.write("x\n", vxi11::flagWaitLock, 900, 300) == vxi11::deviceLocked);
 }
 
 TEST_F(ThreadedVxi11, LinksAreBoundedFreedWhenClientsLeaveAndMalformedRecordsCloseOnlyTheirs) {
