@@ -25,10 +25,7 @@ class RunStatusArea : public QWidget {
     const app::RunProgress& progress() const { return m_progress; }
     void refresh();
 
-    QProgressBar& bar() const { return *m_bar; }
     QTableWidget& table() const { return *m_table; }
-    QLabel& timing() const { return *m_timing; }
-    QLabel& where() const { return *m_where; }
 
   private:
     app::RunProgress m_progress;
