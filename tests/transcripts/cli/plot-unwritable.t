@@ -15,3 +15,14 @@ already there keeps what it held.
   Wrote p.png
   0000000 89 50 4e 47 0d 0a 1a 0a
   0000008
+
+On a full disk the picture is begun beside the old one and fails part way: what was begun is
+removed, and the old picture stays.
+
+  $ mkdir full
+  $ unshare -m sh -c 'mount -t tmpfs -o size=4k tmpfs full && echo earlier > full/p.png && rcvrchar plot measured.csv --frequency 10MHz -o full/p.png; echo "status $?"; ls -A full && cat full/p.png'
+  status 1
+  p.png
+  earlier
+  ! libpng error: Write Error
+  ! Cannot write plot file full/p.png
