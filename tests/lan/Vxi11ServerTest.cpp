@@ -60,6 +60,16 @@ TEST_F(ThreadedVxi11, WritesAndReadsHonourSizesFlagsTimeoutsAndUnreadResponses) 
     }
     EXPECT_EQ(block, FakeDevice::blockReply(1000) + "\n");
 
+    // With termchrset (0x80 on the wire) a read stops after the first NL the block holds.
+    const std::string small = FakeDevice::blockReply(50) + "\n";
+    const std::size_t firstNl = small.find('\n') + 1;
+    ASSERT_LT(firstNl, small.size());
+    ASSERT_EQ(client.write("BLOCK? 50\n"), 0u);
+    const Vxi11Read upToNl = client.read(1000, 2000, 0x80);
+    EXPECT_EQ(upToNl.reason, vxi11::reasonTermChar);
+    EXPECT_EQ(upToNl.data, small.substr(0, firstNl));
+    EXPECT_EQ(client.readAll(), small.substr(firstNl));
+
     // A write larger than the advertised size, and one ending in NL without END.
     const std::string big = "DATA #6100000" + std::string(100000, '\n');
     EXPECT_EQ(client.write(big, 0), 0u);
