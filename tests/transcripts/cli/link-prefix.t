@@ -14,15 +14,14 @@ the link after the ninth, counted over both links.
   >                           stdout=subprocess.PIPE, text=True)
   > port = int(re.search(r"::(\d+)::SOCKET", server.stdout.readline()).group(1))
   > def ask(s, message):
-  >     s.sendall(message)
   >     reply = b""
-  >     while not reply.endswith(b"\n"):
-  >         got = s.recv(4096)
-  >         if not got:
-  >             reply += b" (closed)"
-  >             break
-  >         reply += got
-  >     print(repr(message), "->", repr(reply))
+  >     try:  # a link closed before the message came is reset rather than ended
+  >         s.sendall(message)
+  >         while not reply.endswith(b"\n") and (got := s.recv(4096)):
+  >             reply += got
+  >     except ConnectionResetError:
+  >         pass
+  >     print(repr(message), "->", repr(reply if reply.endswith(b"\n") else reply + b" (closed)"))
   > a = socket.create_connection(("127.0.0.1", port), timeout=30)
   > ask(a, b"  *IDN?\n")
   > ask(a, b"*CLS;*IDN?\n")

@@ -14,13 +14,13 @@ the instrument's queue, and the link reads on.
   > def link():
   >     return socket.create_connection(("127.0.0.1", port), timeout=30)
   > def ask(name, s, message):
-  >     s.sendall(message)
   >     reply = b""
-  >     while not reply.endswith(b"\n"):
-  >         got = s.recv(4096)
-  >         if not got:
-  >             break
-  >         reply += got
+  >     try:  # a link closed before the message came is reset rather than ended
+  >         s.sendall(message)
+  >         while not reply.endswith(b"\n") and (got := s.recv(4096)):
+  >             reply += got
+  >     except ConnectionResetError:
+  >         pass
   >     print(name, message.decode().strip(), "->", reply.decode().strip() if reply else "(closed)")
   > a, b = link(), link()
   > ask("a", a, b"*IDN?\n")
