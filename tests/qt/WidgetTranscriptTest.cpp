@@ -213,7 +213,8 @@ struct Dump {
         for (const QWidget* w : windows) {
             widget(0, *w);
         }
-        static const std::regex clock("(Elapsed|about) [0-9]+:[0-9]{2}");
+        // A run here takes seconds: an elapsed time of ten minutes or more is a wrong clock.
+        static const std::regex clock("(Elapsed(?= [0-9]:)|about) [0-9]+:[0-5][0-9]");
         static const std::regex version("[0-9]+(\\.[0-9]+){3}");  // changes with each release
         const std::string text = std::regex_replace(
             std::regex_replace(testsupport::masked(out.toStdString(), work), clock, "$1 M:SS"),

@@ -12,3 +12,11 @@ the analyzer application is restarted, and the status is 0.
   ! rcvrchar: script line 1: abort ignored, the Abort button is disabled when no run is active
   ! rcvrchar: script line 5: run ignored, the Run button is disabled while a run is active
   ! rcvrchar: protocol waits counted by the virtual clock: 19.9 s
+
+A script that stops on a bad line while a run is under way: the run is aborted as the dialog
+shuts down, and a trigger line does not act on the notices of that shutdown.
+
+  $ printf 'on Aborted: about\nclear\nselect R1\nrun\nselect NOPE\n' | rcvrchar --analyzer sim --answers answers.txt > log.txt 2>&1; echo "status $?"; grep 'Aborted\|About\|NOPE' log.txt
+  status 1
+  rcvrchar: script line 5: no receiver named "NOPE" in the list (R1, R2, R3, R4, A, B, C, D)
+  Characterization Aborted
