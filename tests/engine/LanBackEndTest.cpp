@@ -55,11 +55,13 @@ TEST(LanBackEnd, ProxyCallsActAsInProcess) {
             "SENS:SWE:TYPE?;MODE?;:SOUR:POW:STAR?;STOP?;:SENS:FREQ:CW?;"
             ":SENS:BWID?;:SENS:BWID:TRAC?;:SOUR:POW1:ATT:AUTO?;:SOUR:POW2:ATT:AUTO?"));
         analyzer.setchannelswitch(false);
-        analyzer.setsweeptype("linear");
+        analyzer.setsweeptype("linear");  // reads the frequencies back
+        const std::string range = std::to_string(analyzer.startfrequency()) + "-" +
+                                  std::to_string(analyzer.stopfrequency());
         analyzer.setsweeptype("powersweep");  // reads the powers back
         states[side].push_back(
             analyzer.sendscpi("SENS:BWID:TRAC?;:SENS:SWE:TYPE?") + ";" +
-            std::to_string(analyzer.readsourcepower(false) - analyzer.stoppower()));
+            std::to_string(analyzer.readsourcepower(false) - analyzer.stoppower()) + ";" + range);
         ++side;
     }
     EXPECT_EQ(std::pair(states[0], traces[0]), std::pair(states[1], traces[1]));
@@ -80,6 +82,6 @@ TEST(LanBackEnd, ProxyCallsActAsInProcess) {
                    "+4.00000000000E+09,+3.00000000000E+03,+0.00000000000E+00,+0.00000000000E+00",
                    "POW;CONT;-2.00000000000E+01;+5.00000000000E+00;+2.00000000000E+09;"
                    "+1.50000000000E+03;1;0;1",
-                   "0;POW;-25.000000"}),
+                   "0;POW;-25.000000;10000000.000000-26500000000.000000"}),
               states[0]);
 }
