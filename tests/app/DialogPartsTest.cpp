@@ -5,6 +5,7 @@
 
 #include "app/AccessoriesText.h"
 #include "app/DialogNotices.h"
+#include "app/RunRecorder.h"
 #include "app/UiTaskQueue.h"
 
 using namespace app;
@@ -76,4 +77,16 @@ TEST(ThreadedUiTaskQueue, NoticesArriveInOrderOnTheUiThreadAndAThrowingTaskStill
     EXPECT_TRUE(queue.runPending(std::chrono::seconds(5)));
     waker.join();
     EXPECT_FALSE(queue.runPending(std::chrono::milliseconds(0)));
+}
+
+// A run record's times are local, with the offset that makes them unambiguous.
+TEST(RunRecorder, TimesAreLocalWithTheirOffsetFromUtc) {
+    const char* zone = std::getenv("TZ");
+    const std::string saved = zone ? zone : "";
+    setenv("TZ", "XYZ-1:30", 1);
+    tzset();
+    EXPECT_EQ("2026-02-03T05:36:09+0130",
+              app::isoLocalTime(std::chrono::system_clock::from_time_t(1770091569)));
+    zone ? setenv("TZ", saved.c_str(), 1) : unsetenv("TZ");
+    tzset();
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/RunProgress.h"
-#include "app/RunRecorder.h"
 
 namespace {
 
@@ -95,18 +94,6 @@ TEST(RunProgress, StatesFollowTheRunAndTheEstimateTheTimingsSoFar) {
     unlisted.finish(false, now);
     EXPECT_EQ(states(unlisted),
               (States{{"C", "erased (backup in backups/2)"}, {"D", "failed (stopped)"}}));
-}
-
-// A run record's times are local, with the offset that makes them unambiguous.
-TEST(RunRecorder, TimesAreLocalWithTheirOffsetFromUtc) {
-    const char* zone = std::getenv("TZ");
-    const std::string saved = zone ? zone : "";
-    setenv("TZ", "XYZ-1:30", 1);
-    tzset();
-    EXPECT_EQ("2026-02-03T05:36:09+0130",
-              app::isoLocalTime(std::chrono::system_clock::from_time_t(1770091569)));
-    zone ? setenv("TZ", saved.c_str(), 1) : unsetenv("TZ");
-    tzset();
 }
 
 }  // namespace
