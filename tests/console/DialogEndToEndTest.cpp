@@ -132,7 +132,8 @@ TEST(DialogStartUp, AboutShowsTheProductVersionAndNothingRunsAfterTheDialogEnds)
     EXPECT_EQ(run.err(),
               "rcvrchar: the dialog has ended; script line 3 and those after it are "
               "not performed\n");
-    EXPECT_EQ(run.count("[About Receiver Characterization] 13.55.06.0\n"), 1) << run.out();
+    EXPECT_EQ(run.count("[About Receiver Characterization] " RCVRCHAR_PRODUCT_VERSION "\n"), 1)
+        << run.out();
 }
 
 // Whether the box is the dialog's own or a worker's, nobody answers it: the run stops there,
