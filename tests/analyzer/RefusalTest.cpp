@@ -118,7 +118,7 @@ TEST(ProxyRefusals, EachNamesWhatWasWrong) {
          "comma, message expected)"},
         {"trace format", true, measmag(0), read("measmag", "dB"),
          "CNetworkAnalyzer::readdata DBIs not a recognized format"},
-        {"measurement name", true, measmag(0), read("measMag", "LOGMAG"),
+        {"measurement name", true, measmag(0), read("measMag", "logMag"),
          "CNetworkAnalyzer::readdata LOGMAG of measurement \"measMag\": no such measurement among "
          "the 1 last listed by the analyzer"},
         {"read status", true, measmag(-2147467259), read("measmag", "phase"),
