@@ -165,6 +165,7 @@ TEST(CharacterizationRun, ErrorsEndTheRunWithAnErrorBox) {
     const auto box = noMinband.ui.boxes().back().box;
     EXPECT_EQ(box.caption + ": " + box.text,
               "Error: CNAData::GetConstant - Unknown Name (MINBAND)");
+    EXPECT_EQ(box.flags, platform::BoxSystemModal | platform::BoxTopmost);  // stays in view
     EXPECT_EQ(noMinband.notices().back(), "Error in Cal");
     EXPECT_EQ(count(noMinband.notices(), "Started Cal A"), 0);
 

@@ -102,7 +102,7 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     EXPECT_TRUE(canvas.readoutAt(QPointF(1, 1)).isEmpty());
 
     // A wheel step up zooms in by 1.25 about the cursor, a step down out again; a drag with
-    // the right button pans with the mouse and stops at its release; a double click shows all.
+    // the right or middle button pans with the mouse until its release; a double click shows all.
     const auto mouse = [&canvas](QEvent::Type type, QPointF at, Qt::MouseButton button) {
         QMouseEvent event(type, at, at, button, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(canvas.viewport(), &event);
@@ -119,9 +119,11 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     }
     const double left = x.min();
     const double bottom = chart->yAxis().min();
-    mouse(QEvent::MouseButtonPress, centre, Qt::RightButton);
-    mouse(QEvent::MouseMove, centre + QPointF(100, 50), Qt::NoButton);
-    mouse(QEvent::MouseButtonRelease, centre, Qt::RightButton);
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        mouse(QEvent::MouseButtonPress, centre, button);
+        mouse(QEvent::MouseMove, centre + QPointF(50, 25), Qt::NoButton);
+        mouse(QEvent::MouseButtonRelease, centre, button);
+    }
     mouse(QEvent::MouseMove, centre, Qt::NoButton);
     EXPECT_NEAR(x.min(), left - span * 100 / chart->plotArea().width(), span * 1e-3);
     EXPECT_GT(chart->yAxis().min(), bottom);
