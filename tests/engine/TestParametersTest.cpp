@@ -67,6 +67,8 @@ TEST(BandPlan, ListsPointsLowFrequenciesAndPerBandValues) {
     config.SetOptions({"2100", "21", "010"});
     platform::ScriptedOperatorUi ui;
     CCompressionData store(ui);
+    // Loaded once per receiver: a second load must not keep the first one's bands.
+    store.loadTestParameters(config, 1);
     store.loadTestParameters(config, 1);
     EXPECT_EQ(store.getLowFrequencies(), (std::vector<double>{10e6, 20e6, 30e6, 40e6, 50e6}));
     EXPECT_EQ(store.getFrequencies(),

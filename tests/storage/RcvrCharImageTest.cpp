@@ -70,6 +70,12 @@ TEST(RcvrCharImageReaders, ShortImagesSaySoInsteadOfReadingPastTheEnd) {
     EXPECT_EQ(errorOf([&] { tooShort.announcedRecords(); }),
               "Characterization image too short: the image holds 7 words, fewer than the 11 of "
               "its header");
+    for (const std::function<void()>& read : std::vector<std::function<void()>>{
+             [&] { tooShort.formatWord(); }, [&] { tooShort.levelCount(); },
+             [&] { tooShort.nameCharacters(); }, [&] { tooShort.narrowbandLoss(); },
+             [&] { tooShort.setAnnouncedRecords(1); }}) {
+        EXPECT_NE(errorOf(read).find("too short"), std::string::npos);
+    }
     EXPECT_EQ(tooShort.recordsPresent(), 0u);
 
     auto words = sampleImage().words();
