@@ -137,6 +137,7 @@ TEST(RawSocketClient, BrokenRepliesAndWhatFollowsAReplyFailClearly) {
         });
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         EXPECT_FALSE(client.isOpen()) << c.error;
+        EXPECT_EQ(errorOf([&] { client.send("Q?", 5s); }), "the instrument closed the connection");
         // Nothing of the failed step is left to run into the next: the peer still listens.
         client.connect(5s);
         EXPECT_TRUE(client.isOpen()) << c.error;
