@@ -1,6 +1,6 @@
 A box nobody answers stops the program with status 4 and names the box. When the box is the
-running characterization's, the run ends as an abort does: the record does not call it a
-failed run, and nothing after it is measured or stored.
+running characterization's, the run ends as an abort does: the summary, taken once the
+worker has ended, counts it as a failed run, and nothing after it is measured or stored.
 
   $ cp "$DATA/RcvrChar.dat" . && printf 'Reload now? = Yes\n' > answers.txt
   $ printf 'clear\nselect R1\nrun\nwait\n' | rcvrchar --analyzer sim:default --answers answers.txt --json
@@ -12,20 +12,22 @@ failed run, and nothing after it is measured or stored.
   Cal Started
   NOTE: IF overload and unleveled messages are expected.
   Started Cal R1
-  {"receivers":[{"name":"R1","selected":true,"state":"nothing stored"},{"name":"R2","selected":false,"state":"nothing stored"},{"name":"R3","selected":false,"state":"nothing stored"},{"name":"R4","selected":false,"state":"nothing stored"},{"name":"A","selected":false,"state":"nothing stored"},{"name":"B","selected":false,"state":"nothing stored"},{"name":"C","selected":false,"state":"nothing stored"},{"name":"D","selected":false,"state":"nothing stored"}],"run_failed":false,"write_failed":false,"status":4,"workdir":"$WORK","analyzer":"Velquor Technologies,T3872A,MY00000001,A.13.55.06"}
+  {"receivers":[{"name":"R1","selected":true,"state":"nothing stored"},{"name":"R2","selected":false,"state":"nothing stored"},{"name":"R3","selected":false,"state":"nothing stored"},{"name":"R4","selected":false,"state":"nothing stored"},{"name":"A","selected":false,"state":"nothing stored"},{"name":"B","selected":false,"state":"nothing stored"},{"name":"C","selected":false,"state":"nothing stored"},{"name":"D","selected":false,"state":"nothing stored"}],"run_failed":true,"write_failed":false,"status":4,"workdir":"$WORK","analyzer":"Velquor Technologies,T3872A,MY00000001,A.13.55.06"}
   ! rcvrchar: no answer for the box [Connections] Connect cable to PORT 1.
   ! Connect ** 20 ** pad to cable.
   ! Connect pad to "RCVR R1 IN"
   ! (no rule answers the caption "Connections")
   ! rcvrchar: protocol waits counted by the virtual clock: 0.85 s
   [4]
-  $ ls
+  $ ls && grep -E '"outcome"|"exit_status"' run.json
   FlashCommands.txt
   RcvrChar.dat
   analyzer-sim
   answers.txt
   history
   run.json
+        "outcome": "not characterized",
+    "exit_status": 4
 
 The dialog's own box (the deferred receivers' note, before any worker starts) stops it the
 same way.
