@@ -45,6 +45,8 @@ int ConsoleSession::run(const app::CTarvexApp::ModalLoop& loop) {
             try {
                 loop(dlg);
             } catch (...) {
+                // The summary must see the run's end, not a worker still unwinding.
+                dlg.shutdown();
                 ended(dlg);
                 throw;
             }
