@@ -74,7 +74,9 @@ TEST(Terminal, AbortTypedWhileAWorkerBoxWaitsEndsTheRunOnceItIsAnswered) {
     session.answer("o\r", "  => OK");
     EXPECT_TRUE(t.waitFor("Characterization Aborted")) << t.screen();
     session.answer("exit\r", "[Exit without finishing cal?] ");
-    t.type("y\r");
+    // A box keeps waiting while its answer is typed a key at a time.
+    session.answer("y", "  answer Yes/No > y");
+    t.type("\r");
     EXPECT_EQ(t.exitStatus(), 3) << t.screen();
     EXPECT_EQ(t.screen().find("  -- R1:"), std::string::npos) << t.screen();
 }
