@@ -145,14 +145,17 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     EXPECT_TRUE(window.powerView().chart()->title().contains("no compression data to plot"));
 }
 
-// A segment of fewer frequencies than the live chart has lines shows only as many lines.
+// A segment of fewer frequencies than the live chart has lines, after a wider one, shows only
+// as many lines.
 TEST(LiveSweepChart, ShowsOneLinePerFrequencyOfTheSegment) {
     qttest::qtApplication();
     qtui::LiveSweepChart chart;
-    const platform::RunStep step{"R1", 1, 2, 1, 16};
-    const std::vector<double> frequencies{1e9, 2e9};
-    const std::vector<float> ratio{-0.01f, -0.02f};
-    chart.addLevel(qtui::LiveSweepChart::sample({step, -30, frequencies, ratio}));
+    const std::vector<double> frequencies{1e9, 2e9, 3e9, 4e9, 5e9, 6e9};
+    const std::vector<float> ratio(6, -0.01f);
+    chart.addLevel(qtui::LiveSweepChart::sample({{"R1", 1, 2, 1, 16}, -30, frequencies, ratio}));
+    const platform::RunStep step{"R1", 2, 2, 1, 16};
+    chart.addLevel(qtui::LiveSweepChart::sample(
+        {step, -30, std::span(frequencies).first(2), std::span(ratio).first(2)}));
     const auto series = chart.chart().series();
     EXPECT_EQ(std::count_if(series.begin(), series.end(), [](auto* s) { return s->isVisible(); }),
               2);
