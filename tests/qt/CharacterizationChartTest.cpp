@@ -145,8 +145,7 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     EXPECT_TRUE(window.powerView().chart()->title().contains("no compression data to plot"));
 }
 
-// A segment of fewer frequencies than the live chart has lines, after a wider one, shows only
-// as many lines.
+// A narrower segment after a wider one shows only as many lines as it has frequencies.
 TEST(LiveSweepChart, ShowsOneLinePerFrequencyOfTheSegment) {
     qttest::qtApplication();
     qtui::LiveSweepChart chart;

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -80,9 +81,16 @@ struct Dump {
         const auto series = c.series();
         for (qsizetype k = 0; k < series.size(); ++k) {
             if (const auto* xy = qobject_cast<const QXYSeries*>(series[k]); xy && xy->isVisible()) {
-                line(depth + 1, QString("series %1, %2 points")
+                line(depth + 1, QString("series %1, %2 points, %3")
                                     .arg(quoted(xy->name()))
-                                    .arg(counts.empty() ? xy->count() : counts[std::size_t(k)]));
+                                    .arg(counts.empty() ? xy->count() : counts[std::size_t(k)])
+                                    .arg(xy->pen().color().name()));
+            }
+        }
+        for (const QGraphicsItem* item : c.childItems()) {  // a model chart's band edges
+            if (const auto* edge = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item)) {
+                line(depth + 1,
+                     "edge " + quoted(edge->text()) + " " + edge->brush().color().name());
             }
         }
     }

@@ -148,11 +148,11 @@ the log strips before it shows a notice.
           chart "Divided ratio during the sweep: R1, segment 1 of 2"
             axis bottom "Source power (dBm)" -30 to 0
             axis left "Ratio (dB)" -3.017 to 0.05
-            series "0.5 GHz", 16 points
-            series "2 GHz", 16 points
-            series "4.6 GHz", 16 points
-            series "8 GHz", 16 points
-            series "12.8 GHz", 16 points
+            series "0.5 GHz", 16 points, #209fdf
+            series "2 GHz", 16 points, #99ca53
+            series "4.6 GHz", 16 points, #f6a625
+            series "8 GHz", 16 points, #6d5fd5
+            series "12.8 GHz", 16 points, #bf593e
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
@@ -186,10 +186,17 @@ the log strips before it shows a notice.
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
               axis bottom "Frequency (GHz)" 0.5 to 26.5
               axis left "Compression power (dBm)" -39.58 to -28.12
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
+              series "0.05 dB", 114 points, #1f5fbf
+              series "0.1 dB", 114 points, #e07b00
+              series "0.2 dB", 114 points, #2a9d3a
+              series "0.5 dB", 114 points, #8e44ad
+              edge "500 MHz" #a02828
+              edge "2.6 GHz" #a02828
+              edge "6.8 GHz" #a02828
+              edge "12.8 GHz" #a02828
+              edge "13 GHz" #a02828
+              edge "19 GHz" #a02828
+              edge "26.5 GHz" #a02828
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -232,10 +239,17 @@ the log strips before it shows a notice.
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
               axis bottom "Frequency (GHz)" 0.5 to 26.5
               axis left "Compression power (dBm)" -39.58 to -28.12
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
+              series "0.05 dB", 114 points, #1f5fbf
+              series "0.1 dB", 114 points, #e07b00
+              series "0.2 dB", 114 points, #2a9d3a
+              series "0.5 dB", 114 points, #8e44ad
+              edge "500 MHz" #a02828
+              edge "2.6 GHz" #a02828
+              edge "6.8 GHz" #a02828
+              edge "12.8 GHz" #a02828
+              edge "13 GHz" #a02828
+              edge "19 GHz" #a02828
+              edge "26.5 GHz" #a02828
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -271,11 +285,11 @@ the log strips before it shows a notice.
           chart "Divided ratio during the sweep: R1, segment 2 of 2"
             axis bottom "Source power (dBm)" -30 to 0
             axis left "Ratio (dB)" -2.548 to 0.05
-            series "13 GHz", 16 points
-            series "16.6 GHz", 16 points
-            series "20.25 GHz", 16 points
-            series "23.25 GHz", 16 points
-            series "26.5 GHz", 16 points
+            series "13 GHz", 16 points, #209fdf
+            series "16.6 GHz", 16 points, #99ca53
+            series "20.25 GHz", 16 points, #f6a625
+            series "23.25 GHz", 16 points, #6d5fd5
+            series "26.5 GHz", 16 points, #bf593e
     QPlainTextEdit control1004
       | Cal Started
       | NOTE: IF overload and unleveled messages are expected.
@@ -311,11 +325,11 @@ the log strips before it shows a notice.
           chart "Divided ratio during the sweep: A, segment 1 of 1"
             axis bottom "Source power (dBm)" -30 to 0
             axis left "Ratio (dB)" -0.32 to 0.05
-            series "0.5 GHz", 16 points
-            series "4 GHz", 16 points
-            series "11 GHz", 16 points
-            series "19.25 GHz", 16 points
-            series "26.5 GHz", 16 points
+            series "0.5 GHz", 16 points, #209fdf
+            series "4 GHz", 16 points, #99ca53
+            series "11 GHz", 16 points, #f6a625
+            series "19.25 GHz", 16 points, #6d5fd5
+            series "26.5 GHz", 16 points, #bf593e
     QPlainTextEdit control1004
       | Almost Done with Cal
       | Writing Cal File
@@ -333,10 +347,10 @@ the log strips before it shows a notice.
       chart "Compression points at the failing frequencies"
         axis bottom "Frequency (GHz)" 0 to 27
         axis left "Compression power (dBm)" -31 to -25.01
-        series "0.05 dB", 114 points
-        series "0.1 dB", 114 points
-        series "0.2 dB", 114 points
-        series "0.5 dB", 0 points
+        series "0.05 dB", 114 points, #ffffff
+        series "0.1 dB", 114 points, #ffffff
+        series "0.2 dB", 114 points, #ffffff
+        series "0.5 dB", 0 points, #ffffff
   $ answer Characterization data issue!: Don't retest, continue with remaining receivers.
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
@@ -362,11 +376,11 @@ the log strips before it shows a notice.
           chart "Divided ratio during the sweep: A, segment 1 of 1"
             axis bottom "Source power (dBm)" -30 to 0
             axis left "Ratio (dB)" -0.32 to 0.05
-            series "0.5 GHz", 16 points
-            series "4 GHz", 16 points
-            series "11 GHz", 16 points
-            series "19.25 GHz", 16 points
-            series "26.5 GHz", 16 points
+            series "0.5 GHz", 16 points, #209fdf
+            series "4 GHz", 16 points, #99ca53
+            series "11 GHz", 16 points, #f6a625
+            series "19.25 GHz", 16 points, #6d5fd5
+            series "26.5 GHz", 16 points, #bf593e
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
@@ -401,11 +415,18 @@ the log strips before it shows a notice.
             chart "<b>Receiver A: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_A.txt"
               axis bottom "Frequency (GHz)" 0.5 to 26.5
               axis left "Compression power (dBm)" -30.2 to -25.81
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
-              series "failed the criteria (114)", 114 points
+              series "0.05 dB", 114 points, #1f5fbf
+              series "0.1 dB", 114 points, #e07b00
+              series "0.2 dB", 114 points, #2a9d3a
+              series "0.5 dB", 114 points, #8e44ad
+              series "failed the criteria (114)", 114 points, #d01010
+              edge "500 MHz" #a02828
+              edge "2.6 GHz" #a02828
+              edge "6.8 GHz" #a02828
+              edge "12.8 GHz" #a02828
+              edge "13 GHz" #a02828
+              edge "19 GHz" #a02828
+              edge "26.5 GHz" #a02828
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"

@@ -177,11 +177,11 @@ new characterization against the earlier one the run replaced.
           chart "Divided ratio during the sweep: R1, segment 1 of 2"
             axis bottom "Source power (dBm)" -30 to 0
             axis left "Ratio (dB)" -3.017 to 0.05
-            series "0.5 GHz", 16 points
-            series "2 GHz", 16 points
-            series "4.6 GHz", 16 points
-            series "8 GHz", 16 points
-            series "12.8 GHz", 16 points
+            series "0.5 GHz", 16 points, #209fdf
+            series "2 GHz", 16 points, #99ca53
+            series "4.6 GHz", 16 points, #f6a625
+            series "8 GHz", 16 points, #6d5fd5
+            series "12.8 GHz", 16 points, #bf593e
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
@@ -214,10 +214,17 @@ new characterization against the earlier one the run replaced.
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
               axis bottom "Frequency (GHz)" 0.5 to 26.5
               axis left "Compression power (dBm)" -39.58 to -28.12
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
+              series "0.05 dB", 114 points, #1f5fbf
+              series "0.1 dB", 114 points, #e07b00
+              series "0.2 dB", 114 points, #2a9d3a
+              series "0.5 dB", 114 points, #8e44ad
+              edge "500 MHz" #a02828
+              edge "2.6 GHz" #a02828
+              edge "6.8 GHz" #a02828
+              edge "12.8 GHz" #a02828
+              edge "13 GHz" #a02828
+              edge "19 GHz" #a02828
+              edge "26.5 GHz" #a02828
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -255,10 +262,17 @@ new characterization against the earlier one the run replaced.
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
               axis bottom "Frequency (GHz)" 0.5 to 26.5
               axis left "Compression power (dBm)" -39.58 to -28.12
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
+              series "0.05 dB", 114 points, #1f5fbf
+              series "0.1 dB", 114 points, #e07b00
+              series "0.2 dB", 114 points, #2a9d3a
+              series "0.5 dB", 114 points, #8e44ad
+              edge "500 MHz" #a02828
+              edge "2.6 GHz" #a02828
+              edge "6.8 GHz" #a02828
+              edge "12.8 GHz" #a02828
+              edge "13 GHz" #a02828
+              edge "19 GHz" #a02828
+              edge "26.5 GHz" #a02828
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -307,10 +321,17 @@ new characterization against the earlier one the run replaced.
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
               axis bottom "Frequency (GHz)" 0.5 to 26.5
               axis left "Compression power (dBm)" -39.58 to -28.12
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
+              series "0.05 dB", 114 points, #1f5fbf
+              series "0.1 dB", 114 points, #e07b00
+              series "0.2 dB", 114 points, #2a9d3a
+              series "0.5 dB", 114 points, #8e44ad
+              edge "500 MHz" #a02828
+              edge "2.6 GHz" #a02828
+              edge "6.8 GHz" #a02828
+              edge "12.8 GHz" #a02828
+              edge "13 GHz" #a02828
+              edge "19 GHz" #a02828
+              edge "26.5 GHz" #a02828
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -343,10 +364,17 @@ new characterization against the earlier one the run replaced.
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
               axis bottom "Frequency (GHz)" 0.5 to 26.5
               axis left "Compression power (dBm)" -39.58 to -28.12
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
+              series "0.05 dB", 114 points, #1f5fbf
+              series "0.1 dB", 114 points, #e07b00
+              series "0.2 dB", 114 points, #2a9d3a
+              series "0.5 dB", 114 points, #8e44ad
+              edge "500 MHz" #a02828
+              edge "2.6 GHz" #a02828
+              edge "6.8 GHz" #a02828
+              edge "12.8 GHz" #a02828
+              edge "13 GHz" #a02828
+              edge "19 GHz" #a02828
+              edge "26.5 GHz" #a02828
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -395,10 +423,17 @@ new characterization against the earlier one the run replaced.
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
               axis bottom "Frequency (GHz)" 0.5 to 26.5
               axis left "Compression power (dBm)" -39.58 to -28.12
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
+              series "0.05 dB", 114 points, #1f5fbf
+              series "0.1 dB", 114 points, #e07b00
+              series "0.2 dB", 114 points, #2a9d3a
+              series "0.5 dB", 114 points, #8e44ad
+              edge "500 MHz" #a02828
+              edge "2.6 GHz" #a02828
+              edge "6.8 GHz" #a02828
+              edge "12.8 GHz" #a02828
+              edge "13 GHz" #a02828
+              edge "19 GHz" #a02828
+              edge "26.5 GHz" #a02828
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -451,10 +486,17 @@ new characterization against the earlier one the run replaced.
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
               axis bottom "Frequency (GHz)" 0.5 to 26.5
               axis left "Compression power (dBm)" -39.58 to -28.12
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
+              series "0.05 dB", 114 points, #1f5fbf
+              series "0.1 dB", 114 points, #e07b00
+              series "0.2 dB", 114 points, #2a9d3a
+              series "0.5 dB", 114 points, #8e44ad
+              edge "500 MHz" #a02828
+              edge "2.6 GHz" #a02828
+              edge "6.8 GHz" #a02828
+              edge "12.8 GHz" #a02828
+              edge "13 GHz" #a02828
+              edge "19 GHz" #a02828
+              edge "26.5 GHz" #a02828
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -487,10 +529,17 @@ new characterization against the earlier one the run replaced.
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
               axis bottom "Frequency (GHz)" 0.5 to 26.5
               axis left "Compression power (dBm)" -39.58 to -28.12
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
+              series "0.05 dB", 114 points, #1f5fbf
+              series "0.1 dB", 114 points, #e07b00
+              series "0.2 dB", 114 points, #2a9d3a
+              series "0.5 dB", 114 points, #8e44ad
+              edge "500 MHz" #a02828
+              edge "2.6 GHz" #a02828
+              edge "6.8 GHz" #a02828
+              edge "12.8 GHz" #a02828
+              edge "13 GHz" #a02828
+              edge "19 GHz" #a02828
+              edge "26.5 GHz" #a02828
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -539,10 +588,17 @@ new characterization against the earlier one the run replaced.
             chart "<b>Receiver R1: compression power</b><br>Model T3872A, serial MY00000001, data of TIME, $WORK/rcvrCharRaw_R1.txt"
               axis bottom "Frequency (GHz)" 0.5 to 26.5
               axis left "Compression power (dBm)" -39.58 to -28.12
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
+              series "0.05 dB", 114 points, #1f5fbf
+              series "0.1 dB", 114 points, #e07b00
+              series "0.2 dB", 114 points, #2a9d3a
+              series "0.5 dB", 114 points, #8e44ad
+              edge "500 MHz" #a02828
+              edge "2.6 GHz" #a02828
+              edge "6.8 GHz" #a02828
+              edge "12.8 GHz" #a02828
+              edge "13 GHz" #a02828
+              edge "19 GHz" #a02828
+              edge "26.5 GHz" #a02828
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -576,18 +632,25 @@ new characterization against the earlier one the run replaced.
               axis bottom "Frequency (GHz)" 0.01 to 26.5
               axis left "Compression power (dBm)" -39.95 to -28.1
               axis right "Difference (dB)" 0.05957 to 1.406
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
-              series "0.05 dB earlier", 120 points
-              series "0.1 dB earlier", 120 points
-              series "0.2 dB earlier", 120 points
-              series "0.5 dB earlier", 120 points
-              series "0.05 dB new - earlier", 114 points
-              series "0.1 dB new - earlier", 114 points
-              series "0.2 dB new - earlier", 114 points
-              series "0.5 dB new - earlier", 114 points
+              series "0.05 dB", 114 points, #1f5fbf
+              series "0.1 dB", 114 points, #e07b00
+              series "0.2 dB", 114 points, #2a9d3a
+              series "0.5 dB", 114 points, #8e44ad
+              series "0.05 dB earlier", 120 points, #1f5fbf
+              series "0.1 dB earlier", 120 points, #e07b00
+              series "0.2 dB earlier", 120 points, #2a9d3a
+              series "0.5 dB earlier", 120 points, #8e44ad
+              series "0.05 dB new - earlier", 114 points, #1f5fbf
+              series "0.1 dB new - earlier", 114 points, #e07b00
+              series "0.2 dB new - earlier", 114 points, #2a9d3a
+              series "0.5 dB new - earlier", 114 points, #8e44ad
+              edge "500 MHz" #a02828
+              edge "2.6 GHz" #a02828
+              edge "6.8 GHz" #a02828
+              edge "12.8 GHz" #a02828
+              edge "13 GHz" #a02828
+              edge "19 GHz" #a02828
+              edge "26.5 GHz" #a02828
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
@@ -621,18 +684,25 @@ new characterization against the earlier one the run replaced.
               axis bottom "Frequency (GHz)" 0.01 to 26.5
               axis left "Compression power (dBm)" -39.95 to -28.1
               axis right "Difference (dB)" 0.05957 to 1.406
-              series "0.05 dB", 114 points
-              series "0.1 dB", 114 points
-              series "0.2 dB", 114 points
-              series "0.5 dB", 114 points
-              series "0.05 dB earlier", 120 points
-              series "0.1 dB earlier", 120 points
-              series "0.2 dB earlier", 120 points
-              series "0.5 dB earlier", 120 points
-              series "0.05 dB new - earlier", 114 points
-              series "0.1 dB new - earlier", 114 points
-              series "0.2 dB new - earlier", 114 points
-              series "0.5 dB new - earlier", 114 points
+              series "0.05 dB", 114 points, #1f5fbf
+              series "0.1 dB", 114 points, #e07b00
+              series "0.2 dB", 114 points, #2a9d3a
+              series "0.5 dB", 114 points, #8e44ad
+              series "0.05 dB earlier", 120 points, #1f5fbf
+              series "0.1 dB earlier", 120 points, #e07b00
+              series "0.2 dB earlier", 120 points, #2a9d3a
+              series "0.5 dB earlier", 120 points, #8e44ad
+              series "0.05 dB new - earlier", 114 points, #1f5fbf
+              series "0.1 dB new - earlier", 114 points, #e07b00
+              series "0.2 dB new - earlier", 114 points, #2a9d3a
+              series "0.5 dB new - earlier", 114 points, #8e44ad
+              edge "500 MHz" #a02828
+              edge "2.6 GHz" #a02828
+              edge "6.8 GHz" #a02828
+              edge "12.8 GHz" #a02828
+              edge "13 GHz" #a02828
+              edge "19 GHz" #a02828
+              edge "26.5 GHz" #a02828
         QLabel "Drag to zoom, wheel to zoom, right button to pan, double click for all"
         QPushButton "Save chart..."
         QLabel "Receiver:"
