@@ -15,3 +15,16 @@ run record lists those files.
         "backup": ""
       }
   ! rcvrchar: protocol waits counted by the virtual clock: 10 s
+
+The size of an extension receiver's stored characterization is read from its own flash entry
+(R1_LFE): one of the size the configured bands give is kept when another receiver runs, one
+a word short is an old cal.
+
+  $ mkdir -p state/flash/RCVRCHAR && head -c 5958 /dev/zero > state/flash/RCVRCHAR/R1_LFE.bin
+  $ printf 'clear\nselect R1\nrun\n' | rcvrchar --analyzer sim:lfe.json --sim-state state --clock virtual 2>&1 | grep -c 'old cals'
+  0
+  [1]
+  $ head -c 5956 /dev/zero > state/flash/RCVRCHAR/R1_LFE.bin
+  $ printf 'clear\nselect R1\nrun\n' | rcvrchar --analyzer sim:lfe.json --sim-state state --clock virtual 2>&1 | grep 'old cals\|receiver(s)'
+  rcvrchar: no answer for the box [Delete previous calibrations?] Due to a change in the calibration points, old cals must be erased.
+  Is it OK to delete the previous calibrations for receiver(s) R1 LOW FREQUENCY EXTENSION?
