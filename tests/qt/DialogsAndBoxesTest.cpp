@@ -16,6 +16,7 @@
 
 #include "QtTestApplication.h"
 #include "TempDir.h"
+#include "frontends/qt/BoxOwnerScope.h"
 #include "frontends/qt/ControlIds.h"
 #include "frontends/qt/DialogUnits.h"
 #include "frontends/qt/QtBadDataDialog.h"
@@ -231,6 +232,8 @@ TEST_F(QtDialogs, UiThreadBoxesWaitAndWorkerBoxesLeaveTheUiThreadFreeAndOwnTheir
     button(*dialog, 1011)->click();
     EXPECT_EQ(choice.get(), BadDataChoice::Retest);
     EXPECT_EQ(owner, dialog);
+    // Answered, the closing dialog owns no later box: it would be deleted with the dialog.
+    EXPECT_EQ(qtui::BoxOwnerScope::current(), nullptr);
 
     // Closing the worker's boxes releases it with the closed answer, now and later.
     auto closed = askFromWorker(ui, "Check Connection", Buttons::YesNo);
