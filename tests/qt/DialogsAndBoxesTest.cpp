@@ -244,6 +244,8 @@ TEST_F(QtDialogs, UiThreadBoxesWaitAndWorkerBoxesLeaveTheUiThreadFreeAndOwnTheir
         return ui.messageBox({"Again", "Connections", Buttons::OkCancel, 0});
     });
     EXPECT_EQ(later.get(), Answer::Cancel);
+    EXPECT_EQ(std::async(std::launch::async, [&] { return ui.badDataChoice("D"); }).get(),
+              BadDataChoice::Continue);
 }
 
 TEST(QtDisplay, MissingDisplayIsExplained) {
