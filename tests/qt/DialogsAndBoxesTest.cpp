@@ -16,6 +16,7 @@
 
 #include "QtTestApplication.h"
 #include "TempDir.h"
+#include "frontends/qt/BoxOwnerScope.h"
 #include "frontends/qt/ControlIds.h"
 #include "frontends/qt/DialogUnits.h"
 #include "frontends/qt/QtBadDataDialog.h"
@@ -231,6 +232,8 @@ TEST_F(QtDialogs, UiThreadBoxesWaitAndWorkerBoxesLeaveTheUiThreadFreeAndOwnTheir
     button(*dialog, 1011)->click();
     EXPECT_EQ(choice.get(), BadDataChoice::Retest);
     EXPECT_EQ(owner, dialog);
+    // Answered, the closing dialog owns no later box: it would be deleted with the dialog.
+    EXPECT_EQ(qtui::BoxOwnerScope::current(), nullptr);
 
     // Closing the worker's boxes releases it with the closed answer, now and later.
     auto closed = askFromWorker(ui, "Check Connection", Buttons::YesNo);
@@ -241,6 +244,8 @@ TEST_F(QtDialogs, UiThreadBoxesWaitAndWorkerBoxesLeaveTheUiThreadFreeAndOwnTheir
         return ui.messageBox({"Again", "Connections", Buttons::OkCancel, 0});
     });
     EXPECT_EQ(later.get(), Answer::Cancel);
+    EXPECT_EQ(std::async(std::launch::async, [&] { return ui.badDataChoice("D"); }).get(),
+              BadDataChoice::Continue);
 }
 
 TEST(QtDisplay, MissingDisplayIsExplained) {

@@ -24,6 +24,7 @@
 #include "frontends/qt/CharacterizationWindow.h"
 #include "frontends/qt/ControlIds.h"
 #include "frontends/qt/DialogUnits.h"
+#include "frontends/qt/OperatorGuide.h"
 #include "frontends/qt/QtBadDataDialog.h"
 #include "frontends/qt/QtOperatorUi.h"
 #include "frontends/qt/RunStatusArea.h"
@@ -118,6 +119,10 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndEscapeClosesWithoutARun) {
     // Escape without a run closes as Exit does: no question and no restart.
     EXPECT_TRUE(op.seen().empty());
     EXPECT_FALSE(bench.signals.restartRequested);
+    QTextBrowser guide;  // a program far from any guide says where it looked, a place a line
+    EXPECT_FALSE(qtui::loadOperatorGuide(guide, "/nowhere/bin"));
+    EXPECT_EQ(guide.toPlainText().section('\n', 1),
+              "/nowhere/share/doc/rcvrchar/operator-guide.md\n/docs/operator-guide.md");
 }
 
 // Abort stays usable while the worker's box is open, and so does closing the window in a
