@@ -82,6 +82,8 @@ TEST_F(ThreadedVxi11, WritesAndReadsHonourSizesFlagsTimeoutsAndUnreadResponses) 
     EXPECT_EQ(client.readAll(), "ended\n");
     EXPECT_EQ(client.write("DATA #15ab", vxi11::flagEnd), 0u);
     EXPECT_EQ(query(client, "SYST:ERR?").substr(0, 5), "-160,");
+    EXPECT_EQ(client.write("DATA #10", vxi11::flagEnd), 0u);
+    EXPECT_EQ(query(client, "SYST:ERR?"), "0,\"No error\"\n");
 
     // Nothing to read: error 15 once the I/O timeout has passed, not before.
     const auto start = std::chrono::steady_clock::now();

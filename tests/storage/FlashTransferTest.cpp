@@ -133,6 +133,13 @@ TEST(StoredBackups, FullDiskLeavesNoPartlyWrittenBackup) {
     EXPECT_TRUE(std::filesystem::is_empty(bench.dir / "backups"));
 }
 
+TEST(WriteFlashVerified, StoresTheImageUnderItsFileAndName) {
+    SimBench bench;
+    storage::writeFlashVerified(bench.context(), "RcvrChar", "B", imageOf("B", 2));
+    const auto reply = bench.analyzer->sendscpi("DIAG:FLASHARRAY? \"RCVRCHAR\",\"B\"");
+    EXPECT_EQ(RcvrCharImage::fromFlashReply(reply).words(), imageOf("B", 2).words());
+}
+
 TEST(ReloadFromFlash, SendsLoadAndPushWaitsForEachAndCaptionsTheErrorsOfEach) {
     for (const bool faulty : {false, true}) {
         SimBench bench(faulty ? R"("faults": {"scpi_errors": [
