@@ -128,31 +128,50 @@ TEST(CharacterizationRun, AbortDuringTheSecondLevelStopsBeforeTheThird) {
     EXPECT_EQ(sim.findings.count("A"), 0u);
 }
 
-TEST(CharacterizationRun, AbortWhileTheCablingBoxIsOpenMeasuresNothingMore) {
-    SimRun sim;
-    // Presses Abort while the operator reads the cabling instructions.
-    struct AbortAtCabling : platform::OperatorUi {
-        SimRun* sim = nullptr;
-        std::size_t sentAtAbort = 0;
-        platform::Answer messageBox(const platform::MessageBox& box) override {
-            if (box.caption == "Connections" && !sim->signals.abortRequested) {
-                sim->signals.abortRequested = true;
-                sentAtAbort = sim->commands().size();
+TEST(CharacterizationRun, AbortWhileABoxIsOpenMeasuresNothingMore) {
+    // Abort is pressed while the box is open, which is then answered as given.
+    struct Row {
+        std::string caption;
+        std::string scenario;
+        std::string receiver;
+        platform::Answer answer;
+    };
+    const std::vector<Row> rows{
+        {"Connections", "", "A", platform::Answer::Ok},
+        // A retry of the power-ratio check must not sweep again.
+        {"Unexpected power ratio reading", R"("faults": {"wrong_pad_db": {"R2": 10}})", "R2",
+         platform::Answer::Yes},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.caption);
+        SimRun sim(row.scenario);
+        struct AbortAtBox : platform::OperatorUi {
+            SimRun* sim = nullptr;
+            const Row* row = nullptr;
+            std::size_t sentAtAbort = 0;
+            platform::Answer messageBox(const platform::MessageBox& box) override {
+                if (box.caption == row->caption && !sim->signals.abortRequested) {
+                    sim->signals.abortRequested = true;
+                    sentAtAbort = sim->commands().size();
+                    return row->answer;
+                }
+                return sim->ui.messageBox(box);
             }
-            return sim->ui.messageBox(box);
-        }
-        platform::BadDataChoice badDataChoice(const std::string& receiver) override {
-            return sim->ui.badDataChoice(receiver);
-        }
-    } aborter;
-    aborter.sim = &sim;
-    sim.bench = std::make_unique<sim::SimulatedBench>(aborter, *sim.simulator);
-    sim.analyzer = std::make_unique<CNetworkAnalyzer>("", *sim.bench, sim.clock);
-    sim.analyzer->readmodel(true);
-    sim.analyzer->preparecal();
-    EXPECT_EQ(sim.run({"A"}), 1);
-    EXPECT_EQ(sim.notices().back(), "Characterization Aborted");
-    EXPECT_EQ(sim.commands().size(), aborter.sentAtAbort);
+            platform::BadDataChoice badDataChoice(const std::string& receiver) override {
+                return sim->ui.badDataChoice(receiver);
+            }
+        } aborter;
+        aborter.sim = &sim;
+        aborter.row = &row;
+        sim.bench = std::make_unique<sim::SimulatedBench>(aborter, *sim.simulator);
+        sim.analyzer = std::make_unique<CNetworkAnalyzer>("", *sim.bench, sim.clock);
+        sim.analyzer->readmodel(true);
+        sim.analyzer->preparecal();
+        EXPECT_EQ(sim.run({row.receiver}), 1);
+        EXPECT_NE(aborter.sentAtAbort, 0u);
+        EXPECT_EQ(sim.notices().back(), "Characterization Aborted");
+        EXPECT_EQ(sim.commands().size(), aborter.sentAtAbort);
+    }
 }
 
 TEST(CharacterizationRun, ErrorsEndTheRunWithAnErrorBox) {
