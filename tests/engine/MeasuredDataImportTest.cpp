@@ -155,6 +155,15 @@ TEST(ThreadedMeasuredDataImport, EverySplitReadsAFileOrNamesItsFirstFaultAsOnePa
     spaced.insert(spaced.begin() + 30, "");
     auto spacedBad = spaced;
     spacedBad[35] = withCell(33, 4, "1.5.")[33];
+    // Blank lines, two in a row too, keep the file on the fast way.
+    auto doubled = spaced;
+    doubled.insert(doubled.begin() + 30, "");
+    testsupport::writeFile(dir / "spaced.csv", joined(doubled, "\r\n"));
+    for (unsigned parts : kParts) {
+        Reading streamed;
+        EXPECT_TRUE(plan.stream(dir / "spaced.csv", parts, streamed)) << parts << " parts";
+        EXPECT_EQ(streamed, expected) << parts << " parts";
+    }
 
     const std::string longCell(100, '7');
     const std::vector<std::pair<std::string, std::string>> cases = {
