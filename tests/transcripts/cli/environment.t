@@ -9,6 +9,19 @@ libraries and the compiler that built it, for a fault report.
     Asio 1.22.1
     GNU libc 2.36 (built against 2.36)
     g++ 12.2.0
+
+The window's program adds the Qt it was built against and the one it runs on, on a line
+of its own.
+
+  $ rcvrchar-gui --version | sed -E '1s/ [0-9.]+( \(git .*\))?$/ VERSION/'
+  rcvrchar-gui VERSION
+  built with:
+    CLI11 2.1.2
+    nlohmann-json 3.11.2
+    Asio 1.22.1
+    Qt 6.4.2 (running 6.4.2)
+    GNU libc 2.36 (built against 2.36)
+    g++ 12.2.0
   $ rcvrchar --help
   Receiver characterization dialog.
   
