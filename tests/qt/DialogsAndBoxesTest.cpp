@@ -201,10 +201,16 @@ TEST_F(QtDialogs, UiThreadBoxesWaitAndWorkerBoxesLeaveTheUiThreadFreeAndOwnTheir
     });
     EXPECT_EQ(ui.badDataChoice("B"), BadDataChoice::Quit);
 
+    // A worker's box that opens over the control kept clear moves off it, below when there is
+    // room, else beside. Boxes open centred, where each control lies; a hidden one is ignored.
+    QWidget control;
+    const QRect screen = control.screen()->availableGeometry();
+    ui.setKeepClear(&control);
     // A worker's box leaves the UI thread free: only the worker waits.
     auto answer = askFromWorker(ui, "Connections", Buttons::OkCancel);
     QMessageBox* box = qttest::visibleWindow<QMessageBox>("Connections");
     ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->frameGeometry().intersects(control.geometry()));
     EXPECT_EQ(box->parentWidget(), nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(ui.openWorkerBoxes(), 1u);
@@ -214,10 +220,14 @@ TEST_F(QtDialogs, UiThreadBoxesWaitAndWorkerBoxesLeaveTheUiThreadFreeAndOwnTheir
     EXPECT_EQ(ui.openWorkerBoxes(), 0u);
 
     // The worker's bad-data dialog owns its Please Note box.
+    control.setGeometry(screen.adjusted(10, 20, 0, -screen.height() / 2));
+    control.show();
     auto choice = std::async(std::launch::async, [&] { return ui.badDataChoice("C"); });
     qtui::QtBadDataDialog* dialog = nullptr;
     ASSERT_TRUE(spinUntil(
         [&] { return (dialog = qttest::visibleWindow<qtui::QtBadDataDialog>()) != nullptr; }));
+    EXPECT_EQ(dialog->y(), control.geometry().bottom() + 8);
+    EXPECT_NEAR(dialog->frameGeometry().center().x(), screen.center().x(), 2);
     // Another window being active must not take the note over.
     QWidget elsewhere;
     elsewhere.show();
@@ -236,7 +246,12 @@ TEST_F(QtDialogs, UiThreadBoxesWaitAndWorkerBoxesLeaveTheUiThreadFreeAndOwnTheir
     EXPECT_EQ(qtui::BoxOwnerScope::current(), nullptr);
 
     // Closing the worker's boxes releases it with the closed answer, now and later.
+    // Ending a margin above the bottom, only the box's own height leaves no room below.
+    control.setGeometry(screen.adjusted(10, 20, -screen.width() / 2, -8));
     auto closed = askFromWorker(ui, "Check Connection", Buttons::YesNo);
+    QMessageBox* check = qttest::visibleWindow<QMessageBox>("Check Connection");
+    EXPECT_EQ(check->x(), control.geometry().right() + 8);
+    EXPECT_NEAR(check->frameGeometry().center().y(), screen.center().y(), 2);
     ui.closeWorkerBoxes();
     EXPECT_EQ(closed.get(), Answer::No);
     EXPECT_EQ(qttest::visibleWindow<QMessageBox>("Check Connection"), nullptr);
