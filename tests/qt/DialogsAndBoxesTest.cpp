@@ -250,6 +250,7 @@ TEST_F(QtDialogs, UiThreadBoxesWaitAndWorkerBoxesLeaveTheUiThreadFreeAndOwnTheir
     control.setGeometry(screen.adjusted(10, 20, -screen.width() / 2, -8));
     auto closed = askFromWorker(ui, "Check Connection", Buttons::YesNo);
     QMessageBox* check = qttest::visibleWindow<QMessageBox>("Check Connection");
+    ASSERT_NE(check, nullptr);
     EXPECT_EQ(check->x(), control.geometry().right() + 8);
     EXPECT_NEAR(check->frameGeometry().center().y(), screen.center().y(), 2);
     ui.closeWorkerBoxes();
