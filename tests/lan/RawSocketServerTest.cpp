@@ -233,4 +233,12 @@ TEST(ThreadedRawSocketFaults, StalledLinkStillTakesInWhatItsClientSends) {
     EXPECT_TRUE(client.receive(reply.size(), 60s) == reply);
     client.send(std::string(16u << 20, '\n'));  // throws when the server has reset the link
     EXPECT_EQ(device.executed(), (std::vector<std::string>{"BLOCK? 16000000", "ECHO? stall"}));
+    // A message still lacking its NL when the link stalls never runs, nor holds back its input.
+    lan::RawSocketServer patient(context, device, {asio::ip::make_address("127.0.0.1"), 0},
+                                 {.idleGap = 1s, .faults = &faults});
+    TestSocket unfinished(patient.port());
+    unfinished.send("BLOCK? 16000000\nECHO? stall\n" + std::string(2u << 20, 'x'));
+    EXPECT_TRUE(unfinished.receive(reply.size(), 60s) == reply);
+    EXPECT_FALSE(unfinished.anythingWithin(2s));  // past the idle gap
+    unfinished.send(std::string(16u << 20, '\n'));
 }

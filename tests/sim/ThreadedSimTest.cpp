@@ -52,6 +52,10 @@ TEST(ThreadedSimulatedAnalyzer, ConcurrentUsersSeeConsistentState) {
                 failed = true;
             }
             parser->parse("DIAG:FLASHARRAY \"RcvrChar\",\"B\", 1, 2, " + std::to_string(i));
+            // The operator's record is read while boxes are still being recorded.
+            if (ui.boxes().size() > 100 || ui.captions().size() > 100) {
+                failed = true;
+            }
         }
     });
     std::thread operatorHands([&] {
