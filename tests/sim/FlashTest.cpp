@@ -117,7 +117,7 @@ TEST_F(MillimetreWave, PushAfterDelRemovesTheFlashCopyAndAMissingFolderIsRefused
     scpi("diag:mm:data:push 2,0");
     EXPECT_NE(std::string::npos, scpi("DIAG:FLASH:CAT?").find("RCVRCHAR\\R2"));
     EXPECT_EQ(0, m_runner->runCommand("del \"" + dataFile(2, "RcvrCharRef.dat") + "\""));
-    EXPECT_EQ(1, m_runner->runCommand("del \"" + dataFile(2, "RcvrCharRef.dat") + "\""));
+    EXPECT_EQ(1, m_runner->runCommand(" del \"" + dataFile(2, "RcvrCharRef.dat") + "\" "));
     scpi("diag:mm:data:push 2,0");
     EXPECT_EQ(std::string::npos, scpi("DIAG:FLASH:CAT?").find("RCVRCHAR\\R2"));
 
