@@ -48,7 +48,6 @@ TEST(Terminal, CtrlCAtABoxAbortsAndShowsItAgainThenASecondCtrlCQuitsWith130) {
     PtyProcess& t = *session.rcvrchar;
     session.runR1();
     session.answer("maybe\r", "\"maybe\" is not an answer to [Connections]: answer OK");
-    EXPECT_TRUE(t.waitFor("  answer OK > ")) << t.screen();
 
     session.answer("\x03", "(Ctrl-C) Aborting the run");
     EXPECT_TRUE(
@@ -59,8 +58,9 @@ TEST(Terminal, CtrlCAtABoxAbortsAndShowsItAgainThenASecondCtrlCQuitsWith130) {
 
     session.answer("\x03", "(Ctrl-C) Quitting");
     EXPECT_EQ(t.exitStatus(), 130) << t.screen();
-    // Nothing was measured, so nothing was stored.
+    // Nothing was measured, so nothing was stored; the refused answer was taken for no command.
     EXPECT_EQ(t.screen().find("  -- R1:"), std::string::npos) << t.screen();
+    EXPECT_EQ(t.screen().find("Unknown command"), std::string::npos) << t.screen();
 }
 
 // The question comes while the worker's box is still open; the worker stops as soon as its

@@ -111,14 +111,15 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     const double span = x.max() - x.min();
     // A sideways step zooms neither way.
     for (const QPoint delta : {QPoint(0, 120), QPoint(0, -120), QPoint(120, 0)}) {
+        // Moving with no button held pans nothing.
+        mouse(QEvent::MouseMove, centre + QPointF(50, 25), Qt::NoButton);
         QWheelEvent wheel(centre, centre, {}, delta, Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(canvas.viewport(), &wheel);
         EXPECT_NEAR((x.max() - x.min()) * (delta.y() > 0 ? 1.25 : 1), span, span * 1e-6);
         EXPECT_EQ(canvas.readoutAt(centre), atCentre);
     }
-    const double left = x.min();
-    const double bottom = chart->yAxis().min();
+    const double left = x.min(), bottom = chart->yAxis().min();
     for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         mouse(QEvent::MouseButtonPress, centre, button);
         mouse(QEvent::MouseMove, centre + QPointF(50, 25), Qt::NoButton);
