@@ -18,5 +18,6 @@ std::string ToUpper(std::string text) {
 bool ContainsNoCase(const std::string& text, const std::string& key) {
     // Compared in place: lookups run over every row of the file.
     auto same = [](char a, char b) { return UpperChar(a) == UpperChar(b); };
-    return std::search(text.begin(), text.end(), key.begin(), key.end(), same) != text.end();
+    return key.empty() ||
+           std::search(text.begin(), text.end(), key.begin(), key.end(), same) != text.end();
 }

@@ -5,6 +5,5 @@
 // Configuration names compare in upper case; only the letters a to z change.
 std::string ToUpper(std::string text);
 
-// True when the key occurs in the text, ignoring case; an empty key is in every text but an
-// empty one (no caller looks up an empty name: models and tokens are checked first).
+// True when the key occurs in the text, ignoring case; an empty key is in every text.
 bool ContainsNoCase(const std::string& text, const std::string& key);
