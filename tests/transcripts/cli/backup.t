@@ -113,3 +113,12 @@ still listed.
   $ mkdir backups/damaged && echo '{"serial":' > backups/damaged/manifest.json && rcvrchar backups | head -n 1
   DATE-TIME-MY00000001  serial MY00000001  T3872A  receivers A
   ! Skipped: The backup manifest ./backups/damaged/manifest.json is not valid: [json.exception.parse_error.101] parse error at line 2, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal
+
+A manifest edited by hand may name its receiver in lower case: what the restore replaces is
+still found in the flash catalog, and backed up first.
+
+  $ mkdir lower && cp backups/"$(ls backups | head -n 1)"/* lower && sed -i 's/"receiver": "A"/"receiver": "a"/' lower/manifest.json &&
+  > rcvrchar restore "$PWD/lower" --analyzer sim:MY00000001.json && rcvrchar backups 2>/dev/null | tail -n 2
+  a: restored from $WORK/lower/RcvrChar_A.dat (246 bytes, stored TIME), read back equal
+  DATE-TIME-MY00000001  serial MY00000001  T3872A  receivers a
+    a: read TIME before restore, stored TIME, 246 bytes
