@@ -69,6 +69,9 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     auto* marks = qobject_cast<QScatterSeries*>(lines[4]);
     ASSERT_NE(marks, nullptr);
     ASSERT_EQ(marks->count(), 1);
+    EXPECT_EQ(marks->markerShape(), QScatterSeries::MarkerShapeTriangle);
+    EXPECT_EQ(marks->markerSize(), 9);
+    EXPECT_EQ(marks->color(), marks->borderColor());  // filled in the colour of its edge
     const QValueAxis& y = chart->yAxis();
     EXPECT_LT(marks->at(0).y() - y.min(), 0.1 * (y.max() - y.min()));  // just above the bottom
     auto* first = qobject_cast<QLineSeries*>(lines[0]);
