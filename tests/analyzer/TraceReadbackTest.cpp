@@ -25,8 +25,8 @@ TEST_F(ProxyTest, TraceFormatsMapToTheirCodesAndTheAnalyzerMayShortenTheTrace) {
             << format;
     }
     EXPECT_EQ(fake.log->calls.front(), "measurement measmag.readData(2,1,21)");
-    // The current measurement's first value, in the format asked for.
-    EXPECT_EQ(proxy->readcurrentvalue("PHASE"), 2000.0f);
+    // The current measurement's first value, in the format asked for in any case.
+    EXPECT_EQ(proxy->readcurrentvalue("phase"), 2000.0f);
     EXPECT_EQ(fake.log->calls.back(), "measurement CH1_S11_1.readData(2,2,21)");
 
     // The analyzer may shorten the trace.

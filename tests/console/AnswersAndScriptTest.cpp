@@ -90,7 +90,7 @@ TEST(OperatorScript, ParsesEveryActionAndTriggerAndMistakesNameTheLine) {
     const auto error = [](const char* text) {
         return errorOf([text] { parseOperatorScript(text); });
     };
-    EXPECT_EQ(error("run\nlaunch\n"),
+    EXPECT_EQ(error("run\nlaunch now\n"),
               "script line 2: unknown action \"launch\" (selectall, clear, select, run, wait, "
               "export, about, abort, exit, close, on)");
     EXPECT_EQ(error("select\n"), "script line 1: select needs at least one receiver name");
