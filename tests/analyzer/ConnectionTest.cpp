@@ -12,6 +12,8 @@ TEST_F(ProxyTest, ConstructionFailurePaths) {
     ASSERT_EQ(ui.boxes().size(), 1u);
     EXPECT_EQ(ui.boxes()[0].box.text, "Unable to create COM object for TVA Application plain");
     EXPECT_EQ(ui.boxes()[0].box.caption, "Critical Error");
+    // Nothing can follow the box, so it offers no choice.
+    EXPECT_EQ(ui.boxes()[0].box.buttons, platform::Buttons::Ok);
 
     // An application without a parser: usable object, but no command can be sent.
     fake.application->parser = nullptr;
