@@ -262,6 +262,10 @@ Usage errors: CLI11's message, a hint to the command's --help, EX_USAGE.
   [64]
   $ RCVRCHAR_WORKDIR=w2 rcvrchar --workdir w2 backups
   No backups in w2/backups
+  $ RCVRCHAR_WORKDIR=w2 rcvrchar --workdir w3 backups
+  ! rcvrchar: --workdir: an option of the dialog, not of the command backups: give the command's options after its name
+  ! Run 'rcvrchar backups --help' for usage.
+  [64]
   $ rcvrchar-gui --analyzer sim plot x.csv -o x.svg
   ! rcvrchar-gui: --analyzer: an option of the dialog, not of the command plot: give the command's options after its name
   ! Run 'rcvrchar-gui plot --help' for usage.
