@@ -110,7 +110,6 @@ void CTarvexDlg::postAccessories() {
 
 void CTarvexDlg::onNotice(const std::string& text) {
     std::lock_guard lock(m_noticeLock);
-    m_logText += text;
     m_view.appendLog(text);
 }
 

@@ -75,7 +75,6 @@ class CTarvexDlg {
     const std::vector<std::string>& receivers() const { return m_receivers; }
     const std::vector<bool>& selection() const { return m_selected; }
     std::vector<std::string> selectedReceivers() const;
-    const std::string& logText() const { return m_logText; }
     bool runEnabled() const { return m_runEnabled; }
     bool abortEnabled() const { return m_abortEnabled; }
     bool timerRunning() const { return m_timerRunning; }
@@ -151,7 +150,6 @@ class CTarvexDlg {
 
     std::vector<std::string> m_receivers;
     std::vector<bool> m_selected;
-    std::string m_logText;
     bool m_runEnabled = true;
     bool m_abortEnabled = false;
     bool m_timerRunning = false;
