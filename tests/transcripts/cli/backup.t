@@ -42,11 +42,15 @@ it and exits without characterizing it again.
   RcvrChar_A_Exported.txt
   manifest.json
 
-The manifest says when the receiver was read, to the second in which the folder was named.
+The manifest says when the receiver was read, to the second in which the folder was named, and
+when the analyzer's catalog says it was stored (A is two days old).
 
   $ d=$(ls backups) && t=$(sed -n 's/.*"time_read": "\(.*\)",/\1/p' backups/$d/manifest.json | tr -d ':-' | tr T -) &&
   > test "$(echo "$t" | cut -c1-15)" = "$(echo "$d" | cut -c1-15)" && echo "read at the folder's time"
   read at the folder's time
+  $ d=$(ls backups) && c=$(sed -n 's/.*"catalog_date": "\(.*\)",/\1/p' backups/$d/manifest.json) &&
+  > r=$(sed -n 's/.*"time_read": "\(.*\)",/\1/p' backups/$d/manifest.json) && test "${c%% *}" = "$(date -d "$r - 2 days" +%m/%d/%Y)" && echo "stored two days before it was read"
+  stored two days before it was read
 
 Another instrument's backup is refused; a receiver the backup does not hold is named; a
 flipped bit keeps the file's size, and only its digest tells.
