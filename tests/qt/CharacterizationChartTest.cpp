@@ -67,11 +67,10 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     const auto lines = chart->series();
     ASSERT_EQ(lines.size(), 5);  // four levels and the failure marks
     auto* marks = qobject_cast<QScatterSeries*>(lines[4]);
-    ASSERT_NE(marks, nullptr);
-    ASSERT_EQ(marks->count(), 1);
-    EXPECT_EQ(marks->markerShape(), QScatterSeries::MarkerShapeTriangle);
-    EXPECT_EQ(marks->markerSize(), 9);
-    EXPECT_EQ(marks->color(), marks->borderColor());  // filled in the colour of its edge
+    ASSERT_TRUE(marks != nullptr && marks->count() == 1);
+    // Filled triangles in the colour of their edge.
+    EXPECT_TRUE(marks->markerShape() == QScatterSeries::MarkerShapeTriangle &&
+                marks->markerSize() == 9 && marks->color() == marks->borderColor());
     const QValueAxis& y = chart->yAxis();
     EXPECT_LT(marks->at(0).y() - y.min(), 0.1 * (y.max() - y.min()));  // just above the bottom
     auto* first = qobject_cast<QLineSeries*>(lines[0]);
