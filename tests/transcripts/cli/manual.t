@@ -124,3 +124,9 @@ options.
                 stands for --workdir; the command line wins.
   
   FILES
+
+An option the environment can set keeps its own description, and names the variable after it.
+
+  $ LC_ALL=C.UTF-8 MANWIDTH=300 man -l out/man1/rcvrchar.1 | grep -A1 -E '^ +--workdir'
+         --workdir TEXT
+                Working directory of the run. Default: . When it is not given: the environment variable RCVRCHAR_WORKDIR.
