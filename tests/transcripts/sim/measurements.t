@@ -271,6 +271,7 @@ statistics, math and the numbered queries are refused, and the one channel is le
 
 Window 0 and trace 0 are no window or trace: a feed and a scale are refused.
   $ DISP:WIND0:TRAC0:FEED "mag"
+  $ DISP:WIND1:TRAC0:FEED "mag"
   $ DISP:WIND0:TRAC0:Y:PDIV 3;PDIV?
   $ SYST:ERR:ALL?
-  -114,"Header suffix out of range; no window 0 trace 0",-114,"Header suffix out of range; no window 0 trace 0",-114,"Header suffix out of range; no window 0 trace 0"
+  -114,"Header suffix out of range; no window 0 trace 0",-114,"Header suffix out of range; no window 1 trace 0",-114,"Header suffix out of range; no window 0 trace 0",-114,"Header suffix out of range; no window 0 trace 0"
