@@ -5,7 +5,6 @@
 // must be the same bytes.
 
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>

@@ -11,6 +11,7 @@
 
 #include "ErrorOf.h"
 #include "FakeDevice.h"
+#include "lan/ClientError.h"
 #include "lan/RawSocketClient.h"
 
 namespace {
@@ -81,10 +82,6 @@ std::string ask(lan::RawSocketClient& client, std::chrono::milliseconds timeout 
     return client.readResponse(timeout);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(RawSocketClient, RepliesComeBackWholeAndInOrderHoweverTheyArrive) {
     const std::string small = lantest::FakeDevice::blockReply(10);
     const std::string large = lantest::FakeDevice::blockReply(800'000);
@@ -121,11 +118,13 @@ TEST(RawSocketClient, BrokenRepliesAndWhatFollowsAReplyFailClearly) {
         {{"#A12\n"}, 5s, "the reply is not a valid block"},
         {{block.substr(0, 150'000), ""}, 5s, "the instrument closed the connection"},
         {{block.substr(0, 150'000)}, 300ms, "no reply in 0.3 s"},
+        {{"#13abc"}, 300ms, "no reply in 0.3 s"},
     };
     for (const Case& c : cases) {
         ScriptedPeer peer(c.replies);
         lan::RawSocketClient client("127.0.0.1", peer.port());
         client.connect(5s);
+        bool busy = false;
         const std::string error = errorOf([&] {
             if (!c.answered.empty()) {
                 EXPECT_EQ(ask(client), c.answered);
@@ -133,9 +132,17 @@ TEST(RawSocketClient, BrokenRepliesAndWhatFollowsAReplyFailClearly) {
             }
             client.send("Q?", 5s);  // refused here after a whole reply
             EXPECT_TRUE(c.answered.empty()) << "sent";
-            client.readResponse(c.timeout);
+            try {
+                client.readResponse(c.timeout);
+            } catch (const lan::ReplyTimeout&) {
+                busy = true;
+                throw;
+            }
         });
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        // A block that stops short, even of its end of message alone, is a broken link and
+        // not an instrument still busy before its reply.
+        EXPECT_FALSE(busy) << c.error;
         EXPECT_FALSE(client.isOpen()) << c.error;
         EXPECT_EQ(errorOf([&] { client.send("Q?", 5s); }), "the instrument closed the connection");
         // Nothing of the failed step is left to run into the next: the peer still listens.

@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <future>
-#include <thread>
 
 #include "QtTestApplication.h"
 #include "TempDir.h"

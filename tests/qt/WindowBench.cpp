@@ -1,7 +1,5 @@
 #include "WindowBench.h"
 
-#include <sstream>
-
 #include "QtTestApplication.h"
 #include "sim/SimulatedBench.h"
 

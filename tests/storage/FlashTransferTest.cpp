@@ -2,7 +2,6 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <functional>
 #include <optional>
 
 #include "ErrorOf.h"
