@@ -91,10 +91,11 @@ TEST(BandPlan, ListsPointsLowFrequenciesAndPerBandValues) {
     EXPECT_EQ(store.getLowFrequencies(), (std::vector<double>{5e6}));
     EXPECT_EQ(store.getBandStarts(), (std::vector<double>{2e9}));
 
-    config.SetOptions({"410"});  // and a band without points still has its per-band entries
+    // Option 410 counts as 210, and a band without points still has its per-band entries.
+    config.SetOptions({"410"});
     config.setBand(2, 2e9, 6e9, 0, 30);
     store.loadTestParameters(config, 2);
-    EXPECT_EQ(store.getBandStarts().size(), store.hasOption210() ? 1u : 0u);
+    EXPECT_TRUE(store.hasOption210() && store.getBandStarts().size() == 1u);
     EXPECT_TRUE(store.getFrequencies().empty());
 }
 
