@@ -52,7 +52,7 @@ TEST(ThreadedSimulatedAnalyzer, ConcurrentUsersSeeConsistentState) {
                 failed = true;
             }
             parser->parse("DIAG:FLASHARRAY \"RcvrChar\",\"B\", 1, 2, " + std::to_string(i));
-            // The operator's record is read while boxes are still being recorded.
+            // Read while boxes are still recorded: never more than the 100 the operator gives.
             if (ui.boxes().size() > 100 || ui.captions().size() > 100) {
                 failed = true;
             }
