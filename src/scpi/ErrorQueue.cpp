@@ -1,9 +1,13 @@
 #include "scpi/ErrorQueue.h"
 
+#include "scpi/ProgramMessage.h"
+
 namespace scpi {
 
+// A message quotes what it refused: its own quotes are doubled, or a client cannot tell where
+// the string ends.
 void ErrorQueue::push(int code, const std::string& message) {
-    pushText(std::to_string(code) + ",\"" + message + "\"");
+    pushText(std::to_string(code) + "," + quotedString(message));
 }
 
 void ErrorQueue::pushText(const std::string& entry) {

@@ -88,7 +88,7 @@ std::string Instrument::runMessage(std::string_view message, bool* answeredQuery
 void Instrument::queueError(int code, const std::string& message) {
     m_errors.push(code, message);
     m_status.recordError(code);
-    m_transcript.record('!', std::to_string(code) + ",\"" + message + "\"");
+    m_transcript.record('!', std::to_string(code) + "," + scpi::quotedString(message));
 }
 
 void Instrument::applyErrorRules(std::string_view unit) {

@@ -70,7 +70,7 @@ TEST_F(CommandSet, FilesStayOnTheAnalyzersDrive) {
          std::vector<std::string>{"..\\outside.txt", outside.string(), "C:\\link\\outside.txt"}) {
         SCOPED_TRACE(name);
         scpi("MMEM:TRAN \"" + name + "\",#13abc");
-        EXPECT_EQ(0u, errors().find("-256,\"File name not found; \"" + name + "\""));
+        EXPECT_EQ(0u, errors().find("-256,\"File name not found; \"\"" + name + "\"\""));
     }
     EXPECT_FALSE(std::filesystem::exists(outside));
     scpi("MMEM:TRAN? \"C:\\link\\flash\"");

@@ -62,14 +62,14 @@ analyzer has two ports: no receiver C).
   -109,"Missing parameter"
   $ SENS:PATH:CONF:ELEM? "Port2RefMxr"
   $ SYST:ERR?
-  -224,"Illegal parameter value; no path element "PORT2REFMXR""
+  -224,"Illegal parameter value; no path element ""PORT2REFMXR"""
   $ SENS:PATH:CONF:ELEM? "NBFATNA"
   "30"
   $ SENS:PATH:CONF:ELEM? "nbfatnR2"
   "30"
   $ SENS:PATH:CONF:ELEM? "NBFATNC"
   $ SYST:ERR?
-  -224,"Illegal parameter value; no path element "NBFATNC""
+  -224,"Illegal parameter value; no path element ""NBFATNC"""
   $ scenario {"faults": {"attenuator_reply": {"A": "", "B": "\"25\""}}}
   $ SENS:PATH:CONF:ELEM? "NBFATNA"
   $ SENS:PATH:CONF:ELEM? "NBFATNB"
@@ -106,7 +106,7 @@ The hidden diagnostic states read back as set.
   1;1;0
   $ DIAG:RXCAL:STAT MAYBE
   $ SYST:ERR?
-  -224,"Illegal parameter value; ON or OFF expected, got "MAYBE""
+  -224,"Illegal parameter value; ON or OFF expected, got ""MAYBE"""
 
 The other hidden diagnostics take their parameters and check them.
 
@@ -114,7 +114,7 @@ The other hidden diagnostics take their parameters and check them.
   $ DIAGnostic:SWEEP_PARM "FastSweep","false"
   $ DIAG:SWEEP_PARM "FastSweep","YES"
   $ SYST:ERR?
-  -224,"Illegal parameter value; "YES""
+  -224,"Illegal parameter value; ""YES"""
   $ DIAG:SWEEP_PARM "FastSweep"
   $ SYST:ERR?
   -109,"Missing parameter"

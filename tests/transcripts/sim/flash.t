@@ -42,16 +42,16 @@ keeps what it held.
   -104,"Data type error; unsigned number expected"
   $ DIAG:FLASHARRAY "RcvrChar","..\evil", 1
   $ SYST:ERR?
-  -224,"Illegal parameter value; bad flash calibration name "..\evil""
+  -224,"Illegal parameter value; bad flash calibration name ""..\evil"""
   $ DIAG:FLASHARRAY "Rcvr/Char","A", 1
   $ SYST:ERR?
-  -224,"Illegal parameter value; bad flash file name "Rcvr/Char""
+  -224,"Illegal parameter value; bad flash file name ""Rcvr/Char"""
   $ DIAG:FLASHARRAY "RcvrChar","", 1
   $ SYST:ERR?
-  -224,"Illegal parameter value; bad flash calibration name """
+  -224,"Illegal parameter value; bad flash calibration name """""
   $ DIAG:FLASHARRAY "RcvrChar","NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN", 1
   $ SYST:ERR?
-  -224,"Illegal parameter value; bad flash calibration name "NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN""
+  -224,"Illegal parameter value; bad flash calibration name ""NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN"""
   $ DIAG:FLASHARRAY "RcvrChar"
   $ SYST:ERR?
   -109,"Missing parameter"

@@ -82,6 +82,6 @@ Keywords in short and long form, any case; port powers coupled until told not to
 A port named in a parameter needs the word PORT and one or two digits of a port there is.
   $ SOUR:POW -5,"SRC 2";:SOUR:POW? "PORT";:SOUR:POW? "Port 123";:SOUR:POW? "port 5"
   $ SYST:ERR:ALL?
-  -224,"Illegal parameter value; no source port "SRC 2"",-224,"Illegal parameter value; no source port "PORT"",-224,"Illegal parameter value; no source port "Port 123"",-222,"Data out of range; port 5"
+  -224,"Illegal parameter value; no source port ""SRC 2""",-224,"Illegal parameter value; no source port ""PORT""",-224,"Illegal parameter value; no source port ""Port 123""",-222,"Data out of range; port 5"
   $ SOUR:POW -7,"Port 03";:SOUR:POW? "PORT 3"
   -7.00000000000E+00

@@ -32,28 +32,28 @@ refused, and nothing is added.
 
   $ CALC:PAR:DEF:EXT "ratio","B,1"
   $ SYST:ERR?
-  -200,"Execution error; measurement "ratio" exists"
+  -200,"Execution error; measurement ""ratio"" exists"
   $ CALC:PAR:DEF:EXT "","B,1"
   $ SYST:ERR?
   -224,"Illegal parameter value; empty measurement name"
   $ CALC:PAR:DEF:EXT "x","E,1"
   $ SYST:ERR?
-  -224,"Illegal parameter value; unknown parameter "E,1""
+  -224,"Illegal parameter value; unknown parameter ""E,1"""
   $ CALC:PAR:DEF:EXT "x","A/R9,1"
   $ SYST:ERR?
-  -224,"Illegal parameter value; unknown parameter "A/R9,1""
+  -224,"Illegal parameter value; unknown parameter ""A/R9,1"""
   $ CALC:PAR:DEF:EXT "x","A,PORT 7"
   $ SYST:ERR?
-  -224,"Illegal parameter value; unknown parameter "A,PORT 7""
+  -224,"Illegal parameter value; unknown parameter ""A,PORT 7"""
   $ CALC:PAR:DEF:EXT "x","A,PORT 123"
   $ SYST:ERR?
-  -224,"Illegal parameter value; unknown parameter "A,PORT 123""
+  -224,"Illegal parameter value; unknown parameter ""A,PORT 123"""
   $ CALC:PAR:DEF:EXT "x","A,PORT"
   $ SYST:ERR?
-  -224,"Illegal parameter value; unknown parameter "A,PORT""
+  -224,"Illegal parameter value; unknown parameter ""A,PORT"""
   $ CALC:PAR:DEF:EXT "x","S51"
   $ SYST:ERR?
-  -224,"Illegal parameter value; unknown parameter "S51""
+  -224,"Illegal parameter value; unknown parameter ""S51"""
   $ CALC:PAR:DEF:EXT "x"
   $ SYST:ERR?
   -109,"Missing parameter"
@@ -62,7 +62,7 @@ refused, and nothing is added.
   -104,"Data type error; string expected"
   $ CALC:PAR:SEL "nothing"
   $ SYST:ERR?
-  -224,"Illegal parameter value; no measurement named "nothing""
+  -224,"Illegal parameter value; no measurement named ""nothing"""
   $ CALC:PAR:CAT?
   "CH1_S11_1,S11,ratio,A/R1,1,mag,A,PORT 1,s21,S21"
 
@@ -147,7 +147,7 @@ Deleting the selected measurement selects the newest one left; the numbers of th
   "1,3,4"
   $ CALCulate:PARameter:DELete "ratio"
   $ SYST:ERR?
-  -224,"Illegal parameter value; no measurement named "ratio""
+  -224,"Illegal parameter value; no measurement named ""ratio"""
   $ CALC:PAR:DEF:EXT "ratio","A,1";:SYST:MEAS:CAT?
   "1,3,4,5"
   $ CALC:PAR:DEL:ALL
@@ -204,12 +204,12 @@ trace's scale per division reads back per window and trace.
   -221,"Settings conflict; trace 2 shows no measurement"
   $ DISP:WIND:TRAC4:FEED "nothing"
   $ SYST:ERR?
-  -224,"Illegal parameter value; no measurement named "nothing""
+  -224,"Illegal parameter value; no measurement named ""nothing"""
   $ DISP:WIND:TRAC2:STAT ON
   $ DISPlay:WINDow:TRACe2:STATe OFF
   $ DISP:WIND:TRAC2:STAT MAYBE
   $ SYST:ERR?
-  -224,"Illegal parameter value; ON or OFF expected, got "MAYBE""
+  -224,"Illegal parameter value; ON or OFF expected, got ""MAYBE"""
   $ DISP:WIND:TRAC2:Y:PDIV?
   +1.00000000000E+01
   $ DISP:WIND:TRAC2:Y:PDIV 2.5;PDIV?

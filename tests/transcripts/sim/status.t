@@ -46,7 +46,7 @@ Every error in the queue at once, oldest first.
   $ SYST:ERR:COUN?
   4
   $ SYST:ERR:ALL?
-  -113,"Undefined header",-113,"Undefined header",-104,"Data type error; number expected, got "abc"",-108,"Parameter not allowed"
+  -113,"Undefined header",-113,"Undefined header",-104,"Data type error; number expected, got ""abc""",-108,"Parameter not allowed"
   $ SYSTem:ERRor:ALL?
   0,"No error"
 
@@ -155,7 +155,7 @@ of the wrong type or too many are refused with their own codes.
   -108,"Parameter not allowed"
   $ SENS:AVER:COUN abc
   $ SYST:ERR?
-  -104,"Data type error; number expected, got "abc""
+  -104,"Data type error; number expected, got ""abc"""
   $ SENS:AVER:COUN 5,6
   $ SYST:ERR?
   -108,"Parameter not allowed"

@@ -8,7 +8,7 @@ Before a sweep a measurement has no data.
 
   $ CALC:DATA? FDATA
   $ SYST:ERR?
-  -230,"Data corrupt or stale; measurement "mag" has no data"
+  -230,"Data corrupt or stale; measurement ""mag"" has no data"
   $ CALC:FUNC:DATA?
   $ SYST:ERR?
   -230,"Data corrupt or stale; no trace data"
@@ -228,7 +228,7 @@ Statistics of the selected measurement's log magnitude, of each kind.
   -109,"Missing parameter"
   $ CALC:FUNC:STAT MAYBE
   $ SYST:ERR?
-  -224,"Illegal parameter value; ON or OFF expected, got "MAYBE""
+  -224,"Illegal parameter value; ON or OFF expected, got ""MAYBE"""
   $ CALC:FUNC:DATA?
   +8.23630139785E+00
 
@@ -237,7 +237,7 @@ channel 1 only.
 
   $ CALC:PAR:DEF:EXT "late","B,1";:CALC:PAR:SEL "late";:CALC:FORM MLOG;:CALC:DATA? FDATA
   $ SYST:ERR?
-  -230,"Data corrupt or stale; measurement "late" has no data"
+  -230,"Data corrupt or stale; measurement ""late"" has no data"
   $ INIT2;:SYST:ERR?
   -114,"Header suffix out of range; no channel 2"
   $ INIT1:IMM;:CALC:DATA? FDATA
