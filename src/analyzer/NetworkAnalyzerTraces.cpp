@@ -85,15 +85,18 @@ long CNetworkAnalyzer::readtrace(automation::MeasurementData& data, const std::s
                           " values, the channel has " + std::to_string(m_numberOfPoints) +
                           " points");
     }
-    const long status = data.readData(traceLocation, code, m_numberOfPoints, destination);
+    // The read reports how many points it delivered; one short reply says nothing about the
+    // channel, whose count the next read must still ask for.
+    long delivered = m_numberOfPoints;
+    const long status = data.readData(traceLocation, code, delivered, destination);
     if (status != 0) {
         throw std::string(what + " failed with status " + std::to_string(status));
     }
-    if (m_numberOfPoints < 0 || destination.size() < static_cast<std::size_t>(m_numberOfPoints)) {
-        throw std::string(what + ": the analyzer delivered " + std::to_string(m_numberOfPoints) +
+    if (delivered < 0 || destination.size() < static_cast<std::size_t>(delivered)) {
+        throw std::string(what + ": the analyzer delivered " + std::to_string(delivered) +
                           " points, the buffer holds " + std::to_string(destination.size()));
     }
-    return m_numberOfPoints;
+    return delivered;
 }
 
 long CNetworkAnalyzer::readdata(const std::string& name, const std::string& format,

@@ -29,11 +29,11 @@ TEST_F(ProxyTest, TraceFormatsMapToTheirCodesAndTheAnalyzerMayShortenTheTrace) {
     EXPECT_EQ(proxy->readcurrentvalue("phase"), 2000.0f);
     EXPECT_EQ(fake.log->calls.back(), "measurement CH1_S11_1.readData(2,2,21)");
 
-    // The analyzer may shorten the trace.
+    // The analyzer may shorten a trace; the channel keeps its count for the next read.
     measmag->deliveredPoints = 11;
     trace.assign(21, -1.0f);
     EXPECT_EQ(proxy->readdata("measmag", "LOGMAG", trace), 11);
     EXPECT_EQ(trace[10], 1010.0f);
     EXPECT_EQ(trace[11], -1.0f);
-    EXPECT_EQ(proxy->readnumberofpoints(false), 11);
+    EXPECT_EQ(proxy->readnumberofpoints(false), 21);
 }

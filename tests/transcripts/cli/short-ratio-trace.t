@@ -1,6 +1,5 @@
 An analyzer whose power-ratio trace comes back shorter than the channel's points: the check
-reads the middle of the points it got, so a rightly padded receiver passes without a box. (The sweep
-then stops on the short trace.)
+reads the middle of the points it got, so a rightly padded receiver passes without a box.
 
   $ cp "$DATA/RcvrChar.dat" . && mkfifo announce proxied && printf 'Unexpected power ratio reading = No\nExit without finishing cal? = Yes\n* = OK\n' > answers.txt
   $ { rcvrchar serve --listen 127.0.0.1 --port 0 --sim-state state > announce 2> serve-err.txt & server=$!; }
@@ -61,3 +60,11 @@ then stops on the short trace.)
   server: status 0
   boxes: 0
   ! proxy: the ratio trace cut from 63 to 31 points
+  ! proxy: the ratio trace cut from 63 to 31 points
+  ! proxy: the ratio trace cut from 51 to 25 points
+  ! proxy: the ratio trace cut from 51 to 25 points
+Each later read asks for the channel's full count again: the short reply is not taken for the
+channel's points, and the run ends as it would without the proxy.
+
+  $ grep -a -E "readdata|Error|cals complete" lan.txt
+  All requested cals complete, click Exit to apply.
