@@ -12,7 +12,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -88,18 +87,6 @@ void runWindow(qttest::WindowBench& bench, qttest::WindowOperator& op,
     EXPECT_TRUE(op.allStepsDone());
 }
 
-// The status table's receivers and states with the colour of each row, top to bottom.
-std::vector<std::pair<std::string, std::string>> tableStates(const TarvexWindow& w) {
-    std::vector<std::pair<std::string, std::string>> rows;
-    const QTableWidget& table = w.status().table();
-    for (int r = 0; r < table.rowCount(); ++r) {
-        const QTableWidgetItem& state = *table.item(r, 1);
-        rows.emplace_back(table.item(r, 0)->text().toStdString(),
-                          (state.text() + " " + state.background().color().name()).toStdString());
-    }
-    return rows;
-}
-
 TEST(QtMainWindow, ControlsFollowTheTemplateAndEscapeClosesWithoutARun) {
     qttest::WindowBench bench;
     qttest::WindowOperator op;
@@ -160,7 +147,6 @@ TEST(QtMainWindow, AbortAndCloseDuringAWorkerBoxStopTheWorkerFirst) {
                     op.release();
                 });
             whenIdle(op, w, [&] {
-                EXPECT_EQ(tableStates(w), (decltype(tableStates(w)){{"R1", "failed #f5aaaa"}}));
                 op.hold("Connections");
                 runOnly(w, {"R1"});
             });

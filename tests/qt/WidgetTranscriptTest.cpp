@@ -182,13 +182,19 @@ struct Dump {
             shown.removeAll("");
             line(depth++, shown.join(' '));
         }  // else layout only: its children stand at its depth
+        // A row's colour, when it has one other than white, follows its cells.
         for (int r = -1; table && r < table->rowCount(); ++r) {
             QStringList cells;
+            QString colour;
             for (int c = 0; c < table->columnCount(); ++c) {
                 const auto* item = r < 0 ? table->horizontalHeaderItem(c) : table->item(r, c);
                 cells << (item ? item->text() : "");
+                const QBrush brush = item ? item->background() : QBrush();
+                colour = brush.style() == Qt::NoBrush || brush.color() == Qt::white
+                             ? colour
+                             : brush.color().name();
             }
-            line(depth, cells.join(" | "));
+            line(depth, cells.join(" | ") + (colour.isEmpty() ? "" : " " + colour));
         }
         const QStringList lines = log ? log->toPlainText().split('\n') : QStringList();
         for (; logLines < lines.size() - 1; ++logLines) {

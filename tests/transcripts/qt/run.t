@@ -104,7 +104,7 @@ the log strips before it shows a notice.
       QLabel "Elapsed M:SS, estimating the time left"
       QTableWidget
         Receiver | State | Detail
-        R1 | measuring |
+        R1 | measuring |  #ffec96
         A | waiting |
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
@@ -140,7 +140,7 @@ the log strips before it shows a notice.
       QLabel "R1: segment 1 of 2, power level 16 of 16"
       QTableWidget
         Receiver | State | Detail
-        R1 | measuring |
+        R1 | measuring |  #ffec96
         A | waiting |
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
@@ -176,7 +176,7 @@ the log strips before it shows a notice.
       QLabel "Elapsed M:SS, run complete"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
+        R1 | stored |  #beebbe
         A | waiting |
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
@@ -229,7 +229,7 @@ the log strips before it shows a notice.
       QLabel "Elapsed M:SS, run complete"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
+        R1 | stored |  #beebbe
         A | waiting |
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
@@ -277,8 +277,8 @@ the log strips before it shows a notice.
       QLabel "Elapsed M:SS, estimating the time left"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
-        A | measuring |
+        R1 | stored |  #beebbe
+        A | measuring |  #ffec96
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView
@@ -317,8 +317,8 @@ the log strips before it shows a notice.
       QLabel "A: segment 1 of 1, power level 16 of 16"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
-        A | measuring |
+        R1 | stored |  #beebbe
+        A | measuring |  #ffec96
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView
@@ -368,8 +368,8 @@ the log strips before it shows a notice.
       QLabel "A: segment 1 of 1, power level 16 of 16"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
-        A | measuring |
+        R1 | stored |  #beebbe
+        A | measuring |  #ffec96
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView
@@ -405,8 +405,8 @@ the log strips before it shows a notice.
       QLabel "Elapsed M:SS, run complete"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
-        A | defaulted | bad data: the default characterization was stored
+        R1 | stored |  #beebbe
+        A | defaulted | bad data: the default characterization was stored #ffcd8c
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "A"
@@ -452,8 +452,8 @@ the log strips before it shows a notice.
       QLabel "Elapsed M:SS, run complete"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
-        A | defaulted | bad data: the default characterization was stored
+        R1 | stored |  #beebbe
+        A | defaulted | bad data: the default characterization was stored #ffcd8c
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "A"
@@ -483,8 +483,8 @@ the log strips before it shows a notice.
       QLabel "Elapsed M:SS, run complete"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
-        A | defaulted | bad data: the default characterization was stored
+        R1 | stored |  #beebbe
+        A | defaulted | bad data: the default characterization was stored #ffcd8c
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "A"
@@ -518,8 +518,8 @@ the log strips before it shows a notice.
       QLabel "Elapsed M:SS, run complete"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
-        A | defaulted | bad data: the default characterization was stored
+        R1 | stored |  #beebbe
+        A | defaulted | bad data: the default characterization was stored #ffcd8c
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "A"
@@ -551,8 +551,8 @@ the log strips before it shows a notice.
       QLabel "Elapsed M:SS, run complete"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
-        A | defaulted | bad data: the default characterization was stored
+        R1 | stored |  #beebbe
+        A | defaulted | bad data: the default characterization was stored #ffcd8c
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "A"
@@ -649,7 +649,7 @@ A run aborted at its first box; the window closed.
       QLabel "Elapsed M:SS, estimating the time left"
       QTableWidget
         Receiver | State | Detail
-        R1 | measuring |
+        R1 | measuring |  #ffec96
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView
@@ -682,7 +682,7 @@ A run aborted at its first box; the window closed.
       QLabel "Elapsed M:SS, estimating the time left"
       QTableWidget
         Receiver | State | Detail
-        R1 | measuring |
+        R1 | measuring |  #ffec96
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView
@@ -716,7 +716,7 @@ A run aborted at its first box; the window closed.
       QLabel "Elapsed M:SS, estimating the time left"
       QTableWidget
         Receiver | State | Detail
-        R1 | measuring |
+        R1 | measuring |  #ffec96
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView
@@ -747,7 +747,7 @@ A run aborted at its first box; the window closed.
       QLabel "Elapsed M:SS, run stopped"
       QTableWidget
         Receiver | State | Detail
-        R1 | failed | aborted
+        R1 | failed | aborted #f5aaaa
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView

@@ -104,7 +104,7 @@ new characterization against the earlier one the run replaced.
       QLabel "Elapsed M:SS, run stopped"
       QTableWidget
         Receiver | State | Detail
-        R1 | erased | backup in $WORK/backups/DATE-TIME-MY00000001
+        R1 | erased | backup in $WORK/backups/DATE-TIME-MY00000001 #cdd7f5
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView
@@ -136,7 +136,7 @@ new characterization against the earlier one the run replaced.
       QLabel "Elapsed M:SS, estimating the time left"
       QTableWidget
         Receiver | State | Detail
-        R1 | measuring |
+        R1 | measuring |  #ffec96
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView
@@ -170,7 +170,7 @@ new characterization against the earlier one the run replaced.
       QLabel "R1: segment 1 of 2, power level 16 of 16"
       QTableWidget
         Receiver | State | Detail
-        R1 | measuring |
+        R1 | measuring |  #ffec96
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView
@@ -205,7 +205,7 @@ new characterization against the earlier one the run replaced.
       QLabel "Elapsed M:SS, run complete"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
+        R1 | stored |  #beebbe
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "R1"
@@ -253,7 +253,7 @@ new characterization against the earlier one the run replaced.
       QLabel "Elapsed M:SS, run complete"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
+        R1 | stored |  #beebbe
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "R1"
@@ -312,7 +312,7 @@ new characterization against the earlier one the run replaced.
       QLabel "Elapsed M:SS, run complete"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
+        R1 | stored |  #beebbe
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "R1"
@@ -355,7 +355,7 @@ new characterization against the earlier one the run replaced.
       QLabel "Elapsed M:SS, run complete"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
+        R1 | stored |  #beebbe
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "R1"
@@ -414,7 +414,7 @@ new characterization against the earlier one the run replaced.
       QLabel "Elapsed M:SS, run complete"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
+        R1 | stored |  #beebbe
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "R1"
@@ -477,7 +477,7 @@ new characterization against the earlier one the run replaced.
       QLabel "Elapsed M:SS, run complete"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
+        R1 | stored |  #beebbe
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "R1"
@@ -520,7 +520,7 @@ new characterization against the earlier one the run replaced.
       QLabel "Elapsed M:SS, run complete"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
+        R1 | stored |  #beebbe
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "R1"
@@ -579,7 +579,7 @@ new characterization against the earlier one the run replaced.
       QLabel "Elapsed M:SS, run complete"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
+        R1 | stored |  #beebbe
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "R1"
@@ -622,7 +622,7 @@ new characterization against the earlier one the run replaced.
       QLabel "Elapsed M:SS, run complete"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
+        R1 | stored |  #beebbe
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "R1"
@@ -674,7 +674,7 @@ new characterization against the earlier one the run replaced.
       QLabel "Elapsed M:SS, run complete"
       QTableWidget
         Receiver | State | Detail
-        R1 | stored |
+        R1 | stored |  #beebbe
     QTabWidget pages Live sweep [Characterization charts]
       qtui::CharacterizationWindow
         QComboBox "R1"

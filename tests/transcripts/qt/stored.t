@@ -103,7 +103,7 @@ one is measured, and the status table says where the backup went.
       QLabel "Elapsed M:SS, run stopped"
       QTableWidget
         Receiver | State | Detail
-        R1 | erased | backup in $WORK/backups/DATE-TIME-MY00000001
+        R1 | erased | backup in $WORK/backups/DATE-TIME-MY00000001 #cdd7f5
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView
@@ -135,7 +135,7 @@ one is measured, and the status table says where the backup went.
       QLabel "Elapsed M:SS, run stopped"
       QTableWidget
         Receiver | State | Detail
-        R1 | erased | backup in $WORK/backups/DATE-TIME-MY00000001
+        R1 | erased | backup in $WORK/backups/DATE-TIME-MY00000001 #cdd7f5
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView
@@ -162,7 +162,7 @@ one is measured, and the status table says where the backup went.
       QLabel "Elapsed M:SS, run stopped"
       QTableWidget
         Receiver | State | Detail
-        R1 | erased | backup in $WORK/backups/DATE-TIME-MY00000001
+        R1 | erased | backup in $WORK/backups/DATE-TIME-MY00000001 #cdd7f5
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView
