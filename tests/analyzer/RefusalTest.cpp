@@ -132,10 +132,12 @@ TEST(ProxyRefusals, EachNamesWhatWasWrong) {
          "points, the buffer holds 21"},
         {"listed object", true,
          [](FakeAnalyzer& fake) {
-             fake.application->items = {std::make_shared<automation::Object>()};
+             fake.application->items = {
+                 std::make_shared<automation::Object>(),
+                 std::make_shared<FakeMeasurement>(fake.log, "measmag", "A,PORT 1")};
          },
          [](CNetworkAnalyzer& proxy) { proxy.refreshmeasurements(); },
-         "CNetworkAnalyzer::refreshmeasurements: measurement 1 of 1 offers no measurement data"},
+         "CNetworkAnalyzer::refreshmeasurements: measurement 1 of 2 offers no measurement data"},
     };
     for (const Refusal& refusal : refusals) {
         FakeAnalyzer fake;
