@@ -575,7 +575,8 @@ the log strips before it shows a notice.
     QLabel control1008 "Restarting TVA Application" at 18,20 size 89x12
   (no window)
 
-A run aborted at its first box; the window closed.
+A run aborted at R1's second box, its first segment measured: where the worker was goes with
+the run; the window closed.
 
   $ start
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
@@ -666,6 +667,42 @@ A run aborted at its first box; the window closed.
   QMessageBox "Connections"
     QLabel "Connect cable to PORT 1.\nConnect ** 20 ** pad to cable.\nConnect pad to "RCVR R1 IN""
     QPushButton "OK" default
+  $ answer Connections: OK
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+    QWidget templatePanel
+      QPushButton control1 "E&xit" at 216,113 size 96x26 default
+      QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
+      QPushButton control1001 "&Abort Cal" at 112,113 size 96x26
+      QPushButton control1002 "&Select All" at 216,50 size 96x26
+      QPushButton control1003 "C&lear All" at 216,81 size 96x26
+      QPushButton control1022 at 199,7 size 7x16 tip "Export the stored characterizations to text files"
+      QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
+      QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
+    qtui::RunStatusArea runStatus
+      QProgressBar "46%"
+      QLabel "Elapsed M:SS, about M:SS left"
+      QLabel "R1: segment 1 of 2, power level 16 of 16"
+      QTableWidget
+        Receiver | State | Detail
+        R1 | measuring |  #ffec96
+    QTabWidget pages [Live sweep] Characterization charts
+      qtui::LiveSweepChart
+        QChartView
+          chart "Divided ratio during the sweep: R1, segment 1 of 2"
+            axis bottom "Source power (dBm)" -30 to 0
+            axis left "Ratio (dB)" -3.017 to 0.05
+            series "0.5 GHz", 16 points, #209fdf
+            series "2 GHz", 16 points, #99ca53
+            series "4.6 GHz", 16 points, #f6a625
+            series "8 GHz", 16 points, #6d5fd5
+            series "12.8 GHz", 16 points, #bf593e
+    QPlainTextEdit control1004
+    QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
+    QStatusBar
+      QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
+  QMessageBox "Connections"
+    QLabel "Connect cable to PORT 1.\nConnect one port of Lossy Delay Line 40317-11012 to cable.\nConnect other port of Delay Line directly to "RCVR R1 IN""
+    QPushButton "OK" default
   $ click Abort Cal
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
     QWidget templatePanel
@@ -678,17 +715,23 @@ A run aborted at its first box; the window closed.
       QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
       QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
-      QProgressBar "0%"
-      QLabel "Elapsed M:SS, estimating the time left"
+      QProgressBar "46%"
+      QLabel "Elapsed M:SS, about M:SS left"
+      QLabel "R1: segment 1 of 2, power level 16 of 16"
       QTableWidget
         Receiver | State | Detail
         R1 | measuring |  #ffec96
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView
-          chart "Divided ratio during the sweep"
+          chart "Divided ratio during the sweep: R1, segment 1 of 2"
             axis bottom "Source power (dBm)" -30 to 0
-            axis left "Ratio (dB)" -0.2 to 0.05
+            axis left "Ratio (dB)" -3.017 to 0.05
+            series "0.5 GHz", 16 points, #209fdf
+            series "2 GHz", 16 points, #99ca53
+            series "4.6 GHz", 16 points, #f6a625
+            series "8 GHz", 16 points, #6d5fd5
+            series "12.8 GHz", 16 points, #bf593e
     QPlainTextEdit control1004
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
@@ -698,7 +741,7 @@ A run aborted at its first box; the window closed.
     QPushButton "&Yes" default
     QPushButton "&No"
   QMessageBox "Connections"
-    QLabel "Connect cable to PORT 1.\nConnect ** 20 ** pad to cable.\nConnect pad to "RCVR R1 IN""
+    QLabel "Connect cable to PORT 1.\nConnect one port of Lossy Delay Line 40317-11012 to cable.\nConnect other port of Delay Line directly to "RCVR R1 IN""
     QPushButton "OK" default
   $ answer Abort now?: Yes
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
@@ -712,24 +755,30 @@ A run aborted at its first box; the window closed.
       QListWidget control1005 [x] R1 [ ] R2 [ ] R3 [ ] R4 [ ] A [ ] B [ ] C [ ] D at 7,22 size 198x86
       QLabel selectPrompt "Please select the receivers to characterize  " at 12,9 size 176x8
     qtui::RunStatusArea runStatus
-      QProgressBar "0%"
-      QLabel "Elapsed M:SS, estimating the time left"
+      QProgressBar "46%"
+      QLabel "Elapsed M:SS, about M:SS left"
+      QLabel "R1: segment 1 of 2, power level 16 of 16"
       QTableWidget
         Receiver | State | Detail
         R1 | measuring |  #ffec96
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView
-          chart "Divided ratio during the sweep"
+          chart "Divided ratio during the sweep: R1, segment 1 of 2"
             axis bottom "Source power (dBm)" -30 to 0
-            axis left "Ratio (dB)" -0.2 to 0.05
+            axis left "Ratio (dB)" -3.017 to 0.05
+            series "0.5 GHz", 16 points, #209fdf
+            series "2 GHz", 16 points, #99ca53
+            series "4.6 GHz", 16 points, #f6a625
+            series "8 GHz", 16 points, #6d5fd5
+            series "12.8 GHz", 16 points, #bf593e
     QPlainTextEdit control1004
       | Abort Requested
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   QMessageBox "Connections"
-    QLabel "Connect cable to PORT 1.\nConnect ** 20 ** pad to cable.\nConnect pad to "RCVR R1 IN""
+    QLabel "Connect cable to PORT 1.\nConnect one port of Lossy Delay Line 40317-11012 to cable.\nConnect other port of Delay Line directly to "RCVR R1 IN""
     QPushButton "OK" default
   $ answer Connections: OK
   qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
@@ -751,9 +800,14 @@ A run aborted at its first box; the window closed.
     QTabWidget pages [Live sweep] Characterization charts
       qtui::LiveSweepChart
         QChartView
-          chart "Divided ratio during the sweep"
+          chart "Divided ratio during the sweep: R1, segment 1 of 2"
             axis bottom "Source power (dBm)" -30 to 0
-            axis left "Ratio (dB)" -0.2 to 0.05
+            axis left "Ratio (dB)" -3.017 to 0.05
+            series "0.5 GHz", 16 points, #209fdf
+            series "2 GHz", 16 points, #99ca53
+            series "4.6 GHz", 16 points, #f6a625
+            series "8 GHz", 16 points, #6d5fd5
+            series "12.8 GHz", 16 points, #bf593e
     QPlainTextEdit control1004
       | Characterization Aborted
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
