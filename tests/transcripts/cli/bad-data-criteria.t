@@ -1,0 +1,79 @@
+Each criterion a frequency fails has its own line in the bad-data box, and a single failing
+frequency reads in the singular. Frequencies above the highest measured one are not judged, so
+the loose connector below fails 0.5 GHz alone; the proxy further on flattens the test
+receiver's power at 1.3 GHz and makes a phase reading at 0.9 GHz not a number.
+
+  $ mkdir one && cp "$DATA/RcvrChar.dat" one && sed -i -e '1,30s/^maxband,6/maxband,2/' -e '1,30s/^MaxMeasuredFrequency,.*/MaxMeasuredFrequency,1000000000/' -e '1,60s/^,2,500000000,2500000000,21,10/,2,500000000,2500000000,2,10/' one/RcvrChar.dat
+  > cp "$DATA/RcvrChar.dat" . && sed -i -e '1,30s/^maxband,6/maxband,2/' -e '1,60s/^,2,500000000,2500000000,21,10/,2,500000000,2500000000,6,10/' RcvrChar.dat
+  > echo '{"options": "010,080", "faults": {"bad_data": {"A": 1}}}' > s.json && echo '{"options": "010,080"}' > p.json
+  > printf 'Connections = OK\nReload TVA cals and continue now? = Yes\nReload now? = Yes\nDelete previous calibrations? = Yes\nExit without finishing cal? = Yes\nCharacterization data issue! = Quit\nError = OK\n* = OK\n' > answers.txt
+  $ cd one && printf 'clear\nselect R1,A\nrun\nwait\n' | rcvrchar --analyzer sim:../s.json --answers ../answers.txt | sed -n '/issue/,/=>/p'; cd ..
+  [Characterization data issue!] The characterization data just taken for receiver A appears to be bad.  Please select an action:
+  1 frequency fails the bad-connection criteria:
+  - compression does not grow from one level to the next: 0.5 GHz
+  - compression overshoots the next level: 0.5 GHz => Quit
+  ! rcvrchar: protocol waits counted by the virtual clock: 22.9 s
+  $ mkfifo announce proxied
+  > { rcvrchar serve --listen 127.0.0.1 --port 0 --sim-state state --scenario p.json > announce 2> serve-err.txt & server=$!; }
+  > exec 3< announce && read -r resource <&3 && port=$(echo "$resource" | sed 's/.*::\([0-9]*\)::SOCKET.*$/\1/')
+  > python3 - "$port" > proxied <<'PROXY' &
+  > import math, socket, struct, sys, threading
+  > listener = socket.socket()
+  > listener.bind(("127.0.0.1", 0))
+  > listener.listen(1)
+  > print(listener.getsockname()[1], flush=True)
+  > client, _ = listener.accept()
+  > server = socket.create_connection(("127.0.0.1", int(sys.argv[1])))
+  > state = {"armed": False, "reads": []}
+  > def up():
+  >     heard = b""
+  >     while True:
+  >         data = client.recv(65536)
+  >         if not data:
+  >             server.shutdown(socket.SHUT_WR)
+  >             return
+  >         heard += data
+  >         while b"\n" in heard:
+  >             line, heard = heard.split(b"\n", 1)
+  >             if b'"measmag","A,1"' in line:
+  >                 state["armed"] = True
+  >             elif state["armed"] and b"DATA? FDATA" in line:
+  >                 state["reads"].append(b"PHAS" if b"FORM PHAS" in line else line.split(b"FORM ")[1][:4] + line.split(b"CALC:")[1][:6])
+  >             server.sendall(line + b"\n")
+  > def down():
+  >     held = b""
+  >     while True:
+  >         data = server.recv(65536)
+  >         if not data:
+  >             client.close()
+  >             return
+  >         held += data
+  >         while held.startswith(b"#"):
+  >             digits = int(held[1:2])
+  >             if len(held) < 2 + digits or len(held) < 2 + digits + int(held[2:2 + digits]) + 1:
+  >                 break
+  >             size = int(held[2:2 + digits])
+  >             values = list(struct.unpack(">%df" % (size // 4), held[2 + digits:2 + digits + size]))
+  >             read = state["reads"].pop(0) if state["reads"] else b""
+  >             if read == b"PHAS":
+  >                 values[1] = math.nan
+  >             elif read == b"MLOGMEAS16":
+  >                 values[2] = -20.0
+  >             client.sendall(held[:2 + digits] + struct.pack(">%df" % len(values), *values) + b"\n")
+  >             held = held[2 + digits + size + 1:]
+  >         if not held.startswith(b"#"):
+  >             client.sendall(held)
+  >             held = b""
+  > threading.Thread(target=up).start()
+  > down()
+  > PROXY
+  > exec 5< proxied && read -r proxy <&5
+  > printf 'clear\nselect R1,A\nrun\nwait\n' | rcvrchar --analyzer "TCPIP::127.0.0.1::$proxy::SOCKET" --answers answers.txt --clock virtual --timeout 20 > lan.txt 2>&1
+  > echo "rcvrchar: status $?"; kill -TERM $server; wait $server; echo "server: status $?"; cat serve-err.txt
+  > sed -n '/issue/,/=>/p' lan.txt
+  rcvrchar: status 3
+  server: status 0
+  [Characterization data issue!] The characterization data just taken for receiver A appears to be bad.  Please select an action:
+  2 frequencies fail the bad-connection criteria:
+  - compression power does not rise from one level to the next: 1.3 GHz
+  - a reading is not a number: 0.9 GHz => Quit
