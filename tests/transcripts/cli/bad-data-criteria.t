@@ -16,56 +16,24 @@ receiver's power at 1.3 GHz and makes a phase reading at 0.9 GHz not a number.
   $ mkfifo announce proxied
   > { rcvrchar serve --listen 127.0.0.1 --port 0 --sim-state state --scenario p.json > announce 2> serve-err.txt & server=$!; }
   > exec 3< announce && read -r resource <&3 && port=$(echo "$resource" | sed 's/.*::\([0-9]*\)::SOCKET.*$/\1/')
-  > python3 - "$port" > proxied <<'PROXY' &
-  > import math, socket, struct, sys, threading
-  > listener = socket.socket()
-  > listener.bind(("127.0.0.1", 0))
-  > listener.listen(1)
-  > print(listener.getsockname()[1], flush=True)
-  > client, _ = listener.accept()
-  > server = socket.create_connection(("127.0.0.1", int(sys.argv[1])))
+  > PYTHONPATH="$FILES" python3 - "$port" > proxied <<'PROXY' &
+  > import math, sys, block_proxy
   > state = {"armed": False, "reads": []}
-  > def up():
-  >     heard = b""
-  >     while True:
-  >         data = client.recv(65536)
-  >         if not data:
-  >             server.shutdown(socket.SHUT_WR)
-  >             return
-  >         heard += data
-  >         while b"\n" in heard:
-  >             line, heard = heard.split(b"\n", 1)
-  >             if b'"measmag","A,1"' in line:
-  >                 state["armed"] = True
-  >             elif state["armed"] and b"DATA? FDATA" in line:
-  >                 state["reads"].append(b"PHAS" if b"FORM PHAS" in line else line.split(b"FORM ")[1][:4] + line.split(b"CALC:")[1][:6])
-  >             server.sendall(line + b"\n")
-  > def down():
-  >     held = b""
-  >     while True:
-  >         data = server.recv(65536)
-  >         if not data:
-  >             client.close()
-  >             return
-  >         held += data
-  >         while held.startswith(b"#"):
-  >             digits = int(held[1:2])
-  >             if len(held) < 2 + digits or len(held) < 2 + digits + int(held[2:2 + digits]) + 1:
-  >                 break
-  >             size = int(held[2:2 + digits])
-  >             values = list(struct.unpack(">%df" % (size // 4), held[2 + digits:2 + digits + size]))
-  >             read = state["reads"].pop(0) if state["reads"] else b""
-  >             if read == b"PHAS":
-  >                 values[1] = math.nan
-  >             elif read == b"MLOGMEAS16":
-  >                 values[2] = -20.0
-  >             client.sendall(held[:2 + digits] + struct.pack(">%df" % len(values), *values) + b"\n")
-  >             held = held[2 + digits + size + 1:]
-  >         if not held.startswith(b"#"):
-  >             client.sendall(held)
-  >             held = b""
-  > threading.Thread(target=up).start()
-  > down()
+  > def watch(command):
+  >     if b'"measmag","A,1"' in command:
+  >         state["armed"] = True
+  >     elif state["armed"] and b"DATA? FDATA" in command:
+  >         state["reads"].append(b"PHAS" if b"FORM PHAS" in command else command.split(b"FORM ")[1][:4] + command.split(b"CALC:")[1][:6])
+  > def alter(values):
+  >     read = state["reads"].pop(0) if state["reads"] else b""
+  >     if read == b"PHAS":
+  >         values[1] = math.nan
+  >     elif read == b"MLOGMEAS16":
+  >         values[2] = -20.0
+  >     else:
+  >         return None
+  >     return values
+  > block_proxy.run(int(sys.argv[1]), watch, alter)
   > PROXY
   > exec 5< proxied && read -r proxy <&5
   > printf 'clear\nselect R1,A\nrun\nwait\n' | rcvrchar --analyzer "TCPIP::127.0.0.1::$proxy::SOCKET" --answers answers.txt --clock virtual --timeout 20 > lan.txt 2>&1
