@@ -63,14 +63,20 @@ passes everything else to the served simulator.
   >             faked.add(xid)
   >             print("proxy: device_write of", trigger.decode(), "answered with an I/O timeout", file=sys.stderr, flush=True)
   >         send(device, call)
-  >     device.shutdown(socket.SHUT_WR)
+  >     try:
+  >         device.shutdown(socket.SHUT_WR)
+  >     except OSError:
+  >         pass  # the instrument went first
   > threading.Thread(target=up).start()
   > for answer in records(device):
   >     xid = struct.unpack(">I", answer[:4])[0]
   >     if xid in faked:
   >         answer = reply(xid, [15, 0])
   >     send(client, answer)
-  > client.close()
+  > try:
+  >     client.shutdown(socket.SHUT_RDWR)  # wakes the other thread, where a close would pull its socket away
+  > except OSError:
+  >     pass
   > PROXY
   $ mkfifo announce proxied
   > cat > inside.sh <<'END'

@@ -15,25 +15,29 @@ def run(port, watch, alter):
     client, _ = listener.accept()
     server = socket.create_connection(("127.0.0.1", port))
 
+    # Either side may go first when a session ends; the other then finds its socket shut.
     def up():
         heard = b""
-        while True:
-            data = client.recv(65536)
-            if not data:
-                server.shutdown(socket.SHUT_WR)
-                return
-            heard += data
-            while b"\n" in heard:
-                line, heard = heard.split(b"\n", 1)
-                watch(line)
-                server.sendall(line + b"\n")
+        try:
+            while data := client.recv(65536):
+                heard += data
+                while b"\n" in heard:
+                    line, heard = heard.split(b"\n", 1)
+                    watch(line)
+                    server.sendall(line + b"\n")
+            server.shutdown(socket.SHUT_WR)
+        except OSError:
+            pass
 
-    threading.Thread(target=up).start()
+    threading.Thread(target=up, daemon=True).start()
     held = b""
     while True:
         data = server.recv(65536)
         if not data:
-            client.close()
+            try:
+                client.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
             return
         held += data
         while held.startswith(b"#"):
