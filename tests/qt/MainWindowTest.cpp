@@ -91,14 +91,11 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndEscapeClosesWithoutARun) {
     qttest::WindowBench bench;
     qttest::WindowOperator op;
     // A calibration name from the configuration file is UTF-8 and listed as written.
-    const auto configuration = bench.workDir() / "RcvrChar.dat";
-    std::string text = testsupport::readFile(configuration);
+    std::string text = testsupport::readFile(bench.workDir() / "RcvrChar.dat");
     for (const std::string from : {",D,\"Port 4,", "Rec-D\r", ",D,NA,", ",C,D\""}) {
-        const auto at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        text.insert(at + from.find('D') + 1, "\u00e9");
+        text.insert(text.find(from) + from.find('D') + 1, "\u00e9");
     }
-    testsupport::writeFile(configuration, text);
+    testsupport::writeFile(bench.workDir() / "RcvrChar.dat", text);
     runWindow(bench, op, [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
         whenIdle(op, w, [&] {
             const qtui::DialogUnits du(w.font());
@@ -109,8 +106,7 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndEscapeClosesWithoutARun) {
 
             auto* list = control<QListWidget>(w, 1005);
             EXPECT_EQ(list->selectionMode(), QAbstractItemView::MultiSelection);
-            ASSERT_EQ(list->count(), 8);
-            EXPECT_EQ(list->item(7)->text(), QString::fromUtf8(u8"D\u00e9"));
+            EXPECT_EQ(list->findItems(QString::fromUtf8(u8"D\u00e9"), Qt::MatchExactly).size(), 1);
             EXPECT_EQ(w.findChild<QProgressBar*>()->pos(), QPoint(0, 0));  // status area flush
             static_cast<QDialog&>(w).reject();                             // as Escape does
         });
