@@ -56,3 +56,9 @@ only leaves the instrument out.
   Wrote bad.svg
   serial not recorded, data of TIME, rcvrCharRaw_R1.txt
   data of TIME, rcvrCharRaw_R1.txt
+
+A file dated beyond what the clock can count (after 2262) is still drawn, with its date unknown.
+
+  $ touch -d 2300-01-01 rcvrCharRaw_R1.txt && rcvrchar plot rcvrCharRaw_R1.txt -o late.svg && grep -o 'data of[^<]*' late.svg
+  Wrote late.svg
+  data of unknown date, rcvrCharRaw_R1.txt
