@@ -177,9 +177,10 @@ TEST_F(ThreadedVxi11, LockIsHonouredAcrossLinks) {
 
 TEST_F(ThreadedVxi11, LinksAreBoundedFreedWhenClientsLeaveAndMalformedRecordsCloseOnlyTheirs) {
     std::vector<Vxi11TestClient> clients;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
         clients.push_back(linked());
     }
+    EXPECT_EQ(clients.front().createLink(), 0u);  // two links on one connection
     Vxi11TestClient extra(server.corePort());
     EXPECT_EQ(extra.createLink(), vxi11::outOfResources);
     EXPECT_EQ(extra.createLink(false, 0, "gpib0,7"), vxi11::invalidAddress);
@@ -191,6 +192,7 @@ TEST_F(ThreadedVxi11, LinksAreBoundedFreedWhenClientsLeaveAndMalformedRecordsClo
     }
     EXPECT_EQ(error, 0u);
     EXPECT_EQ(query(extra, "ECHO? new link"), "new link\n");
+    EXPECT_EQ(Vxi11TestClient(server.corePort()).createLink(), 0u);  // both links were freed
 
     // Malformed records close only their connection.
     TestSocket huge(server.corePort());
