@@ -176,15 +176,12 @@ TEST_F(ThreadedVxi11, LockIsHonouredAcrossLinks) {
 }
 
 TEST_F(ThreadedVxi11, LinksAreBoundedFreedWhenClientsLeaveAndMalformedRecordsCloseOnlyTheirs) {
-    std::vector<Vxi11TestClient> clients;
-    for (int i = 0; i < 3; ++i) {
-        clients.push_back(linked());
-    }
-    EXPECT_EQ(clients.front().createLink(), 0u);  // two links on one connection
+    Vxi11TestClient clients[] = {linked(), linked(), linked()};
+    EXPECT_EQ(clients[0].createLink(), 0u);  // two links on one connection
     Vxi11TestClient extra(server.corePort());
     EXPECT_EQ(extra.createLink(), vxi11::outOfResources);
     EXPECT_EQ(extra.createLink(false, 0, "gpib0,7"), vxi11::invalidAddress);
-    clients.front().rpc.socket().close();  // no destroy_link: the server cleans up
+    clients[0].rpc.socket().close();  // no destroy_link: the server cleans up
     std::uint32_t error = vxi11::outOfResources;
     for (int attempt = 0; attempt < 50 && error != 0; ++attempt) {
         std::this_thread::sleep_for(20ms);
