@@ -300,3 +300,8 @@ Usage errors: CLI11's message, a hint to the command's --help, EX_USAGE.
   $ rcvrchar --analyzer sim --yes --script empty.dat
   ! --script: $WORK/empty.dat is empty; give the operator script, one action a line, e.g. selectall, run, wait
   [1]
+
+A working folder named through a symbolic link is taken as the folder it leads to.
+
+  $ ln -s w2 linked && rcvrchar export --workdir linked --analyzer sim
+  ! The analyzer holds no characterization

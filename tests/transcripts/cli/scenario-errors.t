@@ -193,3 +193,17 @@ A link count given as an object is read from its "commands", which names itself 
   status 1
   scenario: "faults.link.restart_after_commands.commands" must be an integer, not a string (s.json)
   status 1
+
+An unknown key is named with the object it was found in, at every depth.
+
+  $ for v in '{"faults": {"link": {"x": 1}}}' '{"faults": {"link": {"drop_after_commands": {"commands": 1, "x": 1}}}}' '{"faults": {"link": {"stall_on": [{"command": "A", "x": 1}]}}}' '{"faults": {"scpi_errors": [{"command": "A", "errors": [], "x": 1}]}}' '{"stored": [{"receiver": "A", "x": 1}]}'; do printf '%s\n' "$v" > s.json; rcvrchar export --analyzer sim:s.json 2>&1; echo "status $?"; done
+  scenario: unknown key "x" in faults.link (s.json)
+  status 1
+  scenario: unknown key "x" in faults.link.drop_after_commands (s.json)
+  status 1
+  scenario: unknown key "x" in faults.link.stall_on[0] (s.json)
+  status 1
+  scenario: unknown key "x" in faults.scpi_errors[0] (s.json)
+  status 1
+  scenario: unknown key "x" in stored[0] (s.json)
+  status 1
