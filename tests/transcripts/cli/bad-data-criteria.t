@@ -1,7 +1,8 @@
 Each criterion a frequency fails has its own line in the bad-data box, and a single failing
 frequency reads in the singular. Frequencies above the highest measured one are not judged, so
-the loose connector below fails 0.5 GHz alone; the proxy further on flattens the test
-receiver's power at 1.3 GHz and makes a phase reading at 0.9 GHz not a number.
+the loose connector below fails 0.5 GHz alone; with six frequencies all bad, the box lists all
+six with nothing left over to count; the proxy further on flattens the test receiver's power at
+1.3 GHz and makes a phase reading at 0.9 GHz not a number.
 
   $ mkdir one && cp "$DATA/RcvrChar.dat" one && sed -i -e '1,30s/^maxband,6/maxband,2/' -e '1,30s/^MaxMeasuredFrequency,.*/MaxMeasuredFrequency,1000000000/' -e '1,60s/^,2,500000000,2500000000,21,10/,2,500000000,2500000000,2,10/' one/RcvrChar.dat
   > cp "$DATA/RcvrChar.dat" . && sed -i -e '1,30s/^maxband,6/maxband,2/' -e '1,60s/^,2,500000000,2500000000,21,10/,2,500000000,2500000000,6,10/' RcvrChar.dat
@@ -12,6 +13,12 @@ receiver's power at 1.3 GHz and makes a phase reading at 0.9 GHz not a number.
   1 frequency fails the bad-connection criteria:
   - compression does not grow from one level to the next: 0.5 GHz
   - compression overshoots the next level: 0.5 GHz => Quit
+  ! rcvrchar: protocol waits counted by the virtual clock: 22.9 s
+  $ mkdir six && cp RcvrChar.dat six && cd six && printf 'clear\nselect R1,A\nrun\nwait\n' | rcvrchar --analyzer sim:../s.json --answers ../answers.txt | sed -n '/issue/,/=>/p'; cd ..
+  [Characterization data issue!] The characterization data just taken for receiver A appears to be bad.  Please select an action:
+  6 frequencies fail the bad-connection criteria:
+  - compression does not grow from one level to the next: 0.5 GHz, 0.9 GHz, 1.3 GHz, 1.7 GHz, 2.1 GHz, 2.5 GHz
+  - compression overshoots the next level: 0.5 GHz, 0.9 GHz, 1.3 GHz, 1.7 GHz, 2.1 GHz, 2.5 GHz => Quit
   ! rcvrchar: protocol waits counted by the virtual clock: 22.9 s
   $ mkfifo announce proxied
   > { rcvrchar serve --listen 127.0.0.1 --port 0 --sim-state state --scenario p.json > announce 2> serve-err.txt & server=$!; }
