@@ -7,19 +7,10 @@ from nothing.
   > exec 3< announce && read -r resource <&3 && port=$(echo "$resource" | sed 's/.*::\([0-9]*\)::SOCKET.*$/\1/')
   > PYTHONPATH="$FILES" python3 - "$port" > proxied <<'EOF' &
   > import sys, block_proxy
-  > state = {"armed": False, "empty": False}
-  > def watch(command):
-  >     if b'"IFSIGPATHALL","NBF"' in command:
-  >         state["armed"] = True
-  >     elif state["armed"] and b"DATA? FDATA" in command:
-  >         state["armed"], state["empty"] = False, True
-  > def alter(values):
-  >     if not state["empty"]:
-  >         return None
-  >     state["empty"] = False
+  > def emptied(values):
   >     print("proxy: the narrowband trace of", len(values), "points emptied", file=sys.stderr)
   >     return []
-  > block_proxy.run(int(sys.argv[1]), watch, alter)
+  > block_proxy.alter_next_trace(int(sys.argv[1]), b'"IFSIGPATHALL","NBF"', emptied)
   > EOF
   > exec 5< proxied && read -r proxy <&5
   > printf 'clear\nselect R2\nrun\nwait\n' | rcvrchar --analyzer "TCPIP::127.0.0.1::$proxy::SOCKET" --answers answers.txt --clock virtual --timeout 20 > lan.txt 2>&1

@@ -6,19 +6,10 @@ reads the middle of the points it got, so a rightly padded receiver passes witho
   > exec 3< announce && read -r resource <&3 && port=$(echo "$resource" | sed 's/.*::\([0-9]*\)::SOCKET.*$/\1/')
   > PYTHONPATH="$FILES" python3 - "$port" > proxied <<'EOF' &
   > import sys, block_proxy
-  > state = {"armed": False, "shorten": False}
-  > def watch(command):
-  >     if b'PAR:SEL "measratio"' in command:
-  >         state["armed"] = True
-  >     elif state["armed"] and b"DATA? FDATA" in command:
-  >         state["armed"], state["shorten"] = False, True
-  > def alter(values):
-  >     if not state["shorten"]:
-  >         return None
-  >     state["shorten"] = False
+  > def cut(values):
   >     print("proxy: the ratio trace cut from", len(values), "to", len(values) // 2, "points", file=sys.stderr)
   >     return values[:len(values) // 2]
-  > block_proxy.run(int(sys.argv[1]), watch, alter)
+  > block_proxy.alter_next_trace(int(sys.argv[1]), b'PAR:SEL "measratio"', cut)
   > EOF
   > exec 5< proxied && read -r proxy <&5
   > printf 'clear\nselect R2\nrun\nwait\n' | rcvrchar --analyzer "TCPIP::127.0.0.1::$proxy::SOCKET" --answers answers.txt --clock virtual --timeout 20 > lan.txt 2>&1

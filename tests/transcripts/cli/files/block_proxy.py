@@ -55,3 +55,23 @@ def run(port, watch, alter):
         if not held.startswith(b"#"):
             client.sendall(held)
             held = b""
+
+
+def alter_next_trace(port, marker, alteration):
+    """Runs the proxy and alters once the reply to the first trace read (DATA? FDATA) that
+    follows a command holding marker."""
+    state = {"armed": False, "due": False}
+
+    def watch(command):
+        if marker in command:
+            state["armed"] = True
+        elif state["armed"] and b"DATA? FDATA" in command:
+            state["armed"], state["due"] = False, True
+
+    def alter(values):
+        if not state["due"]:
+            return None
+        state["due"] = False
+        return alteration(values)
+
+    run(port, watch, alter)
