@@ -5,29 +5,10 @@ port passes everything to the served simulator until it is told to reset.
 
   $ cp "$DATA/RcvrChar.dat" . && mkfifo announce proxied control commands out
   > cat > rproxy.py <<'PROXY'
-  > import selectors, socket, struct, sys, threading
+  > import selectors, socket, struct, sys
+  > from vxi11_proxy import core_channel
   > core_port = int(sys.argv[1])
-  > def call_of(sock):
-  >     data = b""
-  >     while len(data) < 4 or len(data) < 4 + (struct.unpack(">I", data[:4])[0] & 0x7FFFFFFF):
-  >         got = sock.recv(65536)
-  >         if not got:
-  >             return None
-  >         data += got
-  >     return data[4:]
-  > portmapper, core = socket.socket(), socket.socket()
-  > for s, port in ((portmapper, 111), (core, 0)):
-  >     s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-  >     s.bind(("127.0.0.1", port))
-  >     s.listen(4)
-  > def map_ports():
-  >     while True:
-  >         peer, _ = portmapper.accept()
-  >         while (call := call_of(peer)) is not None:
-  >             answer = struct.pack(">7I", struct.unpack(">I", call[:4])[0], 1, 0, 0, 0, 0, core.getsockname()[1])
-  >             peer.sendall(struct.pack(">I", 0x80000000 | len(answer)) + answer)
-  >         peer.close()
-  > threading.Thread(target=map_ports, daemon=True).start()
+  > core = core_channel()
   > print("ready", flush=True)
   > selector = selectors.DefaultSelector()
   > selector.register(core, selectors.EVENT_READ, "accept")
@@ -70,7 +51,7 @@ port passes everything to the served simulator until it is told to reset.
   > ip link set lo up || exit 90
   > rcvrchar serve --vxi11 --portmapper-port 1111 --port 0 --sim-state state > announce 2> serve-err.txt & server=$!
   > exec 3< announce && read -r raw <&3 && read -r instr <&3
-  > python3 rproxy.py "$(echo "$instr" | sed 's/.*core channel on port \([0-9]*\)).*/\1/')" < control > proxied 2> proxy-err.txt & proxy=$!
+  > PYTHONPATH="$FILES" python3 rproxy.py "$(echo "$instr" | sed 's/.*core channel on port \([0-9]*\)).*/\1/')" < control > proxied 2> proxy-err.txt & proxy=$!
   > exec 7> control 4< proxied && read -r ready <&4
   > script -qec "rcvrchar --analyzer TCPIP::127.0.0.1::inst0::INSTR --clock virtual --timeout 5 > out 2>&1; echo \$? > status.txt" /dev/null < commands > /dev/null & session=$!
   > exec 6> commands 8< out

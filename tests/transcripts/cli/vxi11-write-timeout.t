@@ -7,44 +7,9 @@ passes everything else to the served simulator.
   > printf 'Connections = OK\nExit without finishing cal? = Yes\n* = OK\n' > answers.txt
   > cat > vproxy.py <<'PROXY'
   > import socket, struct, sys, threading
+  > from vxi11_proxy import core_channel, records, reply, send
   > core_port, trigger = int(sys.argv[1]), sys.argv[2].encode()
-  > def records(sock):
-  >     data = b""
-  >     while True:
-  >         body = b""
-  >         while True:
-  >             while len(data) < 4:
-  >                 got = sock.recv(65536)
-  >                 if not got:
-  >                     return
-  >                 data += got
-  >             mark = struct.unpack(">I", data[:4])[0]
-  >             while len(data) < 4 + (mark & 0x7FFFFFFF):
-  >                 got = sock.recv(65536)
-  >                 if not got:
-  >                     return
-  >                 data += got
-  >             body += data[4:4 + (mark & 0x7FFFFFFF)]
-  >             data = data[4 + (mark & 0x7FFFFFFF):]
-  >             if mark & 0x80000000:
-  >                 yield body
-  >                 break
-  > def send(sock, body):
-  >     sock.sendall(struct.pack(">I", 0x80000000 | len(body)) + body)
-  > def reply(xid, words):
-  >     return struct.pack(">6I", xid, 1, 0, 0, 0, 0) + b"".join(struct.pack(">I", w) for w in words)
-  > portmapper, core = socket.socket(), socket.socket()
-  > for s, port in ((portmapper, 111), (core, 0)):
-  >     s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-  >     s.bind(("127.0.0.1", port))
-  >     s.listen(4)
-  > def map_ports():
-  >     while True:
-  >         peer, _ = portmapper.accept()
-  >         for call in records(peer):
-  >             send(peer, reply(struct.unpack(">I", call[:4])[0], [core.getsockname()[1]]))
-  >         peer.close()
-  > threading.Thread(target=map_ports, daemon=True).start()
+  > core = core_channel()
   > print("ready", flush=True)
   > faked, seen = set(), {"clears": 0, "failed": False}
   > client, _ = core.accept()
@@ -83,7 +48,7 @@ passes everything else to the served simulator.
   > ip link set lo up || exit 90
   > rcvrchar serve --vxi11 --portmapper-port 1111 --port 0 --sim-state state > announce 2> serve-err.txt & server=$!
   > exec 3< announce && read -r raw <&3 && read -r instr <&3
-  > python3 vproxy.py "$(echo "$instr" | sed 's/.*core channel on port \([0-9]*\)).*/\1/')" 'SOUR:POW -28' > proxied 2> proxy-err.txt & proxy=$!
+  > PYTHONPATH="$FILES" python3 vproxy.py "$(echo "$instr" | sed 's/.*core channel on port \([0-9]*\)).*/\1/')" 'SOUR:POW -28' > proxied 2> proxy-err.txt & proxy=$!
   > exec 4< proxied && read -r ready <&4
   > printf 'clear\nselect R1\nrun\nwait\nrun\nwait\n' | rcvrchar --analyzer TCPIP::127.0.0.1::inst0::INSTR --answers answers.txt --clock virtual --timeout 5 > run.txt 2>&1
   > echo "rcvrchar: status $?"; kill -TERM $server; wait $server; echo "server: status $?"; wait $proxy; echo "proxy: status $?"
