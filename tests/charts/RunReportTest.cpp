@@ -17,6 +17,7 @@ TEST(RunReport, CompressionRangesPerLevelAndFailingFrequenciesOrWhyThereAreNone)
                            "1\nB\n25\n0\n30\n"
                            "1e8, (0,0,0), (0,0,0), (0,0,0), (0,0,0)\n"
                            "1e9, (-5,0,0), (-4,0,0), (-3,0,0), (-2,0,0)\n"
+                           "DATA AT ABOVE FREQUENCY FAILED BAD CONNECTION CRITERIA\n"
                            "2e9, (-9,0,0), (-8,0,0), (-7,0,0), (-6,0,0)\n"
                            "DATA AT ABOVE FREQUENCY FAILED BAD CONNECTION CRITERIA\n");
     // E, damaged, and B are older than the record or of its instant; D was written after it.
@@ -33,7 +34,7 @@ TEST(RunReport, CompressionRangesPerLevelAndFailingFrequenciesOrWhyThereAreNone)
     }
     const std::string page = report::runReportHtml(record, {dir.path(), dir / "run.json"});
     EXPECT_NE(page.find("<td>-9.00 to -5.00</td><td>-8.00 to -4.00</td><td>-7.00 to -3.00</td>"
-                        "<td>-6.00 to -2.00</td><td class=\"failed\">1</td>"),
+                        "<td>-6.00 to -2.00</td><td class=\"failed\">2</td>"),
               std::string::npos)
         << page;
     for (const char* why :
