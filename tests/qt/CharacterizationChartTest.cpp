@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -86,6 +87,18 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     // The edge labels at 12.8 and 13 GHz both show, one above the other.
     EXPECT_TRUE(chart->visibleEdgeLabels().contains("12.8 GHz"));
     EXPECT_TRUE(chart->visibleEdgeLabels().contains("13 GHz"));
+    // Each inside the plot area, wherever that begins in the chart.
+    int placed = 0;
+    for (auto* item : chart->childItems()) {
+        auto* label = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+        if (label && label->isVisible() && label->text().endsWith(" GHz")) {
+            const QRectF box = label->mapRectToParent(label->boundingRect());
+            EXPECT_GE(box.left(), chart->plotArea().left() - 1) << label->text().toStdString();
+            EXPECT_LE(box.right(), chart->plotArea().right() + 1) << label->text().toStdString();
+            ++placed;
+        }
+    }
+    EXPECT_EQ(placed, chart->visibleEdgeLabels().size());
 
     // Zoomed to 100 MHz: every 0.2 MHz point there is drawn again, not the reduced overview.
     x.setRange(5.0, 5.1);

@@ -14,22 +14,6 @@ using storage::CatalogFindings;
 using storage::RcvrCharImage;
 using storagetest::SimBench;
 
-TEST(EraseCal, MillimetreWaveDeletesTheFileAndPushesItsPort) {
-    const std::string kPort2Test = storagetest::portFile(2, "RcvrCharTest.dat");
-    SimBench bench(std::string(storagetest::kMillimetreWave) +
-                   R"(, "stored": [{"receiver": "B", "age_days": 1, "records": 2}])");
-    ASSERT_TRUE(std::filesystem::exists(bench.local(kPort2Test)));
-    CatalogFindings findings{{"B", 1}};
-    storage::eraseCal(bench.context(), *bench.processes, "B", findings);
-    EXPECT_EQ(bench.processes->commands, std::vector<std::string>{"del \"" + kPort2Test + "\""});
-    EXPECT_FALSE(std::filesystem::exists(bench.local(kPort2Test)));
-    EXPECT_EQ(bench.commands(), std::vector<std::string>{"diag:mm:data:push 2,0"});
-    EXPECT_EQ(bench.logLines(), (std::vector<std::string>{
-                                    "Initialized file", "After deleting flash file  " + kPort2Test,
-                                    "diag:mm:data:push 2,0"}));
-    EXPECT_EQ(findings["B"], 3);
-}
-
 TEST(EraseCal, MillimetreWaveErrorBoxIsOwnedByTheDialog) {
     SimBench bench(std::string(storagetest::kMillimetreWave) + R"(, "faults": {"scpi_errors": [
         {"command": "diag:mm:data:push", "errors": ["-256,\"File name not found\""]}]})");
@@ -40,33 +24,6 @@ TEST(EraseCal, MillimetreWaveErrorBoxIsOwnedByTheDialog) {
     EXPECT_EQ(bench.ui.boxes()[0].box.flags, platform::BoxSystemModal | platform::BoxOwnedByDialog);
     EXPECT_EQ(bench.commands(), std::vector<std::string>{"diag:mm:data:push 1,0"});
     EXPECT_EQ(findings["R1 LOW FREQUENCY EXTENSION"], 3);
-}
-
-TEST(EraseCal, FlashAnalyzerErasesByFlashNameWithoutLogOrErrorCheck) {
-    SimBench bench(R"("stored": [{"receiver": "R1", "age_days": 1, "records": 2}])");
-    CatalogFindings findings{{"R1 LOW FREQUENCY EXTENSION", -1}};
-    storage::eraseCal(bench.context(), *bench.processes, "R1 LOW FREQUENCY EXTENSION", findings);
-    storage::eraseCal(bench.context(), *bench.processes, "R1", findings);
-    EXPECT_EQ(bench.commands(),
-              (std::vector<std::string>{"DIAG:FLASH:file:erase \"RCVRCHAR\",\"R1_LFE\"",
-                                        "DIAG:FLASH:file:erase \"RCVRCHAR\",\"R1\""}));
-    EXPECT_TRUE(bench.processes->commands.empty());
-    EXPECT_EQ(bench.logLines(), std::vector<std::string>{"Initialized file"});
-    EXPECT_EQ(findings, (CatalogFindings{{"R1 LOW FREQUENCY EXTENSION", 3}, {"R1", 3}}));
-    EXPECT_EQ(storage::readStoredImage(bench.context(), "R1").wordCount(), 1u);
-}
-
-TEST(ExportCals, AnsweringNoWritesNothing) {
-    SimBench bench(R"("stored": [{"receiver": "A", "age_days": 1, "records": 2}])");
-    bench.ui.answer("Export calibration?", {platform::Answer::No});
-    storage::exportCals(bench.context(), {"A"}, {{"A", 1}});
-    auto boxes = bench.ui.boxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].box.text,
-              "Would you like to export your current receiver characterization to text files?");
-    EXPECT_EQ(boxes[0].box.buttons, platform::Buttons::YesNo);
-    EXPECT_TRUE(bench.commands().empty());
-    EXPECT_FALSE(std::filesystem::exists(bench.workDir() / "RcvrChar_A_Exported.txt"));
 }
 
 TEST(ExportCals, ImageWithoutHeaderEndsTheExport) {

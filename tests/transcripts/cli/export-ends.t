@@ -24,3 +24,12 @@ The unattended export instead goes on past it and names it.
   RcvrChar_R1_Exported.txt
   ! Receiver A was not exported: the header announces 1 records but the image holds 0 complete records (20 words)
   ! The export failed for A (no file written for it); 2 export files were written, listed on standard output
+
+Declined, the dialog's export reads nothing from the analyzer and writes nothing.
+
+  $ rm *_Exported.txt && printf 'Export calibration? = No\n' > no.txt && printf 'export\n' | rcvrchar --analyzer sim:s.json --answers no.txt --clock virtual --trace trace.txt 2>&1 | grep -a xport
+  > ls *_Exported.txt; grep -a -c FLASHARRAY trace.txt
+  [Export calibration?] Would you like to export your current receiver characterization to text files? => No
+  0
+  ! ls: cannot access '*_Exported.txt': No such file or directory
+  [1]

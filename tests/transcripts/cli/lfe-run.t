@@ -1,7 +1,9 @@
 A low frequency extension receiver's files and flash entry go by its short name, and the
-run record lists those files.
+run record lists those files. Each of its sweeps turns the extension on with the sweep
+parameter that goes with it.
 
-  $ cp "$DATA/RcvrChar.dat" . && sed 's/T3871B/T3877A/' "$DATA/scenarios/two-port.json" > lfe.json && printf 'clear\nselect R1 LOW FREQUENCY EXTENSION\nrun\nwait\n' > operator.script && rcvrchar --analyzer sim:lfe.json --script operator.script --yes > log.txt; echo $?; ls *LFE*; grep -B2 -A6 '"files"' run.json
+  $ cp "$DATA/RcvrChar.dat" . && sed 's/T3871B/T3877A/' "$DATA/scenarios/two-port.json" > lfe.json && printf 'clear\nselect R1 LOW FREQUENCY EXTENSION\nrun\nwait\n' > operator.script && rcvrchar --analyzer sim:lfe.json --script operator.script --yes --trace trace.txt > log.txt; echo $?; ls *LFE*; grep -B2 -A6 '"files"' run.json
+  > grep -a -c '^> SENS:SWE:LFEX:STAT ON' trace.txt; grep -a -c '^> DIAG:SWEEP_PARM "LowFreqExt","TRUE"' trace.txt
   0
   RcvrChar_AllMeasuredData_R1_LFE.csv
   rcvrCharRaw_R1_LFE.txt
@@ -14,6 +16,8 @@ run record lists those files.
         "stored_in": "flash RcvrChar, entry R1_LFE",
         "backup": ""
       }
+  1
+  1
   ! rcvrchar: protocol waits counted by the virtual clock: 10 s
 
 The size of an extension receiver's stored characterization is read from its own flash entry
@@ -28,3 +32,14 @@ a word short is an old cal.
   $ printf 'clear\nselect R1\nrun\n' | rcvrchar --analyzer sim:lfe.json --sim-state state --clock virtual 2>&1 | grep 'old cals\|receiver(s)'
   rcvrchar: no answer for the box [Delete previous calibrations?] Due to a change in the calibration points, old cals must be erased.
   Is it OK to delete the previous calibrations for receiver(s) R1 LOW FREQUENCY EXTENSION?
+
+Agreed, the old cal is erased by the extension's flash entry name, with nothing logged and
+no error queue read after it.
+
+  $ printf 'Delete previous calibrations? = Yes\nReload now? = No\nCal selections adjusted = OK\nExit without finishing cal? = Yes\n' > answers.txt && rm -f FlashCommands.txt
+  > printf 'clear\nselect R1\nrun\n' | rcvrchar --analyzer sim:lfe.json --sim-state state --clock virtual --answers answers.txt --trace erase.txt 2>&1 | grep -a 'Erased and not characterized again:'
+  > grep -a -A1 'file:erase' erase.txt; ls state/flash/RCVRCHAR; tr -d '\r' < FlashCommands.txt
+  Erased and not characterized again: R1 LOW FREQUENCY EXTENSION; its backup is in $WORK/backups/DATE-TIME-MY00000003
+  > DIAG:FLASH:file:erase "RCVRCHAR","R1_LFE"
+  @ Application.reset()
+  Initialized file

@@ -22,3 +22,22 @@ and must be erased before a run.
   Any old cals not selected have been added to selected cals, click 'Run Characterization' again to begin calibration.
    => OK
   ! rcvrchar: protocol waits counted by the virtual clock: 0.25 s
+
+Agreed, B's data file on port 2 is deleted and that port pushed to the analyzer, and the
+flash command log says so; R1's file stays.
+
+  $ cat > b.json <<END
+  > {"idn": "Velquor Technologies,T3872B,MY2,A.13.55.06", "options": "010,080",
+  >  "mmwave_catalog": "Default,T3951A Broadband", "mmwave_active": "T3951A Broadband",
+  >  "stored": [{"receiver": "R1", "age_days": 2, "records": 220}, {"receiver": "B", "age_days": 2, "records": 4}]}
+  > END
+  > printf 'Delete previous calibrations? = Yes\nReload now? = No\nCal selections adjusted = OK\nExit without finishing cal? = Yes\n' > answers.txt && rm -rf analyzer-sim FlashCommands.txt
+  > printf 'clear\nselect R1\nrun\n' | rcvrchar --analyzer sim:b.json --answers answers.txt --trace trace.txt --json 2>&1 | grep -a -o '"name":"B","selected":[a-z]*,"state":"[a-z ]*"'
+  > grep -a -A1 'mm:data:push' trace.txt; tr -d '\r' < FlashCommands.txt; cd analyzer-sim && find . -name 'RcvrChar*.dat'
+  "name":"B","selected":true,"state":"erased"
+  > diag:mm:data:push 2,0
+  > SYST:ERR?
+  Initialized file
+  After deleting flash file  C:\ProgramData\Velquor\Network Analyzer\Configurations\T3951A Broadband\Port 2\Factory Cal Data\RcvrCharTest.dat
+  diag:mm:data:push 2,0
+  ./C/ProgramData/Velquor/Network Analyzer/Configurations/T3951A Broadband/Port 1/Factory Cal Data/RcvrCharRef.dat
