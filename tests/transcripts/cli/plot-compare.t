@@ -13,7 +13,7 @@ with itself has a difference panel.
   $ rcvrchar plot rcvrCharRaw_R1.txt --compare-backup -o b.svg
   ! --compare-backup: no backup in backups holds a characterization of receiver R1
   [1]
-  $ awk -F', ' 'NR > 5 { $1 = $1 + 1000000000000 } { print }' OFS=', ' rcvrCharRaw_R1.txt > far.txt && sed -n 6p far.txt | cut -c 1-30
+  $ awk -F', ' 'NR > 5 { $1 = sprintf("%.0f", $1 + 1000000000000) } { print }' OFS=', ' rcvrCharRaw_R1.txt > far.txt && sed -n 6p far.txt | cut -c 1-30
   1000500000000, (-38.068291,-0.
   $ rcvrchar plot rcvrCharRaw_R1.txt --compare far.txt -o c.svg
   ! rcvrCharRaw_R1.txt and far.txt share no frequency range to take a difference over
