@@ -3,6 +3,7 @@
 #include "ErrorOf.h"
 
 #include "platform/ErrorText.h"
+#include "platform/ParallelParts.h"
 #include "platform/PathMap.h"
 #include "platform/ScriptedOperatorUi.h"
 
@@ -12,6 +13,13 @@ using testsupport::errorOf;
 // Strings, character strings and standard exceptions give their text in every refusal tested.
 TEST(ErrorText, AnythingElseIsAnUnknownError) {
     EXPECT_EQ(errorOf([] { throw 42; }), "Unknown error");
+}
+
+// Enough work is split one part per core; work too small for two parts stays on the caller's.
+TEST(ParallelParts, OnePartPerCoreForEnoughWorkAndOneForLittle) {
+    EXPECT_EQ(partsFor(std::size_t{1} << 30, 1), std::max(1u, std::thread::hardware_concurrency()));
+    EXPECT_EQ(partsFor(19, 10), 1u);
+    EXPECT_EQ(partsFor(0, 10), 1u);
 }
 
 TEST(ScriptedOperatorUi, AnswersOfACaptionInOrderTheLastRepeating) {

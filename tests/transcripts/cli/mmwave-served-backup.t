@@ -1,6 +1,7 @@
 A served millimetre-wave analyzer's old port data file is backed up before it is erased: the
 backup lists the file's date as the analyzer's "dir" gives it, hours on the 12-hour clock and
-the minutes of the file's own time (noon and midnight are 12).
+the minutes of the file's own time (noon and midnight are 12). The listing it read is the
+one "dir" writes, sizes aligned.
 
   $ cp "$DATA/RcvrChar.dat" . && mkfifo announce && export TZ=UTC && cat > s.json <<END
   > {"idn": "Velquor Technologies,T3872B,MY2,A.13.55.06", "options": "010,080",
@@ -15,7 +16,7 @@ the minutes of the file's own time (noon and midnight are 12).
   > touch -d '2026-04-12 12:07:40' "$d/Port 2/Factory Cal Data/RcvrCharTest.dat" && touch -d '2026-04-12 00:59:12' "$d/Port 1/Factory Cal Data/RcvrCharRef.dat"; done
   > printf 'clear\nselect R1\nrun\n' | rcvrchar --analyzer "${resource%% *}" --answers answers.txt --clock virtual --timeout 20 > lan.txt 2>&1; echo "over the link: status $?"
   > kill -TERM $server; wait $server; echo "server: status $?"; cat serve-err.txt
-  > rcvrchar backups && grep -a '^Backup' lan.txt
+  > rcvrchar backups && grep -a '^Backup' lan.txt && tr -d '\r' < fileInfo.txt
   over the link: status 0
   server: status 0
   DATE-TIME-MY2  serial MY2  T3951A  receivers R1, A, B
@@ -23,3 +24,9 @@ the minutes of the file's own time (noon and midnight are 12).
     A: read TIME before erase, stored 04/12/2026 02:31 PM, 246 bytes
     B: read TIME before erase, stored 04/12/2026 12:07 PM, 246 bytes
   Backup of the characterizations to be erased saved in $WORK/backups/DATE-TIME-MY2
+   Volume in drive C has no label.
+  
+   Directory of C:\ProgramData\Velquor\Network Analyzer\Configurations\T3951A Broadband\Port 2\Factory Cal Data
+  
+  04/12/2026  12:07 PM               246 RcvrCharTest.dat
+                 1 File(s)            246 bytes
