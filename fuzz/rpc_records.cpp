@@ -20,37 +20,33 @@ namespace {
 constexpr std::size_t maxRecordBytes = 1u << 16;
 constexpr std::size_t maxMessageBytes = 4096;
 
-std::string words(std::initializer_list<std::uint32_t> values) {
-    std::string out;
-    lan::XdrWriter writer(out);
-    for (auto value : values) {
-        writer.u32(value);
-    }
-    return out;
-}
-
 // The arguments as a client writes them; read again they must give the same request.
 std::string written(std::uint32_t procedure, const lan::vxi11::CoreRequest& request) {
     std::string out;
     lan::XdrWriter writer(out);
+    const auto words = [&writer](std::initializer_list<std::uint32_t> values) {
+        for (const auto value : values) {
+            writer.u32(value);
+        }
+    };
     if (const auto* create = std::get_if<lan::vxi11::CreateLinkRequest>(&request)) {
         writer.i32(0);
         writer.boolean(create->lock);
         writer.u32(create->lockTimeout);
         writer.opaque(create->device);
     } else if (const auto* write = std::get_if<lan::vxi11::WriteRequest>(&request)) {
-        out = words({write->link, write->ioTimeout, write->lockTimeout, write->flags});
+        words({write->link, write->ioTimeout, write->lockTimeout, write->flags});
         writer.opaque(write->data);
     } else if (const auto* read = std::get_if<lan::vxi11::ReadRequest>(&request)) {
-        out = words({read->link, read->requestSize, read->ioTimeout, read->lockTimeout, read->flags,
-                     read->termChar});
+        words({read->link, read->requestSize, read->ioTimeout, read->lockTimeout, read->flags,
+               read->termChar});
     } else if (const auto* generic = std::get_if<lan::vxi11::GenericRequest>(&request)) {
-        out = words({generic->link, generic->flags, generic->lockTimeout});
+        words({generic->link, generic->flags, generic->lockTimeout});
         if (procedure != lan::vxi11::deviceLock) {
             writer.u32(0);
         }
     } else if (const auto* link = std::get_if<lan::vxi11::LinkRequest>(&request)) {
-        out = words({link->link});
+        words({link->link});
         if (procedure == lan::vxi11::deviceEnableSrq) {
             writer.boolean(true);
             writer.opaque("");

@@ -1,6 +1,7 @@
 #include "platform/BulkMemory.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <numeric>
 #include <thread>
@@ -12,7 +13,7 @@ using Floats = std::vector<float, platform::BulkAllocator<float>>;
 
 // Arrays fill the memory from several threads without overlapping, then go on growing on the
 // heap when it is used up; copies never take from it. Every value stays as written throughout.
-TEST(BulkMemory, HandsOutDisjointPiecesThenTheHeapKeepsEveryValue) {
+TEST(BulkMemory, ComesWithItsPagesHandsOutDisjointPiecesThenTheHeapKeepsEveryValue) {
     constexpr std::size_t kArrays = 8, kSize = 1000;
     const auto memory =
         std::make_shared<platform::BulkMemory>(kArrays * kSize * sizeof(float) + 256);
@@ -50,6 +51,11 @@ TEST(BulkMemory, HandsOutDisjointPiecesThenTheHeapKeepsEveryValue) {
     const platform::BulkAllocator<float> none(std::make_shared<platform::BulkMemory>(0));
     Floats heap(10, 2.5f, none);
     EXPECT_EQ(heap[9], 2.5f);
+
+    // Its pages come with the mapping rather than a fault at a time as each is first written.
+    std::vector<unsigned char> resident(256);
+    ASSERT_EQ(mincore(platform::BulkMemory(1 << 20).take(1 << 20), 1 << 20, resident.data()), 0);
+    EXPECT_EQ(resident, std::vector<unsigned char>(256, 1));
 }
 
 }  // namespace
