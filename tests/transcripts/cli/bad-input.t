@@ -35,6 +35,9 @@ What decode makes of each kind of file.
   $ rcvrchar decode bom.svg
   ! $WORK/bom.svg is not a file decode reads: it looks like a picture (PNG or SVG), such as a plot; open it with an image viewer. decode reads a characterization data file such as RcvrCharRef.dat, RcvrCharTest.dat or RcvrChar_<receiver>.dat
   [1]
+  $ rcvrchar decode declared.svg
+  ! $WORK/declared.svg is not a file decode reads: it looks like a picture (PNG or SVG), such as a plot; open it with an image viewer. decode reads a characterization data file such as RcvrCharRef.dat, RcvrCharTest.dat or RcvrChar_<receiver>.dat
+  [1]
   $ rcvrchar decode other.txt
   ! $WORK/other.txt is not a file decode reads: it looks like text of another kind; decode reads a characterization data file such as RcvrCharRef.dat, RcvrCharTest.dat or RcvrChar_<receiver>.dat
   [1]
