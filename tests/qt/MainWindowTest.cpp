@@ -108,7 +108,13 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndEscapeClosesWithoutARun) {
             EXPECT_EQ(list->selectionMode(), QAbstractItemView::MultiSelection);
             EXPECT_EQ(list->findItems(QString::fromUtf8(u8"D\u00e9"), Qt::MatchExactly).size(), 1);
             EXPECT_EQ(w.findChild<QProgressBar*>()->pos(), QPoint(0, 0));  // status area flush
-            static_cast<QDialog&>(w).reject();                             // as Escape does
+            const QWidget* above = nullptr;  // and its parts stacked, none over another
+            for (auto* part : w.findChild<QProgressBar*>()->parentWidget()->findChildren<QWidget*>(
+                     Qt::FindDirectChildrenOnly)) {
+                EXPECT_TRUE(!above || part->y() > above->geometry().bottom()) << part->y();
+                above = part;
+            }
+            static_cast<QDialog&>(w).reject();  // as Escape does
         });
     });
     // Escape without a run closes as Exit does: no question and no restart.
