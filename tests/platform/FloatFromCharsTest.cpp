@@ -34,8 +34,8 @@ TEST(FloatFromChars, ReadsEveryTextAsTheStandardReaderAndTheCellReaderAgreesOrDe
     texts.insert(texts.end(), {"123456789012345", "1234567890123456", "0.000000000000001",
                                "3.4028235e38", "infinity", "16777217", "-16777217.0", "33554435",
                                "1.00000005960464477539062", "7.0064923e-46"});
-    // ':' follows '9': one past the digits.
-    texts.insert(texts.end(), {"1:", "1.5:"});
+    // ':' follows '9': one past the digits, in the mantissa and the exponent.
+    texts.insert(texts.end(), {"1:", "1.5:", "1e1:"});
     for (const std::string& text : texts) {
         expectSameAsStandard(text);
     }
