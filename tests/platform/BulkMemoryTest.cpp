@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <numeric>
 #include <thread>
@@ -53,9 +54,9 @@ TEST(BulkMemory, ComesWithItsPagesHandsOutDisjointPiecesThenTheHeapKeepsEveryVal
     EXPECT_EQ(heap[9], 2.5f);
 
     // Its pages come with the mapping rather than a fault at a time as each is first written.
-    std::vector<unsigned char> resident(256);
+    std::vector<unsigned char> resident((1 << 20) / sysconf(_SC_PAGESIZE));
     ASSERT_EQ(mincore(platform::BulkMemory(1 << 20).take(1 << 20), 1 << 20, resident.data()), 0);
-    EXPECT_EQ(resident, std::vector<unsigned char>(256, 1));
+    EXPECT_EQ(resident, std::vector<unsigned char>(resident.size(), 1));
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ The unattended export instead goes on past it and names it.
 Declined, the dialog's export reads nothing from the analyzer and writes nothing.
 
   $ rm *_Exported.txt && printf 'Export calibration? = No\n' > no.txt && printf 'export\n' | rcvrchar --analyzer sim:s.json --answers no.txt --clock virtual --trace trace.txt 2>&1 | grep -a xport
-  > ls *_Exported.txt; grep -a -c FLASHARRAY trace.txt
+  > ls | grep -c _Exported.txt; grep -a -c FLASHARRAY trace.txt
   [Export calibration?] Would you like to export your current receiver characterization to text files? => No
   0
-  ! ls: cannot access '*_Exported.txt': No such file or directory
+  0
   [1]

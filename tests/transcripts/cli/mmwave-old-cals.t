@@ -26,11 +26,7 @@ and must be erased before a run.
 Agreed, B's data file on port 2 is deleted and that port pushed to the analyzer, and the
 flash command log says so; R1's file stays.
 
-  $ cat > b.json <<END
-  > {"idn": "Velquor Technologies,T3872B,MY2,A.13.55.06", "options": "010,080",
-  >  "mmwave_catalog": "Default,T3951A Broadband", "mmwave_active": "T3951A Broadband",
-  >  "stored": [{"receiver": "R1", "age_days": 2, "records": 220}, {"receiver": "B", "age_days": 2, "records": 4}]}
-  > END
+  $ sed 's/"receiver": "A"/"receiver": "B"/' s.json > b.json
   > printf 'Delete previous calibrations? = Yes\nReload now? = No\nCal selections adjusted = OK\nExit without finishing cal? = Yes\n' > answers.txt && rm -rf analyzer-sim FlashCommands.txt
   > printf 'clear\nselect R1\nrun\n' | rcvrchar --analyzer sim:b.json --answers answers.txt --trace trace.txt --json 2>&1 | grep -a -o '"name":"B","selected":[a-z]*,"state":"[a-z ]*"'
   > grep -a -A1 'mm:data:push' trace.txt; tr -d '\r' < FlashCommands.txt; cd analyzer-sim && find . -name 'RcvrChar*.dat'
