@@ -46,14 +46,18 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${_doc_gen}/changelog.gz
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}
     COMPONENT rcvrchar PATTERN "man" EXCLUDE)
 # The units name the executable by its path, known only when installing (--prefix, packages).
+# Each destination stages its own copy: installs to other prefixes may run at the same time.
 install(CODE "
     set(RCVRCHAR_FULL_BINDIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    string(MD5 _destination \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+    set(_units ${_doc_gen}/units/\${_destination})
     foreach(_unit rcvrchar-serve.service rcvrchar-serve@.service)
         configure_file(${PROJECT_SOURCE_DIR}/packaging/systemd/\${_unit}.in
-            ${_doc_gen}/units/\${_unit} @ONLY)
+            \${_units}/\${_unit} @ONLY)
     endforeach()
-    file(INSTALL ${_doc_gen}/units/rcvrchar-serve.service ${_doc_gen}/units/rcvrchar-serve@.service
+    file(INSTALL \${_units}/rcvrchar-serve.service \${_units}/rcvrchar-serve@.service
         DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${RCVRCHAR_SYSTEMD_UNIT_DIR}\")
+    file(REMOVE_RECURSE \${_units})
     " COMPONENT rcvrchar)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/systemd/vxi11.conf
     ${PROJECT_SOURCE_DIR}/packaging/systemd/serve.conf
