@@ -26,6 +26,8 @@ std::string inNamespace(const TempDir& dir, const std::string& script) {
         "ip link set lo up || exit 90\n"
         "serve() {\n"
         "  out=$1; shift\n"
+        // A server before this one may have left its announcement in the same file.
+        "  rm -f $out.txt\n"
         "  '" +
             executable +
             "' serve \"$@\" > $out.txt 2>&1 &\n"
