@@ -65,6 +65,7 @@ TEST(CatalogReply, FindsReceiversByCalibrationNameAndAgeAndEmptyRepliesChangeNot
     CatalogFindings findings{
         {"R1", 0}, {"R2", 0}, {"A", 2}, {"B", 0}, {"R1 LOW FREQUENCY EXTENSION", 0}};
     storage::applyCatalogReply(
+        "03/10/2026 08:00:00 5622 RCVRCHAR\\Q9\n"      // no receiver's: the lines after count
         "03/10/2026 08:00:00 5622 RCVRCHAR\\R1_LFE\n"  // R1 and R1_LFE match; the later wins
         "02/01/2026 08:00:00 5622 RCVRCHAR\\R2\n"
         "03/09/2026 08:00:00 5622 RCVRCHAR\\R2\r\n"       // later lines overwrite
