@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/JsonField.h"
+
 namespace sim {
 namespace {
 
@@ -400,7 +402,7 @@ Scenario Scenario::fromJson(const std::string& text) {
     try {
         root = json::parse(text);
     } catch (const json::exception& e) {
-        fail(std::string("invalid JSON: ") + e.what());
+        fail("invalid JSON: " + platform::jsonErrorText(e));
     }
     expectObject(root, "the scenario");
     rejectUnknownKeys(root,

@@ -5,7 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/JsonField.h"
+
 namespace storage {
+
+using platform::jsonField;
 
 std::string manifestJson(const BackupManifest& manifest) {
     nlohmann::ordered_json receivers = nlohmann::ordered_json::array();
@@ -35,18 +39,6 @@ std::string manifestJson(const BackupManifest& manifest) {
     return json.dump(2) + "\n";
 }
 
-namespace {
-
-template <typename T>
-T member(const nlohmann::json& object, const char* name) {
-    if (!object.contains(name)) {
-        throw std::string("has no \"") + name + "\"";
-    }
-    return object.at(name).get<T>();
-}
-
-}  // namespace
-
 BackupManifest readManifest(const std::filesystem::path& folder) {
     const auto path = folder / kManifestFile;
     std::ifstream in(path, std::ios::binary);
@@ -57,24 +49,27 @@ BackupManifest readManifest(const std::filesystem::path& folder) {
     try {
         const auto json = nlohmann::json::parse(in);
         BackupManifest manifest;
-        manifest.idn = member<std::string>(json, "idn");
-        manifest.serial = member<std::string>(json, "serial");
-        manifest.model = member<std::string>(json, "model");
-        manifest.options = member<std::vector<std::string>>(json, "options");
-        manifest.millimetreWave = member<bool>(json, "millimetre_wave");
-        for (const auto& r : member<nlohmann::json>(json, "receivers")) {
+        manifest.idn = jsonField<std::string>(json, "idn");
+        manifest.serial = jsonField<std::string>(json, "serial");
+        manifest.model = jsonField<std::string>(json, "model");
+        manifest.options = jsonField<std::vector<std::string>>(json, "options");
+        manifest.millimetreWave = jsonField<bool>(json, "millimetre_wave");
+        const auto& receivers = platform::jsonList(json, "receivers");
+        for (std::size_t i = 0; i < receivers.size(); ++i) {
+            const auto& r = receivers[i];
+            const std::string where = "receivers[" + std::to_string(i) + "]";
             BackupEntry e;
-            e.receiver = member<std::string>(r, "receiver");
-            e.dataFile = member<std::string>(r, "data_file");
-            e.exportFile = member<std::string>(r, "export_file");
-            e.flashFile = member<std::string>(r, "flash_file");
-            e.flashName = member<std::string>(r, "flash_name");
-            e.portDataPath = member<std::string>(r, "port_data_path");
-            e.bytes = member<std::uint64_t>(r, "bytes");
-            e.catalogDate = member<std::string>(r, "catalog_date");
-            e.timeRead = member<std::string>(r, "time_read");
-            e.sha256 = member<std::string>(r, "sha256");
-            e.reason = member<std::string>(r, "reason");
+            e.receiver = jsonField<std::string>(r, "receiver", where);
+            e.dataFile = jsonField<std::string>(r, "data_file", where);
+            e.exportFile = jsonField<std::string>(r, "export_file", where);
+            e.flashFile = jsonField<std::string>(r, "flash_file", where);
+            e.flashName = jsonField<std::string>(r, "flash_name", where);
+            e.portDataPath = jsonField<std::string>(r, "port_data_path", where);
+            e.bytes = jsonField<std::uint64_t>(r, "bytes", where);
+            e.catalogDate = jsonField<std::string>(r, "catalog_date", where);
+            e.timeRead = jsonField<std::string>(r, "time_read", where);
+            e.sha256 = jsonField<std::string>(r, "sha256", where);
+            e.reason = jsonField<std::string>(r, "reason", where);
             if (e.dataFile.empty() || e.dataFile.find_first_of("/\\") != std::string::npos) {
                 throw std::string("names the data file \"" + e.dataFile +
                                   "\", which is not a file name in the backup folder");
@@ -82,8 +77,11 @@ BackupManifest readManifest(const std::filesystem::path& folder) {
             manifest.entries.push_back(std::move(e));
         }
         return manifest;
+    } catch (const platform::JsonFieldError& fault) {
+        throw std::string("The backup manifest " + path.string() + " is not valid: " + fault.what);
     } catch (const nlohmann::json::exception& e) {
-        throw std::string("The backup manifest " + path.string() + " is not valid: " + e.what());
+        throw std::string("The backup manifest " + path.string() +
+                          " is not valid: " + platform::jsonErrorText(e));
     } catch (const std::string& reason) {
         throw std::string("The backup manifest " + path.string() + " " + reason);
     }

@@ -2,9 +2,14 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <type_traits>
+
+#include "platform/JsonField.h"
 
 namespace storage {
+
+using platform::jsonField;
+using platform::jsonList;
+using platform::jsonMember;
 
 std::string runRecordJson(const RunRecord& record) {
     nlohmann::ordered_json receivers = nlohmann::ordered_json::array();
@@ -43,59 +48,6 @@ std::string runRecordJson(const RunRecord& record) {
     return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-namespace {
-
-// A part of the record that is missing or of the wrong kind, named by its path in the file.
-struct RecordFault {
-    std::string what;
-};
-
-template <class T>
-const char* kindName() {
-    if constexpr (std::is_same_v<T, std::string>) {
-        return "text";
-    } else if constexpr (std::is_same_v<T, int>) {
-        return "a whole number";
-    } else {
-        return "a list of texts";
-    }
-}
-
-const nlohmann::json& member(const nlohmann::json& parent, const std::string& key,
-                             const std::string& name) {
-    if (!parent.is_object() || !parent.contains(key)) {
-        throw RecordFault{name + " is missing"};
-    }
-    return parent[key];
-}
-
-template <class T>
-T field(const nlohmann::json& parent, const std::string& key, const std::string& where = {}) {
-    const std::string name = where.empty() ? key : where + "." + key;
-    const auto& value = member(parent, key, name);
-    try {
-        return value.get<T>();
-    } catch (const nlohmann::json::type_error&) {
-        if constexpr (std::is_same_v<T, std::vector<std::string>>) {
-            if (value.is_array()) {
-                throw RecordFault{name + " holds an item that is not text"};
-            }
-        }
-        throw RecordFault{name + " is not " + kindName<T>() + " (it is a JSON " +
-                          value.type_name() + ")"};
-    }
-}
-
-const nlohmann::json& list(const nlohmann::json& parent, const std::string& key) {
-    const auto& value = member(parent, key, key);
-    if (!value.is_array()) {
-        throw RecordFault{key + " is not a list (it is a JSON " + value.type_name() + ")"};
-    }
-    return value;
-}
-
-}  // namespace
-
 RunRecord readRunRecord(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) {
@@ -107,52 +59,50 @@ RunRecord readRunRecord(const std::filesystem::path& file) {
     try {
         const auto json = nlohmann::json::parse(in);
         RunRecord record;
-        record.version = field<int>(json, "version");
+        record.version = jsonField<int>(json, "version");
         if (record.version != 1) {
             throw std::string("The run record " + file.string() + " has version " +
                               std::to_string(record.version) + "; this rcvrchar reads version 1");
         }
-        const auto& instrument = member(json, "instrument", "instrument");
-        record.identity = field<std::string>(instrument, "identity", "instrument");
-        record.model = field<std::string>(instrument, "model", "instrument");
-        record.serial = field<std::string>(instrument, "serial", "instrument");
-        record.options = field<std::vector<std::string>>(instrument, "options", "instrument");
-        record.analyzer = field<std::string>(json, "analyzer");
-        const auto& configuration = member(json, "configuration", "configuration");
-        record.configurationFile = field<std::string>(configuration, "file", "configuration");
-        record.configurationSha256 = field<std::string>(configuration, "sha256", "configuration");
-        record.started = field<std::string>(json, "started");
-        record.ended = field<std::string>(json, "ended");
-        record.historyFolder = field<std::string>(json, "history_folder");
-        const auto& receivers = list(json, "receivers");
+        const auto& instrument = jsonMember(json, "instrument");
+        record.identity = jsonField<std::string>(instrument, "identity", "instrument");
+        record.model = jsonField<std::string>(instrument, "model", "instrument");
+        record.serial = jsonField<std::string>(instrument, "serial", "instrument");
+        record.options = jsonField<std::vector<std::string>>(instrument, "options", "instrument");
+        record.analyzer = jsonField<std::string>(json, "analyzer");
+        const auto& configuration = jsonMember(json, "configuration");
+        record.configurationFile = jsonField<std::string>(configuration, "file", "configuration");
+        record.configurationSha256 =
+            jsonField<std::string>(configuration, "sha256", "configuration");
+        record.started = jsonField<std::string>(json, "started");
+        record.ended = jsonField<std::string>(json, "ended");
+        record.historyFolder = jsonField<std::string>(json, "history_folder");
+        const auto& receivers = jsonList(json, "receivers");
         for (std::size_t i = 0; i < receivers.size(); ++i) {
             const auto& r = receivers[i];
             const std::string where = "receivers[" + std::to_string(i) + "]";
-            record.receivers.push_back({field<std::string>(r, "name", where),
-                                        field<std::string>(r, "outcome", where),
-                                        field<int>(r, "retests", where),
-                                        field<std::vector<std::string>>(r, "files", where),
-                                        field<std::string>(r, "stored_in", where),
-                                        field<std::string>(r, "backup", where)});
+            record.receivers.push_back({jsonField<std::string>(r, "name", where),
+                                        jsonField<std::string>(r, "outcome", where),
+                                        jsonField<int>(r, "retests", where),
+                                        jsonField<std::vector<std::string>>(r, "files", where),
+                                        jsonField<std::string>(r, "stored_in", where),
+                                        jsonField<std::string>(r, "backup", where)});
         }
-        const auto& boxes = list(json, "boxes");
+        const auto& boxes = jsonList(json, "boxes");
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             const std::string where = "boxes[" + std::to_string(i) + "]";
-            record.boxes.push_back({field<std::string>(boxes[i], "caption", where),
-                                    field<std::string>(boxes[i], "text", where),
-                                    field<std::string>(boxes[i], "answer", where)});
+            record.boxes.push_back({jsonField<std::string>(boxes[i], "caption", where),
+                                    jsonField<std::string>(boxes[i], "text", where),
+                                    jsonField<std::string>(boxes[i], "answer", where)});
         }
-        record.backups = field<std::vector<std::string>>(json, "backups");
-        record.warnings = field<std::vector<std::string>>(json, "warnings");
-        record.exitStatus = field<int>(json, "exit_status");
+        record.backups = jsonField<std::vector<std::string>>(json, "backups");
+        record.warnings = jsonField<std::vector<std::string>>(json, "warnings");
+        record.exitStatus = jsonField<int>(json, "exit_status");
         return record;
-    } catch (const RecordFault& fault) {
+    } catch (const platform::JsonFieldError& fault) {
         throw unreadable(fault.what);
     } catch (const nlohmann::json::exception& e) {
-        // Only the reader's own words; its exception id means nothing to the reader of the file.
-        const std::string what = e.what();
-        const auto close = what.find("] ");
-        throw unreadable(close == std::string::npos ? what : what.substr(close + 2));
+        throw unreadable(platform::jsonErrorText(e));
     }
 }
 

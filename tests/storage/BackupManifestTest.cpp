@@ -51,7 +51,7 @@ TEST(BackupManifest, ListedBackupsReadBackAndUnreadableOnesSayWhy) {
         "Cannot read the backup manifest " + at("f") + ": no such file, or it cannot be opened",
         unreadable[0]);
     EXPECT_EQ(0u, unreadable[1].find("The backup manifest " + at("c") + " is not valid: "));
-    EXPECT_EQ("The backup manifest " + at("d") + " has no \"serial\"", unreadable[2]);
+    EXPECT_EQ("The backup manifest " + at("d") + " is not valid: serial is missing", unreadable[2]);
     EXPECT_EQ(
         "The backup manifest " + at("e") +
             " names the data file \"..\\x.dat\", which is not a file name in the backup folder",

@@ -116,7 +116,11 @@ still listed.
 
   $ mkdir backups/damaged && echo '{"serial":' > backups/damaged/manifest.json && rcvrchar backups | head -n 1
   DATE-TIME-MY00000001  serial MY00000001  T3872A  receivers A
-  ! Skipped: The backup manifest ./backups/damaged/manifest.json is not valid: [json.exception.parse_error.101] parse error at line 2, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal
+  ! Skipped: The backup manifest ./backups/damaged/manifest.json is not valid: parse error at line 2, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal
+  $ rm -r backups/damaged && mkdir backups/edited && cp backups/"$(ls backups | head -n 1)"/* backups/edited && sed -i 's/"bytes": /"bytes": -/' backups/edited/manifest.json && rcvrchar backups | head -n 1
+  DATE-TIME-MY00000001  serial MY00000001  T3872A  receivers A
+  ! Skipped: The backup manifest ./backups/edited/manifest.json is not valid: receivers[0].bytes is not a whole number, 0 or more (it is a JSON number)
+  $ rm -r backups/edited
 
 A manifest edited by hand may name its receiver in lower case: what the restore replaces is
 still found in the flash catalog, and backed up first.

@@ -8,5 +8,5 @@ the page is still written.
   > : > rcvrCharRaw_R2.txt && touch -r RcvrChar.dat rcvrCharRaw_R2.txt
   $ rcvrchar report -o r.html && grep -o '<p class="note">[^<]*' r.html | sed -E -f "$FILES/untimed.sed"
   Wrote r.html
-  <p class="note">No overlay with the earlier characterization: The backup manifest ./backups/DATE-TIME-MY00000001/manifest.json is not valid: [json.exception.parse_error.101] parse error at line 2, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal
+  <p class="note">No overlay with the earlier characterization: The backup manifest ./backups/DATE-TIME-MY00000001/manifest.json is not valid: parse error at line 2, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal
   <p class="note">No chart: Characterization file ./rcvrCharRaw_R2.txt is empty

@@ -18,9 +18,9 @@ A file that holds a value but not an object, of each JSON type, or that is not J
   status 1
   scenario: "the scenario" must be an object, not null (s.json)
   status 1
-  scenario: invalid JSON: [json.exception.parse_error.101] parse error at line 2, column 1: syntax error while parsing object - unexpected end of input; expected '}' (s.json)
+  scenario: invalid JSON: parse error at line 2, column 1: syntax error while parsing object - unexpected end of input; expected '}' (s.json)
   status 1
-  scenario: invalid JSON: [json.exception.parse_error.101] parse error at line 2, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal (s.json)
+  scenario: invalid JSON: parse error at line 2, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal (s.json)
   status 1
 
 A missing file, and a folder where the file should be.
