@@ -159,9 +159,13 @@ TEST(ThreadedMeasuredDataImport, EverySplitReadsAFileOrNamesItsFirstFaultAsOnePa
     auto doubled = spaced;
     doubled.insert(doubled.begin() + 30, "");
     testsupport::writeFile(dir / "spaced.csv", joined(doubled, "\r\n"));
+    // A line longer than the buffer leaves the file, and the readings, to the careful reader.
+    testsupport::writeFile(dir / "long.csv", joined(withCell(38, 13, std::string(800, '7')), "\n"));
     for (unsigned parts : kParts) {
         Reading streamed;
         EXPECT_TRUE(plan.stream(dir / "spaced.csv", parts, streamed)) << parts << " parts";
+        EXPECT_EQ(streamed, expected) << parts << " parts";
+        EXPECT_FALSE(plan.stream(dir / "long.csv", parts, streamed)) << parts << " parts";
         EXPECT_EQ(streamed, expected) << parts << " parts";
     }
 
