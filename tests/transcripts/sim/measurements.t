@@ -54,6 +54,9 @@ refused, and nothing is added.
   $ CALC:PAR:DEF:EXT "x","S51"
   $ SYST:ERR?
   -224,"Illegal parameter value; unknown parameter ""S51"""
+  $ CALC:PAR:DEF:EXT "x","S15"
+  $ SYST:ERR?
+  -224,"Illegal parameter value; unknown parameter ""S15"""
   $ CALC:PAR:DEF:EXT "x"
   $ SYST:ERR?
   -109,"Missing parameter"
