@@ -15,13 +15,15 @@ struct Terminal {
     testsupport::TempDir dir;
     std::unique_ptr<PtyProcess> rcvrchar;
 
-    // redirect: the shell's, for the program's standard output.
-    explicit Terminal(const std::string& clock, const std::string& redirect = "") {
+    // redirect: the shell's, for the program's standard output; before: shell commands first.
+    explicit Terminal(const std::string& clock, const std::string& redirect = "",
+                      const std::string& before = "") {
         std::filesystem::copy_file(testsupport::sampleConfiguration(), dir / "RcvrChar.dat");
         rcvrchar = std::make_unique<PtyProcess>(
             dir.path(), "/bin/sh",
             std::vector<std::string>{
-                "-c", "exec \"$0\" --analyzer sim:default --clock " + clock + " " + redirect,
+                "-c",
+                before + "exec \"$0\" --analyzer sim:default --clock " + clock + " " + redirect,
                 RCVRCHAR_BINARY_DIR "/bin/rcvrchar"});
     }
 
@@ -104,23 +106,33 @@ TEST(Terminal, FirstLetterAnswersAndProgressAboveTheLineBeingTyped) {
     EXPECT_EQ(t.exitStatus(), 3) << t.screen();
 }
 
-TEST(Terminal, CtrlCAtTheIdlePromptCloses) {
-    Terminal session("virtual");
-    PtyProcess& t = *session.rcvrchar;
-    ASSERT_TRUE(t.waitFor("rcvrchar> ")) << t.screen();
-    session.answer("\x03", "(Close)");
-    EXPECT_EQ(t.exitStatus(), 0) << t.screen();
+TEST(Terminal, CtrlCAtTheIdlePromptClosesAndAtABoxWithNoRunQuitsWith130) {
+    for (const bool atBox : {false, true}) {
+        Terminal session("virtual");
+        PtyProcess& t = *session.rcvrchar;
+        ASSERT_TRUE(t.waitFor("rcvrchar> ")) << t.screen();
+        if (atBox) {
+            session.answer("about\r", "  answer OK > ");
+        }
+        session.answer("\x03", atBox ? "(Ctrl-C) Quitting" : "(Close)");
+        EXPECT_EQ(t.exitStatus(), atBox ? 130 : 0) << t.screen();
+    }
 }
 
 // Output sent to a file: typed lines are read without the line editor, a last line may end
 // with Ctrl-D instead of a newline, and a Ctrl-D on its own ends the dialog. The greeting and
 // the list are the terminal transcript's.
 TEST(Terminal, WithOutputToAFileTypedLinesStillCommandUntilCtrlD) {
-    Terminal session("virtual", ">out.txt");
-    session.rcvrchar->type("frob\nabort\x04\x04");
-    EXPECT_EQ(session.rcvrchar->exitStatus(), 0) << session.rcvrchar->screen();
-    const std::string out = testsupport::readFile(session.dir / "out.txt");
-    EXPECT_TRUE(testsupport::inOrder(
-        out, {"Unknown command \"frob\"", "the Abort button is disabled when no run is active"}))
-        << out;
+    // Without line editing in the terminal (or pasted) the lines come in one read.
+    for (const auto& [before, keys] : {std::pair{"", "frob\nabort\x04\x04"},
+                                       std::pair{"stty -icanon; ", "frob\nabort\nexit\n"}}) {
+        Terminal session("virtual", ">out.txt", before);
+        session.rcvrchar->type(keys);
+        EXPECT_EQ(session.rcvrchar->exitStatus(), 0) << session.rcvrchar->screen();
+        const std::string out = testsupport::readFile(session.dir / "out.txt");
+        EXPECT_TRUE(testsupport::inOrder(
+            out,
+            {"Unknown command \"frob\"", "the Abort button is disabled when no run is active"}))
+            << before << out;
+    }
 }
