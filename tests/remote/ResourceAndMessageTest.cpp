@@ -59,10 +59,10 @@ TEST(ResourceString, SocketAndInstrFormsAndWhatCannotBeReadNamesTheFault) {
 
 TEST(MessageQueries, AQuestionMarkCountsOnlyInAHeaderAndUnitsSplitOnlyOutsideQuotes) {
     EXPECT_TRUE(remote::holdsQuery("*IDN?"));
-    EXPECT_TRUE(remote::holdsQuery("  SYST:ERR?"));
+    EXPECT_TRUE(remote::holdsQuery(" \t\r\n SYST:ERR?"));
     EXPECT_TRUE(remote::holdsQuery("SENS:AVER:COUN 4;:CALC:FUNC:DATA?"));
     EXPECT_TRUE(remote::holdsQuery("SENS:PATH:CONF:ELEM? \"NBFATNA\""));
-    EXPECT_FALSE(remote::holdsQuery("DISP:WIND:TRAC:FEED \"what?\""));
+    EXPECT_FALSE(remote::holdsQuery("DISP:WIND:TRAC:FEED\t\"what?\""));
     EXPECT_FALSE(remote::holdsQuery("CALC:PAR:DEF:EXT 'a?b','R1,PORT 1'"));
     EXPECT_FALSE(remote::holdsQuery("MMEM:TRAN \"x.dat\",#15ab?de;"));
     EXPECT_FALSE(remote::holdsQuery("MMEM:TRAN \"x.dat\",#15ab;?d"));
