@@ -33,6 +33,7 @@ class SlowDevice final : public scpi::Device {
         return std::make_unique<Session>(*this);
     }
     int clears() const { return m_clears.load(); }
+    std::atomic<bool> garbleOpc{false};
 
   private:
     class Session final : public scpi::Session {
@@ -48,7 +49,7 @@ class SlowDevice final : public scpi::Device {
             }
             return message.ends_with("FAST?") ? "\"fast\""
                    : message == "GARBLED?"    ? "\x01"
-                   : message == "*OPC?"       ? "1"
+                   : message == "*OPC?"       ? (m_device.garbleOpc ? "\x01" : "1")
                    : message == "TWO?"        ? "1;2"
                    : message == "FORM:DATA?"  ? m_format
                                               : "";
@@ -170,10 +171,16 @@ TEST(LinkRecovery, ASweepWaitGoesOnPastItsLimitButNotPastABrokenOrGarbledLink) {
     transport.beforeReply = nullptr;
     EXPECT_EQ(link->queryString("FAST?", "reading the fast reply"), "fast");
     EXPECT_EQ(transport.connections(), 3u);
-    // A garbled reply leaves the link in doubt too: the next query goes on a new connection.
+    // A garbled reply leaves the link in doubt too, in a wait as well: the next query goes on
+    // a new connection.
+    device.garbleOpc = true;
+    EXPECT_EQ(testsupport::errorOf([&] { application.wait(1, 5000); }),
+              "waiting for the sweep from TCPIP::sim::SOCKET: the reply (1 byte) is neither "
+              "text nor a block");
+    device.garbleOpc = false;
     EXPECT_THROW(link->queryString("GARBLED?", "reading garbage"), std::string);
     EXPECT_EQ(link->queryString("FAST?", "reading the fast reply"), "fast");
-    EXPECT_EQ(transport.connections(), 4u);
+    EXPECT_EQ(transport.connections(), 5u);
     // Two numbers are no answer to a question for one.
     EXPECT_NE(testsupport::errorOf([&] {
                   link->queryNumber("TWO?", "reading one number");

@@ -106,7 +106,8 @@ void ScpiLink::checkResponse(const std::string& reply) {
         // Whatever made it may still be on its way: the next message goes on a recovered link.
         m_transport->abandonReply();
         throw LinkFailure("the reply (" + std::to_string(reply.size()) +
-                          " bytes) is neither text nor a block");
+                          (reply.size() == 1 ? " byte" : " bytes") +
+                          ") is neither text nor a block");
     }
 }
 
