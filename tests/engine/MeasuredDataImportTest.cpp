@@ -159,7 +159,8 @@ TEST(ThreadedMeasuredDataImport, EverySplitReadsAFileOrNamesItsFirstFaultAsOnePa
     auto doubled = spaced;
     doubled.insert(doubled.begin() + 30, "");
     testsupport::writeFile(dir / "spaced.csv", joined(doubled, "\r\n"));
-    // A line longer than the buffer leaves the file, and the readings, to the careful reader.
+    // A line longer than the buffer, or a row off the plan wherever it falls in a part or a
+    // buffer, leaves the file, and the readings, to the careful reader.
     testsupport::writeFile(dir / "long.csv", joined(withCell(38, 13, std::string(800, '7')), "\n"));
     for (unsigned parts : kParts) {
         Reading streamed;
@@ -167,6 +168,13 @@ TEST(ThreadedMeasuredDataImport, EverySplitReadsAFileOrNamesItsFirstFaultAsOnePa
         EXPECT_EQ(streamed, expected) << parts << " parts";
         EXPECT_FALSE(plan.stream(dir / "long.csv", parts, streamed)) << parts << " parts";
         EXPECT_EQ(streamed, expected) << parts << " parts";
+        for (std::size_t row = 1; row < lines.size(); ++row) {
+            auto doubled = lines;
+            doubled.insert(doubled.begin() + static_cast<std::ptrdiff_t>(row), lines[row]);
+            testsupport::writeFile(dir / "off.csv", joined(doubled, "\n"));
+            EXPECT_FALSE(plan.stream(dir / "off.csv", parts, streamed)) << parts << " parts";
+            EXPECT_EQ(streamed, expected) << parts << " parts, row " << row << " twice";
+        }
     }
 
     const std::string longCell(100, '7');
