@@ -1,6 +1,7 @@
 Blank lines and blanks at the start of a line do not change what a data file draws: a raw result
 file from a run and a measured-data CSV, each plotted as written and again with blank lines put
-in and every data line indented, give the same picture but for the file's name and date.
+in, every data line and the header indented and blanks around the header's names, give the same
+picture but for the file's name and date.
 
   $ cp "$DATA/RcvrChar.dat" "$FILES"/bad-input/measured.csv .
   $ printf 'clear\nselect R1\nrun\nwait\n' | rcvrchar --analyzer sim --yes > log.txt; echo "status $?"
@@ -11,7 +12,7 @@ in and every data line indented, give the same picture but for the file's name a
   Wrote a.svg
   Wrote b.svg
   2
-  $ { head -n 1 measured.csv; echo; printf ' \t\n'; tail -n +2 measured.csv | sed 's/^/  /'; } > spaced.csv
+  $ { head -n 1 measured.csv | sed 's/^/ \t/; s/,Mag/ , Mag/g'; echo; printf ' \t\n'; tail -n +2 measured.csv | sed 's/^/  /'; } > spaced.csv
   $ rcvrchar plot measured.csv --frequency 10MHz -o c.svg && rcvrchar plot spaced.csv --frequency 10MHz -o d.svg && diff c.svg d.svg
   Wrote c.svg
   Wrote d.svg
