@@ -15,11 +15,14 @@ namespace vxi11 = lan::vxi11;
 
 namespace {
 
+// The largest write below is a message of just this size, and its call is larger still.
+constexpr std::size_t kLargestMessage = (1u << 20) + 1;
+
 class ThreadedVxi11 : public ::testing::Test {
   protected:
     ThreadedVxi11()
         : server(context, device, asio::ip::make_address("127.0.0.1"),
-                 {.maxReceiveSize = 4096, .maxLinks = 4}) {}
+                 {.maxReceiveSize = 4096, .maxMessageBytes = kLargestMessage, .maxLinks = 4}) {}
 
     Vxi11TestClient linked() {
         Vxi11TestClient client(server.corePort());
