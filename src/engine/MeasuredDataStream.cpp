@@ -78,8 +78,10 @@ struct Columns {
 struct Part {
     std::uint64_t begin = 0;
     std::uint64_t end = 0;
-    bool rowKnown = false;     // the first part starts at row 0, the others look theirs up
     std::size_t firstRow = 0;  // row of its first line that is not empty
+    // The first row of the parts after it: a part never writes a row another part may write,
+    // even in a file whose rows repeat.
+    std::size_t rowLimit = 0;
     std::size_t rows = 0;
     bool ok = true;
     bool allFinite = true;  // the fast reader's numbers always are
@@ -129,7 +131,6 @@ bool readLinesWith(Columns& columns, Part& part, bool& started, const char* at,
                    const char* const end) {
     const std::size_t cells = columns.cells.size();
     float* const* const destinations = columns.cells.data();
-    const std::size_t n = columns.frequencies.size();
     std::size_t row = part.firstRow + part.rows;
     platform::SeparatorScan separators;
     while (at != end) {
@@ -138,16 +139,11 @@ bool readLinesWith(Columns& columns, Part& part, bool& started, const char* at,
             continue;
         }
         if (!started) {
-            if (!part.rowKnown) {
-                part.firstRow =
-                    rowOfFrequency(columns.frequencies, at,
-                                   static_cast<const char*>(std::memchr(at, '\n', end - at)));
-            }
             row = part.firstRow;
             columns.base = columns.filled ? row : 0;
             started = true;
         }
-        if (row >= n) {
+        if (row >= part.rowLimit) {
             return false;
         }
         char planText[platform::kNumberRoom];
@@ -271,9 +267,27 @@ std::uint64_t lineStartFrom(int fd, std::uint64_t offset) {
     return feed == nullptr ? kToTheEnd : offset + (feed - look);
 }
 
+// The row of the first line in [begin, end) that is not empty; frequencies.size() when it has
+// none, or none within the first 64 KB.
+std::size_t firstRowIn(int fd, std::uint64_t begin, std::uint64_t end,
+                       const std::vector<double>& frequencies) {
+    constexpr std::size_t kLook = 1 << 16;
+    char look[kLook];
+    const long got = readAt(
+        fd, look, static_cast<std::size_t>(std::min<std::uint64_t>(kLook, end - begin)), begin);
+    const char* at = look;
+    const char* const stop = look + std::max(got, 0L);
+    while (at != stop && (*at == '\n' || *at == '\r')) {
+        ++at;
+    }
+    const auto* lineEnd = static_cast<const char*>(std::memchr(at, '\n', stop - at));
+    return lineEnd == nullptr ? frequencies.size() : rowOfFrequency(frequencies, at, lineEnd);
+}
+
 // The body of an open file cut into parts of about equal size, each from the start of a line;
 // empty when the file is not a regular file whose header names the ladder's levels.
-std::vector<Part> cutBody(int fd, const std::vector<double>& ladder, unsigned partCount,
+std::vector<Part> cutBody(int fd, const std::vector<double>& frequencies,
+                          const std::vector<double>& ladder, unsigned partCount,
                           std::size_t chunkBytes) {
     struct stat status {};
     if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -300,13 +314,20 @@ std::vector<Part> cutBody(int fd, const std::vector<double>& ladder, unsigned pa
     partCount = std::max(1u, partCount);
     std::vector<Part> parts(partCount);
     parts[0].begin = bodyStart;
-    parts[0].rowKnown = true;
     for (unsigned k = 1; k < partCount; ++k) {
         const std::uint64_t nominal = bodyStart + bodySize / partCount * k;
         parts[k].begin = std::clamp(lineStartFrom(fd, nominal), parts[k - 1].begin, fileSize);
         parts[k - 1].end = parts[k].begin;
     }
     parts.back().end = kToTheEnd;
+    std::size_t limit = frequencies.size();
+    for (unsigned k = partCount; k-- > 0;) {
+        parts[k].rowLimit = limit;
+        if (k > 0) {
+            parts[k].firstRow = firstRowIn(fd, parts[k].begin, parts[k].end, frequencies);
+            limit = std::min(limit, parts[k].firstRow);
+        }
+    }
     return parts;
 }
 
@@ -375,7 +396,8 @@ bool streamAllMeasuredData(CCompressionData& store, const std::filesystem::path&
                            unsigned partCount, std::size_t chunkBytes) {
     const Descriptor fd(file);
     const auto& ladder = store.getPowerLevels();
-    std::vector<Part> parts = cutBody(fd.get(), ladder, partCount, chunkBytes);
+    std::vector<Part> parts =
+        cutBody(fd.get(), store.getFrequencies(), ladder, partCount, chunkBytes);
     if (parts.empty()) {
         return false;
     }
@@ -429,7 +451,8 @@ std::optional<std::vector<storage::JudgedBlock>> judgeWhileStreaming(
     const CCompressionData& store, const std::filesystem::path& file, std::size_t end, bool rawOn,
     unsigned partCount, std::size_t chunkBytes) {
     const Descriptor fd(file);
-    std::vector<Part> parts = cutBody(fd.get(), store.getPowerLevels(), partCount, chunkBytes);
+    std::vector<Part> parts =
+        cutBody(fd.get(), store.getFrequencies(), store.getPowerLevels(), partCount, chunkBytes);
     if (parts.empty()) {
         return std::nullopt;
     }
