@@ -258,30 +258,29 @@ void readPart(int fd, Columns& columns, Part& part, std::size_t chunkBytes) {
     }
 }
 
-// The offset of the first line to start at or after `offset`: just past a line feed.
-std::uint64_t lineStartFrom(int fd, std::uint64_t offset) {
+// Where a part that should start at `offset` does: just past a line feed, and the row of its
+// first line that is not empty (frequencies.size() when that is not within 64 KB).
+struct PartStart {
+    std::uint64_t begin;
+    std::size_t firstRow;
+};
+
+PartStart partStartFrom(int fd, std::uint64_t offset, const std::vector<double>& frequencies) {
     constexpr std::size_t kLook = 1 << 16;
     char look[kLook];
     const long got = readAt(fd, look, kLook, offset - 1);
-    const auto* feed = got > 0 ? static_cast<const char*>(std::memchr(look, '\n', got)) : nullptr;
-    return feed == nullptr ? kToTheEnd : offset + (feed - look);
-}
-
-// The row of the first line in [begin, end) that is not empty; frequencies.size() when it has
-// none, or none within the first 64 KB.
-std::size_t firstRowIn(int fd, std::uint64_t begin, std::uint64_t end,
-                       const std::vector<double>& frequencies) {
-    constexpr std::size_t kLook = 1 << 16;
-    char look[kLook];
-    const long got = readAt(
-        fd, look, static_cast<std::size_t>(std::min<std::uint64_t>(kLook, end - begin)), begin);
-    const char* at = look;
     const char* const stop = look + std::max(got, 0L);
+    const auto* feed = static_cast<const char*>(std::memchr(look, '\n', stop - look));
+    if (feed == nullptr) {
+        return {kToTheEnd, frequencies.size()};
+    }
+    const char* at = feed + 1;
     while (at != stop && (*at == '\n' || *at == '\r')) {
         ++at;
     }
     const auto* lineEnd = static_cast<const char*>(std::memchr(at, '\n', stop - at));
-    return lineEnd == nullptr ? frequencies.size() : rowOfFrequency(frequencies, at, lineEnd);
+    return {offset + (feed - look),
+            lineEnd == nullptr ? frequencies.size() : rowOfFrequency(frequencies, at, lineEnd)};
 }
 
 // The body of an open file cut into parts of about equal size, each from the start of a line;
@@ -315,18 +314,17 @@ std::vector<Part> cutBody(int fd, const std::vector<double>& frequencies,
     std::vector<Part> parts(partCount);
     parts[0].begin = bodyStart;
     for (unsigned k = 1; k < partCount; ++k) {
-        const std::uint64_t nominal = bodyStart + bodySize / partCount * k;
-        parts[k].begin = std::clamp(lineStartFrom(fd, nominal), parts[k - 1].begin, fileSize);
+        const PartStart start =
+            partStartFrom(fd, bodyStart + bodySize / partCount * k, frequencies);
+        parts[k].begin = std::clamp(start.begin, parts[k - 1].begin, fileSize);
+        parts[k].firstRow = start.firstRow;
         parts[k - 1].end = parts[k].begin;
     }
     parts.back().end = kToTheEnd;
     std::size_t limit = frequencies.size();
     for (unsigned k = partCount; k-- > 0;) {
         parts[k].rowLimit = limit;
-        if (k > 0) {
-            parts[k].firstRow = firstRowIn(fd, parts[k].begin, parts[k].end, frequencies);
-            limit = std::min(limit, parts[k].firstRow);
-        }
+        limit = std::min(limit, parts[k].firstRow);
     }
     return parts;
 }

@@ -12,6 +12,10 @@ std::string jsonPath(const std::string& where, const std::string& key) {
     return where.empty() ? key : where + "." + key;
 }
 
+std::string jsonItemPath(const std::string& list, std::size_t index) {
+    return list + "[" + std::to_string(index) + "]";
+}
+
 const nlohmann::json& jsonMember(const nlohmann::json& parent, const std::string& key,
                                  const std::string& where) {
     if (!parent.is_object() || !parent.contains(key)) {

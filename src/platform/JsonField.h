@@ -3,7 +3,6 @@
 // Reading the members of a JSON file written by us (run records, backup manifests): a member
 // that is missing or of the wrong kind is named by its path, such as "receivers[1].retests".
 
-#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -24,9 +23,12 @@ std::string jsonPath(const std::string& where, const std::string& key);
 const nlohmann::json& jsonMember(const nlohmann::json& parent, const std::string& key,
                                  const std::string& where = {});
 
-// A member that must be a list; its items are named where + "[i]".
+// A member that must be a list.
 const nlohmann::json& jsonList(const nlohmann::json& parent, const std::string& key,
                                const std::string& where = {});
+
+// The path of item `index` of the list at `list`, such as "receivers[1]".
+std::string jsonItemPath(const std::string& list, std::size_t index);
 
 template <class T>
 const char* jsonKindName() {

@@ -57,7 +57,7 @@ BackupManifest readManifest(const std::filesystem::path& folder) {
         const auto& receivers = platform::jsonList(json, "receivers");
         for (std::size_t i = 0; i < receivers.size(); ++i) {
             const auto& r = receivers[i];
-            const std::string where = "receivers[" + std::to_string(i) + "]";
+            const std::string where = platform::jsonItemPath("receivers", i);
             BackupEntry e;
             e.receiver = jsonField<std::string>(r, "receiver", where);
             e.dataFile = jsonField<std::string>(r, "data_file", where);

@@ -80,7 +80,7 @@ RunRecord readRunRecord(const std::filesystem::path& file) {
         const auto& receivers = jsonList(json, "receivers");
         for (std::size_t i = 0; i < receivers.size(); ++i) {
             const auto& r = receivers[i];
-            const std::string where = "receivers[" + std::to_string(i) + "]";
+            const std::string where = platform::jsonItemPath("receivers", i);
             record.receivers.push_back({jsonField<std::string>(r, "name", where),
                                         jsonField<std::string>(r, "outcome", where),
                                         jsonField<int>(r, "retests", where),
@@ -90,7 +90,7 @@ RunRecord readRunRecord(const std::filesystem::path& file) {
         }
         const auto& boxes = jsonList(json, "boxes");
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const std::string where = "boxes[" + std::to_string(i) + "]";
+            const std::string where = platform::jsonItemPath("boxes", i);
             record.boxes.push_back({jsonField<std::string>(boxes[i], "caption", where),
                                     jsonField<std::string>(boxes[i], "text", where),
                                     jsonField<std::string>(boxes[i], "answer", where)});
