@@ -54,7 +54,8 @@ TEST(BadInput, LanAnalyzersAndUnwritableFoldersAreNamed) {
     const std::vector<Case> cases = {
         {"export --clock virtual --analyzer " + lan,
          "--clock virtual is refused for " + lan +
-             " (Velquor,T3872A,MY1,A.1): it is not the rcvrchar simulator"},
+             " (Velquor,T3872A,MY1,A.1): it is not the rcvrchar simulator, and skipping the waits "
+             "on a real analyzer would measure garbage"},
         // The dialog ends before it opens; the longest timeout is taken.
         {"--yes --workdir work --timeout 3600 --analyzer " + nobody,
          "connecting to " + nobody + ": connection refused"},

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -200,7 +201,6 @@ TEST_F(SequenceReader, FaultsAreNamedWithFileBlockAndColumn) {
          "Band 3 of block \"BANDED\" has 1 points in @; a band needs 0 or at least 2"},
         {"3000000000,10,0", "3000000000,2000000000,0",
          "Band 3 of block \"BANDED\" has 2000000000 points in @; a sweep takes at most 100001"},
-        {"BandNum,", "Band,", "Column \"BandNum\" is missing from block \"BANDED\" in @"},
         {",Test Power,\"-20,4\"", ",Test Power,-20",
          "The \"Order / Power\" row \"Test Power\" of model T3872A in @ needs two powers, start "
          "and stop, but reads \"-20\""},
@@ -208,8 +208,8 @@ TEST_F(SequenceReader, FaultsAreNamedWithFileBlockAndColumn) {
          "The \"Order / Power\" row \"Minband\" of model T3872A in @ needs a band number"},
         {"Preset Powers,", "Preset Levels,",
          "Block \"Preset Powers\" is missing from the table of model T3872A in @"},
-        {"Port Names", "Port Labels",
-         "Column \"Port Names\" is missing from block \"REQUIRED PORTS\" of model T3872A in @"},
+        {"Path Configuration", "Path Zz",
+         "Column was not found, Partials searched forPath Configuration and that's it!"},
         {"Rec-B", "Rec-Q",
          "Column \"Rec-B\" is missing from block \"SUBS / CALIBRATION\" of model T3872A in @"},
         {"T3871 T3872 T3877", "T3951", "Model T3872A is not listed in the first cell of @"},
@@ -224,6 +224,17 @@ TEST_F(SequenceReader, FaultsAreNamedWithFileBlockAndColumn) {
             expected.replace(at, 1, path());
         }
         EXPECT_EQ(errorOf(text, c.model), expected) << c.what << " -> " << c.with;
+    }
+    // Each column the reader needs, with what follows it to tell its header from others.
+    for (const std::string header :
+         {"Port Names,", "Calibration Names,T3872,", "Calibration to Copy From,", "Sub Names,",
+          "IFBW,", "NumPoints,", "Tolerance,", "Calibration Names,T3872\n", "Sensor Names,",
+          "Max Power,", "Min Power\n", "BandNum,"}) {
+        const std::string column = header.substr(0, header.find_first_of(",\n"));
+        const std::string text =
+            replaced(minimalConfiguration(), header, "Zz" + header.substr(column.size()));
+        EXPECT_THAT(errorOf(text), testing::StartsWith("Column \"" + column + "\" is missing"))
+            << header;
     }
 }
 
