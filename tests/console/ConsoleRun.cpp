@@ -1,5 +1,7 @@
 #include "ConsoleRun.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 
 #include "config/T3872Acomcal.h"
@@ -74,7 +76,7 @@ int ConsoleRun::runWith(const std::string& script, bool yes, const std::string& 
             return std::make_shared<sim::SimulatedBench>(frontEnd, *m_simulator);
         },
         m_simulator->scenario().idn,
-        false,
+        true,
         {},
     };
     std::ostringstream out;
@@ -84,6 +86,7 @@ int ConsoleRun::runWith(const std::string& script, bool yes, const std::string& 
         yes ? console::AnswerBook::yesToAll() : console::AnswerBook::parse(answers), out, err);
     m_out = out.str();
     m_err = err.str();
+    EXPECT_FALSE(m_signals.onStep) << "the run's progress outlives it";
     return status;
 }
 
