@@ -4,6 +4,7 @@
 #include "app/CTarvexApp.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -114,6 +115,15 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndEscapeClosesWithoutARun) {
                 EXPECT_TRUE(!above || part->y() > above->geometry().bottom()) << part->y();
                 above = part;
             }
+            // The system menu opens at the window's corner from Alt+Space, where the pointer is
+            // from a right click.
+            w.move(40, 30);
+            QTest::keyClick(&w, Qt::Key_Space, Qt::AltModifier);
+            EXPECT_EQ(w.windowMenu().pos(), w.mapToGlobal(QPoint(0, 0)));
+            QContextMenuEvent click(QContextMenuEvent::Mouse, {9, 9}, w.mapToGlobal(QPoint(9, 9)));
+            QApplication::sendEvent(&w, &click);
+            EXPECT_EQ(w.windowMenu().pos(), w.mapToGlobal(QPoint(9, 9)));
+            w.windowMenu().hide();
             static_cast<QDialog&>(w).reject();  // as Escape does
         });
     });
