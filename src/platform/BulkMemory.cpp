@@ -39,7 +39,8 @@ void BulkMemory::populate(const void* begin, std::size_t bytes) const {
 
 void* BulkMemory::take(std::size_t bytes) {
     const std::size_t rounded = (bytes + kAlignment - 1) / kAlignment * kAlignment;
-    if (m_base == nullptr || rounded > m_size) {
+    // No bytes would be the full memory's end, which it does not hold: the heap takes those.
+    if (m_base == nullptr || rounded == 0 || rounded > m_size) {
         return nullptr;
     }
     std::size_t used = m_used.load(std::memory_order_relaxed);

@@ -28,8 +28,8 @@ class BulkMemory {
     BulkMemory(const BulkMemory&) = delete;
     BulkMemory& operator=(const BulkMemory&) = delete;
 
-    // Room for `bytes`, aligned for any array; nullptr when the mapping is used up. Safe to
-    // call from several threads at once.
+    // Room for `bytes`, aligned for any array; nullptr for none or when the mapping is used up.
+    // Safe to call from several threads at once.
     void* take(std::size_t bytes);
     // Has the kernel supply the pages of [begin, begin + bytes) in one call; a kernel that
     // cannot leaves them to be supplied a fault at a time.

@@ -38,6 +38,11 @@ TEST(BulkMemory, ComesWithItsPagesHandsOutDisjointPiecesThenTheHeapKeepsEveryVal
         EXPECT_EQ(arrays[a].back(), static_cast<float>(a * kSize + kSize - 1)) << a;
     }
     EXPECT_EQ(memory->take(1024), nullptr);
+    // Nothing asked of a full memory comes from the heap and goes back there.
+    platform::BulkAllocator<float> more(memory);
+    more.deallocate(more.allocate(0), 0);
+    platform::BulkMemory one(64);
+    EXPECT_FALSE(one.holds(static_cast<char*>(one.take(64)) + 64));
 
     arrays[3].resize(3 * kSize, -1.0f);
     EXPECT_FALSE(memory->holds(arrays[3].data()));
