@@ -139,6 +139,10 @@ No chart was left behind by any of them.
   $ rcvrchar reprocess --csv header.csv --receiver Q --model T3871B --options ' 010 ' --out .
   ! --receiver Q is not a receiver of the T3871B with options " 010 "; its receivers are R1, R2, A, B
   [1]
+  $ sed 's/^\(Calibrations \/ Port,Calibration Names,T3872\),/\1 AOPT=080,/' "$DATA/RcvrChar.dat" > opt080.dat
+  > rcvrchar reprocess --receiver A --model T3872A --options '010, 080' --out . --csv header.csv --file opt080.dat
+  ! header.csv line 1: the header does not name the 16 power levels of the ladder: Freq,Rec Pow(-30),Mag(-30),Phase(-30)
+  [1]
   $ rcvrchar reprocess --receiver A --model T3872A --csv measured.csv --out absent
   ! --out: $WORK/absent does not exist; the raw result file and the image are written there; create it or name another folder
   [1]
