@@ -142,4 +142,8 @@ TEST(CatalogFlash, MillimetreWaveListsEachDataFileAndReadsDateAndSize) {
     storage::catalogFlash(bench.context(), *bench.processes, {"A"}, afternoon,
                           localTime(2026, 3, 10, 12, 0));
     EXPECT_EQ(afternoon, (CatalogFindings{{"A", -1}}));
+    // A size past 4 GiB is read whole (the file is sparse).
+    std::filesystem::resize_file(path(1, "RcvrCharRef.dat"), (1ULL << 32) + 2);
+    EXPECT_EQ(storage::catalogEntry(bench.context(), *bench.processes, "R1")->bytes,
+              (1ULL << 32) + 2);
 }
