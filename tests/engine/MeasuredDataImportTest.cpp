@@ -219,4 +219,13 @@ TEST(ThreadedMeasuredDataImport, SaysWhyAFileCannotBeRead) {
     EXPECT_EQ(
         testsupport::errorOf([&] { engine::readAllMeasuredData(plan.store, dir / "missing.csv"); }),
         "Cannot open the measured data file " + (dir / "missing.csv").string());
+    // A short last row without a line end: nothing past the file's bytes is looked at, which
+    // memcheck checks with this test.
+    std::mt19937 random(7);
+    Reading expected;
+    const std::string healthy = healthyCsv(plan, random, expected);
+    testsupport::writeFile(dir / "short.csv", healthy.substr(0, healthy.rfind(',')));
+    EXPECT_EQ(
+        testsupport::errorOf([&] { engine::readAllMeasuredData(plan.store, dir / "short.csv"); }),
+        (dir / "short.csv").string() + " line 41: expected 13 cells, found 12");
 }
