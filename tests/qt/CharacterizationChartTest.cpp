@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -87,7 +89,15 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     // The edge labels at 12.8 and 13 GHz both show, one above the other.
     EXPECT_TRUE(chart->visibleEdgeLabels().contains("12.8 GHz"));
     EXPECT_TRUE(chart->visibleEdgeLabels().contains("13 GHz"));
-    // Each inside the plot area, wherever that begins in the chart.
+    // Each inside the plot area, wherever that begins in the chart, and below the title.
+    double titleBottom = 0;
+    for (auto* item : chart->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text && text->toPlainText().startsWith("Receiver A: compression power")) {
+            titleBottom = text->mapRectToItem(chart, text->boundingRect()).bottom();
+        }
+    }
+    ASSERT_GT(titleBottom, 0);
     int placed = 0;
     for (auto* item : chart->childItems()) {
         auto* label = dynamic_cast<QGraphicsSimpleTextItem*>(item);
@@ -95,6 +105,7 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
             const QRectF box = label->mapRectToParent(label->boundingRect());
             EXPECT_GE(box.left(), chart->plotArea().left() - 1) << label->text().toStdString();
             EXPECT_LE(box.right(), chart->plotArea().right() + 1) << label->text().toStdString();
+            EXPECT_GE(box.top(), titleBottom) << label->text().toStdString();
             ++placed;
         }
     }
