@@ -73,6 +73,7 @@ TEST(RcvrCharImageReaders, ShortImagesSaySoInsteadOfReadingPastTheEnd) {
     for (const std::function<void()>& read : std::vector<std::function<void()>>{
              [&] { tooShort.formatWord(); }, [&] { tooShort.levelCount(); },
              [&] { tooShort.nameCharacters(); }, [&] { tooShort.narrowbandLoss(); },
+             [&] { tooShort.referenceConstant(); }, [&] { tooShort.attenuatorDb(); },
              [&] { tooShort.setAnnouncedRecords(1); }}) {
         EXPECT_NE(errorOf(read).find("too short"), std::string::npos);
     }
