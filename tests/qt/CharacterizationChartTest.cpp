@@ -92,8 +92,8 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
     // Each inside the plot area, wherever that begins in the chart, and below the title.
     double titleBottom = 0;
     for (auto* item : chart->scene()->items()) {
-        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-        if (text && text->toPlainText().startsWith("Receiver A: compression power")) {
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            text && text->toPlainText().startsWith("Receiver A: compression power")) {
             titleBottom = text->mapRectToItem(chart, text->boundingRect()).bottom();
         }
     }
