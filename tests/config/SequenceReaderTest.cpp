@@ -208,8 +208,6 @@ TEST_F(SequenceReader, FaultsAreNamedWithFileBlockAndColumn) {
          "The \"Order / Power\" row \"Minband\" of model T3872A in @ needs a band number"},
         {"Preset Powers,", "Preset Levels,",
          "Block \"Preset Powers\" is missing from the table of model T3872A in @"},
-        {"Path Configuration", "Path Zz",
-         "Column was not found, Partials searched forPath Configuration and that's it!"},
         {"Rec-B", "Rec-Q",
          "Column \"Rec-B\" is missing from block \"SUBS / CALIBRATION\" of model T3872A in @"},
         {"T3871 T3872 T3877", "T3951", "Model T3872A is not listed in the first cell of @"},

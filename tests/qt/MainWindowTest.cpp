@@ -123,7 +123,6 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndEscapeClosesWithoutARun) {
             QContextMenuEvent click(QContextMenuEvent::Mouse, {9, 9}, w.mapToGlobal(QPoint(9, 9)));
             QApplication::sendEvent(&w, &click);
             EXPECT_EQ(w.windowMenu().pos(), w.mapToGlobal(QPoint(9, 9)));
-            w.windowMenu().hide();
             static_cast<QDialog&>(w).reject();  // as Escape does
         });
     });
