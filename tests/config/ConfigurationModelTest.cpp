@@ -22,14 +22,15 @@ TEST(ConfigurationBands, WalkFromMinbandToMaxbandAndUnknownOnesAreErrors) {
     CT3872Acomcal config;
     config.SetConstant("minband", 2.9);
     config.SetConstant("maxband", 4);
+    // Before the walk no band is current.
+    EXPECT_EQ(errorOf([&] { config.GetLFEBandDefaults(); }),
+              "CNAData::GetLFEBandDefaults - Unknown Band (-999)");
     std::vector<int> visited;
     for (bool more = config.FirstBand(); more; more = config.NextBand()) {
         visited.push_back(config.GetCurrentBand());
     }
     EXPECT_EQ(visited, (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(config.GetCurrentBand(), 4);
-    EXPECT_EQ(errorOf([&] { config.GetLFEBandDefaults(0); }),
-              "CNAData::GetLFEBandDefaults - Unknown Band (0)");
     EXPECT_EQ(errorOf([&] { config.RequiredPorts(); }), "No Port is selected to calibrate");
     config.SetConstant("minband", 1e12);
     EXPECT_EQ(errorOf([&] { config.FirstBand(); }), "minband 1e+12 is not a usable whole number");
