@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ErrorOf.h"
 #include "frontends/console/AnswerBook.h"
 #include "frontends/console/OperatorScript.h"
 
@@ -8,15 +7,13 @@ using namespace console;
 
 namespace {
 
-using testsupport::errorOf;
-
 const std::vector<AnswerWord> kYesNo{AnswerWord::Yes, AnswerWord::No};
 const std::vector<AnswerWord> kOk{AnswerWord::Ok};
 const std::vector<AnswerWord> kBadData{AnswerWord::Retest, AnswerWord::Quit, AnswerWord::Continue};
 
 }  // namespace
 
-TEST(AnswerBook, RulesAnswerInOrderNoneIsGuessedTypedAnswersMayBeShortAndBadFilesNameTheLine) {
+TEST(AnswerBook, RulesAnswerInOrderNoneIsGuessedAndTypedAnswersMayBeShort) {
     AnswerBook book = AnswerBook::parse(
         "# operator who agrees, then thinks again\n"
         "Reload now? = Yes, no ,YES\r\n"
@@ -50,27 +47,15 @@ TEST(AnswerBook, RulesAnswerInOrderNoneIsGuessedTypedAnswersMayBeShortAndBadFile
     EXPECT_EQ(typedAnswer(" NO ", kYesNo), AnswerWord::No);
     EXPECT_EQ(typedAnswer("c", okCancel), AnswerWord::Cancel);
     EXPECT_EQ(typedAnswer("Co", kBadData), AnswerWord::Continue);
-    // Not an answer of this box, not the start of one, or the start of two.
+    // Not an answer of this box, not the start of one, or the start of two. Mistakes in the
+    // files are the operator-files transcript's.
     for (const char* typed : {"yes", "n", "", "okay", "abort"}) {
         EXPECT_EQ(typedAnswer(typed, kOk), std::nullopt) << typed;
     }
     EXPECT_EQ(typedAnswer("c", {AnswerWord::Cancel, AnswerWord::Continue}), std::nullopt);
-
-    const auto error = [](const char* text) {
-        return errorOf([text] { AnswerBook::parse(text); });
-    };
-    EXPECT_EQ(error("Reload now? Yes\n"),
-              "answers line 1: expected CAPTION = ANSWER[, ANSWER...], got \"Reload now? Yes\"");
-    EXPECT_EQ(error("\nReload now? = Maybe\n"),
-              "answers line 2: \"Maybe\" is not an answer (Yes, No, OK, Cancel, Retest, Quit, "
-              "Continue)");
-    EXPECT_EQ(error("Error = OK\nError = OK\n"),
-              "answers line 2: a second rule for the caption \"Error\"");
-    EXPECT_EQ(error("* = OK\n* = Yes\n"), "answers line 2: a second default rule \"* = ...\"");
-    EXPECT_EQ(error("Error = \n"), "answers line 1: no answer given for \"Error\"");
 }
 
-TEST(OperatorScript, ParsesEveryActionAndTriggerAndMistakesNameTheLine) {
+TEST(OperatorScript, ParsesEveryActionAndTrigger) {
     // Notices hold colons; the last one ends the text.
     std::string parsed;
     for (const auto& line :
@@ -86,18 +71,4 @@ TEST(OperatorScript, ParsesEveryActionAndTriggerAndMistakesNameTheLine) {
               "1 clear\n2 select R1,R1 LOW FREQUENCY EXTENSION,A\n"
               "4 on Cal(s) to complete after reload: A: abort\n5 run\n6 wait\n7 export\n8 about\n"
               "9 selectall\n10 exit\n11 close\n");
-
-    const auto error = [](const char* text) {
-        return errorOf([text] { parseOperatorScript(text); });
-    };
-    EXPECT_EQ(error("run\nlaunch now\n"),
-              "script line 2: unknown action \"launch\" (selectall, clear, select, run, wait, "
-              "export, about, abort, exit, close, on)");
-    EXPECT_EQ(error("select\n"), "script line 1: select needs at least one receiver name");
-    EXPECT_EQ(error("select A,,B\n"),
-              "script line 1: select needs receiver names separated by commas");
-    EXPECT_EQ(error("run now\n"), "script line 1: run takes no argument, got \"now\"");
-    EXPECT_EQ(error("on Cal Complete: wait\n"), "script line 1: wait cannot be the action of on");
-    EXPECT_EQ(error("on : exit\n"), "script line 1: on needs the text of a notice before \":\"");
-    EXPECT_EQ(error("on Cal Complete exit\n"), "script line 1: expected on TEXT: ACTION");
 }

@@ -33,11 +33,11 @@ struct Terminal {
         EXPECT_TRUE(rcvrchar->waitFor(text)) << rcvrchar->screen();
     }
 
-    // Selects R1 alone and runs it up to its first box.
-    void runR1() {
+    // Selects R1 alone, or the receivers named, and runs them up to the first box.
+    void runR1(const std::string& receivers = "R1") {
         PtyProcess& t = *rcvrchar;
         ASSERT_TRUE(t.waitFor("rcvrchar> ")) << t.screen();
-        t.type("clear\rselect R1\rrun\r");
+        t.type("clear\rselect " + receivers + "\rrun\r");
         ASSERT_TRUE(t.waitFor("[Connections] ")) << t.screen();
         ASSERT_TRUE(t.waitFor("  answer OK > ")) << t.screen();
     }
@@ -81,6 +81,15 @@ TEST(Terminal, AbortTypedWhileAWorkerBoxWaitsEndsTheRunOnceItIsAnswered) {
     t.type("\r");
     EXPECT_EQ(t.exitStatus(), 3) << t.screen();
     EXPECT_EQ(t.screen().find("  -- R1:"), std::string::npos) << t.screen();
+}
+
+// The worker's notices go on above a question of the operator's own while it waits.
+TEST(Terminal, NoticesGoOnWhileTheAbortQuestionWaits) {
+    Terminal session("virtual");
+    session.runR1("R1,R2");
+    session.answer("o\r", "[Connections] ");
+    session.answer("o\rabort\r", "[Abort now?] ");
+    EXPECT_TRUE(session.rcvrchar->waitFor("Started Cal R2")) << session.rcvrchar->screen();
 }
 
 TEST(Terminal, FirstLetterAnswersAndProgressAboveTheLineBeingTyped) {
