@@ -186,4 +186,10 @@ TEST(LinkRecovery, ASweepWaitGoesOnPastItsLimitButNotPastABrokenOrGarbledLink) {
                   link->queryNumber("TWO?", "reading one number");
               }).find("the reply \"1;2\" is not a number"),
               std::string::npos);
+    // A wait whose question cannot be sent fails as one whose answer cannot be read.
+    transport.rewriteReply = [](std::string_view, std::string&) {
+        throw remote::LinkFailure("the connection was reset");
+    };
+    EXPECT_EQ(testsupport::errorOf([&] { application.wait(1, 5000); }),
+              "waiting for the sweep from TCPIP::sim::SOCKET: the connection was reset");
 }
