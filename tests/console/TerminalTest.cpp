@@ -49,7 +49,7 @@ TEST(Terminal, CtrlCAtABoxAbortsAndShowsItAgainThenASecondCtrlCQuitsWith130) {
     Terminal session("virtual");
     PtyProcess& t = *session.rcvrchar;
     session.runR1();
-    session.answer("maybe\r", "\"maybe\" is not an answer to [Connections]: answer OK");
+    session.answer(" maybe \r", "\"maybe\" is not an answer to [Connections]: answer OK");
 
     session.answer("\x03", "(Ctrl-C) Aborting the run");
     EXPECT_TRUE(
