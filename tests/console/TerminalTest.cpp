@@ -72,6 +72,7 @@ TEST(Terminal, AbortTypedWhileAWorkerBoxWaitsEndsTheRunOnceItIsAnswered) {
     PtyProcess& t = *session.rcvrchar;
     session.runR1();
     session.answer("abort\r", "[Abort now?] ");
+    session.answer(" maybe \r", "  \"maybe\" is not an answer to [Abort now?]");
     session.answer("y\r", "  => Yes");
     session.answer("o\r", "  => OK");
     EXPECT_TRUE(t.waitFor("Characterization Aborted")) << t.screen();
