@@ -69,6 +69,11 @@ TEST(ScpiFramer, HandsOutUnterminatedTextOnlyWhenItIsComplete) {
     EXPECT_EQ("*RST", framer.next());
     EXPECT_EQ("*IDN?", framer.takePending());
     EXPECT_FALSE(framer.takePending());
+    // A block handed out unterminated leaves nothing of it behind: the next CR ends a message.
+    framer.feed("D #13abc");
+    EXPECT_EQ("D #13abc", framer.takePending());
+    framer.feed("X\r\n");
+    EXPECT_EQ("X", framer.next());
     for (const char* open : {"NAME 'ab", "D #", "D #15ab", " \t\r"}) {
         scpi::MessageFramer f;
         f.feed(open);
