@@ -130,6 +130,8 @@ TEST_F(RemoteReplies, MeasurementsByPositionAndName) {
     EXPECT_EQ(0x57, data->readData(1, 1, points, trace));
     EXPECT_EQ(0x57, data->readData(2, 3, points, trace));
     EXPECT_EQ(0, data->readData(2, 14, points, trace));
+    answer("SYST:MEAS1:NAME?", "\"\"");  // a name left empty is listed empty
+    EXPECT_EQ("", queryInterface<automation::Measurement>(collection()->item(1))->name());
     answer("SYST:MEAS:CAT", "\"\"");
     EXPECT_EQ(0, collection()->count());
     answer("CALC:PAR:MNUM", "0;\"\"");
