@@ -164,8 +164,9 @@ class FakeApplication : public automation::Application,
         return m_log->logged("app.currentMeasurement", current);
     }
     std::shared_ptr<automation::Object> measurements() override {
-        return m_log->logged<std::shared_ptr<automation::Object>>("app.measurements",
-                                                                  shared_from_this());
+        return m_log->logged<std::shared_ptr<automation::Object>>(
+            "app.measurements",
+            offersCollection ? shared_from_this() : std::make_shared<automation::Object>());
     }
     int count() override { return static_cast<int>(items.size()); }
     std::shared_ptr<automation::Object> item(int index) override {
@@ -178,6 +179,7 @@ class FakeApplication : public automation::Application,
     std::shared_ptr<automation::Object> channel;
     std::shared_ptr<automation::Object> current;
     std::vector<std::shared_ptr<automation::Object>> items;
+    bool offersCollection = true;
 
   private:
     std::shared_ptr<CallLog> m_log;

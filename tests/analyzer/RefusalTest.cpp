@@ -138,6 +138,10 @@ TEST(ProxyRefusals, EachNamesWhatWasWrong) {
          },
          [](CNetworkAnalyzer& proxy) { proxy.refreshmeasurements(); },
          "CNetworkAnalyzer::refreshmeasurements: measurement 1 of 2 offers no measurement data"},
+        {"collection", true, [](FakeAnalyzer& fake) { fake.application->offersCollection = false; },
+         [](CNetworkAnalyzer& proxy) { proxy.refreshmeasurements(); },
+         "CNetworkAnalyzer::refreshmeasurements: the analyzer application offers no measurement "
+         "collection"},
     };
     for (const Refusal& refusal : refusals) {
         FakeAnalyzer fake;
