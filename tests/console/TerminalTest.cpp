@@ -34,7 +34,7 @@ struct Terminal {
     }
 
     // Selects R1 alone, or the receivers named, and runs them up to the first box.
-    void runR1(const std::string& receivers = "R1") {
+    void runUpToFirstBox(const std::string& receivers = "R1") {
         PtyProcess& t = *rcvrchar;
         ASSERT_TRUE(t.waitFor("rcvrchar> ")) << t.screen();
         t.type("clear\rselect " + receivers + "\rrun\r");
@@ -48,7 +48,7 @@ struct Terminal {
 TEST(Terminal, CtrlCAtABoxAbortsAndShowsItAgainThenASecondCtrlCQuitsWith130) {
     Terminal session("virtual");
     PtyProcess& t = *session.rcvrchar;
-    session.runR1();
+    session.runUpToFirstBox();
     session.answer(" maybe \r", "\"maybe\" is not an answer to [Connections]: answer OK");
 
     session.answer("\x03", "(Ctrl-C) Aborting the run");
@@ -70,7 +70,7 @@ TEST(Terminal, CtrlCAtABoxAbortsAndShowsItAgainThenASecondCtrlCQuitsWith130) {
 TEST(Terminal, AbortTypedWhileAWorkerBoxWaitsEndsTheRunOnceItIsAnswered) {
     Terminal session("virtual");
     PtyProcess& t = *session.rcvrchar;
-    session.runR1();
+    session.runUpToFirstBox();
     session.answer("abort\r", "[Abort now?] ");
     session.answer(" maybe \r", "  \"maybe\" is not an answer to [Abort now?]");
     session.answer("y\r", "  => Yes");
@@ -87,7 +87,7 @@ TEST(Terminal, AbortTypedWhileAWorkerBoxWaitsEndsTheRunOnceItIsAnswered) {
 // The worker's notices go on above a question of the operator's own while it waits.
 TEST(Terminal, NoticesGoOnWhileTheAbortQuestionWaits) {
     Terminal session("virtual");
-    session.runR1("R1,R2");
+    session.runUpToFirstBox("R1,R2");
     session.answer("o\r", "[Connections] ");
     session.answer("o\rabort\r", "[Abort now?] ");
     EXPECT_TRUE(session.rcvrchar->waitFor("Started Cal R2")) << session.rcvrchar->screen();
@@ -97,7 +97,7 @@ TEST(Terminal, FirstLetterAnswersAndProgressAboveTheLineBeingTyped) {
     // The real clock makes the run slow enough to type into while it goes.
     Terminal session("real");
     PtyProcess& t = *session.rcvrchar;
-    session.runR1();
+    session.runUpToFirstBox();
     t.type("o\r");
     ASSERT_TRUE(t.waitFor("  => OK")) << t.screen();
     t.type("lis");
