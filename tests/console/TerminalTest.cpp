@@ -1,5 +1,7 @@
 // The dialog on a real (pseudo-)terminal, as an operator types at it: readline's prompt,
 // answers by their first letter, output written above the line being typed, and Ctrl-C.
+// The suite's name puts it under ThreadSanitizer too, where the program it starts is built
+// with it: the worker and the terminal write to one screen.
 
 #include <gtest/gtest.h>
 
@@ -45,7 +47,7 @@ struct Terminal {
 
 }  // namespace
 
-TEST(Terminal, CtrlCAtABoxAbortsAndShowsItAgainThenASecondCtrlCQuitsWith130) {
+TEST(ThreadedTerminal, CtrlCAtABoxAbortsAndShowsItAgainThenASecondCtrlCQuitsWith130) {
     Terminal session("virtual");
     PtyProcess& t = *session.rcvrchar;
     session.runUpToFirstBox();
@@ -67,7 +69,7 @@ TEST(Terminal, CtrlCAtABoxAbortsAndShowsItAgainThenASecondCtrlCQuitsWith130) {
 
 // The question comes while the worker's box is still open; the worker stops as soon as its
 // box is answered, before its first power level.
-TEST(Terminal, AbortTypedWhileAWorkerBoxWaitsEndsTheRunOnceItIsAnswered) {
+TEST(ThreadedTerminal, AbortTypedWhileAWorkerBoxWaitsEndsTheRunOnceItIsAnswered) {
     Terminal session("virtual");
     PtyProcess& t = *session.rcvrchar;
     session.runUpToFirstBox();
@@ -85,7 +87,7 @@ TEST(Terminal, AbortTypedWhileAWorkerBoxWaitsEndsTheRunOnceItIsAnswered) {
 }
 
 // The worker's notices go on above a question of the operator's own while it waits.
-TEST(Terminal, NoticesGoOnWhileTheAbortQuestionWaits) {
+TEST(ThreadedTerminal, NoticesGoOnWhileTheAbortQuestionWaits) {
     Terminal session("virtual");
     session.runUpToFirstBox("R1,R2");
     session.answer("o\r", "[Connections] ");
@@ -93,7 +95,7 @@ TEST(Terminal, NoticesGoOnWhileTheAbortQuestionWaits) {
     EXPECT_TRUE(session.rcvrchar->waitFor("Started Cal R2")) << session.rcvrchar->screen();
 }
 
-TEST(Terminal, FirstLetterAnswersAndProgressAboveTheLineBeingTyped) {
+TEST(ThreadedTerminal, FirstLetterAnswersAndProgressAboveTheLineBeingTyped) {
     // The real clock makes the run slow enough to type into while it goes.
     Terminal session("real");
     PtyProcess& t = *session.rcvrchar;
@@ -116,7 +118,7 @@ TEST(Terminal, FirstLetterAnswersAndProgressAboveTheLineBeingTyped) {
     EXPECT_EQ(t.exitStatus(), 3) << t.screen();
 }
 
-TEST(Terminal, CtrlCAtTheIdlePromptClosesAndAtABoxWithNoRunQuitsWith130) {
+TEST(ThreadedTerminal, CtrlCAtTheIdlePromptClosesAndAtABoxWithNoRunQuitsWith130) {
     for (const bool atBox : {false, true}) {
         Terminal session("virtual");
         PtyProcess& t = *session.rcvrchar;
@@ -132,7 +134,7 @@ TEST(Terminal, CtrlCAtTheIdlePromptClosesAndAtABoxWithNoRunQuitsWith130) {
 // Output sent to a file: typed lines are read without the line editor, a last line may end
 // with Ctrl-D instead of a newline, and a Ctrl-D on its own ends the dialog. The greeting and
 // the list are the terminal transcript's.
-TEST(Terminal, WithOutputToAFileTypedLinesStillCommandUntilCtrlD) {
+TEST(ThreadedTerminal, WithOutputToAFileTypedLinesStillCommandUntilCtrlD) {
     // Without line editing in the terminal (or pasted) the lines come in one read.
     for (const auto& [before, keys] : {std::pair{"", "frob\nabort\x04\x04"},
                                        std::pair{"stty -icanon; ", "frob\nabort\nexit\n"}}) {
