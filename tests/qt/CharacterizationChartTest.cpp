@@ -185,6 +185,9 @@ TEST(LiveSweepChart, ShowsOneLinePerFrequencyOfTheSegment) {
     const auto series = chart.chart().series();
     EXPECT_EQ(std::count_if(series.begin(), series.end(), [](auto* s) { return s->isVisible(); }),
               2);
+    // A lone level still gets a power axis wide enough to draw on.
+    const auto* power = static_cast<QValueAxis*>(chart.chart().axes(Qt::Horizontal).front());
+    EXPECT_EQ(power->max() - power->min(), 1);
 }
 
 }  // namespace
