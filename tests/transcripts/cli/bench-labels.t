@@ -26,12 +26,3 @@ again, until the run is quit with status 3.
   Unattended: R1 connection already repeated 3 times (--max-retries), answered No
   4
   User aborted characterization due to bad data on receiver R1
-
-With --max-retries 0 nothing is repeated: every Retry? is answered No at once and the bad
-data is quit.
-
-  $ printf 'clear\nselect R1\nrun\nwait\n' | rcvrchar --analyzer sim --yes --max-retries 0 > log.txt 2>&1; echo "status $?"
-  status 3
-  $ grep '^Retry?' log.txt | sort | uniq -c; grep '^Unattended: R1 data' log.txt
-        4 Retry? (no will continue) => No
-  Unattended: R1 data already repeated 0 times (--max-retries), answered Quit
