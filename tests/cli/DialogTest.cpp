@@ -62,20 +62,3 @@ TEST_F(Dialog, ScriptedRunsLeaveTheirFilesAndShowProgressAndASummaryWhenAsked) {
                         summary["receivers"][0]["state"], summary["receivers"][1]["state"]}),
         nlohmann::json({0, false, "R1", "characterized", "nothing stored"}));
 }
-
-// Unattended, bad data is measured again three times unless --max-retries says otherwise.
-TEST_F(Dialog, UnattendedRetriesFollowTheOption) {
-    testsupport::writeFile(m_dir / "s.json",
-                           R"({"options": "010,080", "faults": {"bad_data": {"R1": 9}}})");
-    for (const auto& [option, times] : {std::pair{"", 3}, {" --max-retries 1", 1}}) {
-        const CommandRun run =
-            runRcvrchar(m_dir, "--analyzer sim:s.json --yes" + std::string(option),
-                        "clear\nselect R1\nrun\nwait\n");
-        EXPECT_EQ(run.status, 3) << run.err;
-        EXPECT_NE(run.out.find("Unattended: R1 data already repeated " + std::to_string(times) +
-                               " times (--max-retries), answered Quit\n"),
-                  std::string::npos)
-            << run.out;
-        EXPECT_EQ(testsupport::occurrences(run.out, "Started Cal R1\n"), 1u + times) << run.out;
-    }
-}

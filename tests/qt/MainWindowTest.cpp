@@ -15,12 +15,14 @@
 #include <QSplitter>
 #include <QTest>
 #include <QTextBrowser>
+#include <array>
 
 #include "QtTestApplication.h"
 #include "TextCount.h"
 #include "WindowBench.h"
 #include "WindowOperator.h"
 #include "app/CTarvexDlg.h"
+#include "app/UiTaskQueue.h"
 #include "frontends/qt/CharacterizationWindow.h"
 #include "frontends/qt/ControlIds.h"
 #include "frontends/qt/DialogUnits.h"
@@ -123,6 +125,7 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndEscapeClosesWithoutARun) {
             QContextMenuEvent click(QContextMenuEvent::Mouse, {9, 9}, w.mapToGlobal(QPoint(9, 9)));
             QApplication::sendEvent(&w, &click);
             EXPECT_EQ(w.windowMenu().pos(), w.mapToGlobal(QPoint(9, 9)));
+            EXPECT_TRUE(w.guarded([] {}));      // a handler that runs through is no failure
             static_cast<QDialog&>(w).reject();  // as Escape does
         });
     });
@@ -133,6 +136,17 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndEscapeClosesWithoutARun) {
     EXPECT_FALSE(qtui::loadOperatorGuide(guide, "/nowhere/bin"));
     EXPECT_EQ(guide.toPlainText().section('\n', 1),
               "/nowhere/share/doc/rcvrchar/operator-guide.md\n/docs/operator-guide.md");
+}
+
+// Before its controller is set a window closes at once, whatever its memory held before.
+TEST(QtMainWindow, AWindowWithoutAControllerClosesAtOnce) {
+    qttest::qtApplication();
+    app::UiTaskQueue queue;
+    alignas(TarvexWindow) std::array<std::byte, sizeof(TarvexWindow)> storage;
+    storage.fill(std::byte{0xA5});
+    auto* window = new (storage.data()) TarvexWindow(queue);
+    EXPECT_TRUE(window->close());
+    window->~TarvexWindow();
 }
 
 // Abort stays usable while the worker's box is open, and so does closing the window in a
