@@ -132,8 +132,12 @@ TEST(ProxyRefusals, EachNamesWhatWasWrong) {
          "points, the buffer holds 21"},
         {"listed object", true,
          [](FakeAnalyzer& fake) {
+             // Data without a measurement to name it is refused as an empty object would be.
+             struct DataOnly : automation::MeasurementData {
+                 long readData(int, int, long&, std::span<float>) override { return 0; }
+             };
              fake.application->items = {
-                 std::make_shared<automation::Object>(),
+                 std::make_shared<DataOnly>(),
                  std::make_shared<FakeMeasurement>(fake.log, "measmag", "A,PORT 1")};
          },
          [](CNetworkAnalyzer& proxy) { proxy.refreshmeasurements(); },

@@ -136,8 +136,8 @@ TEST_F(RemoteReplies, MeasurementsByPositionAndName) {
     EXPECT_EQ(0, collection()->count());
     answer("CALC:PAR:MNUM", "0;\"\"");
     EXPECT_EQ(nullptr, app->currentMeasurement());
-    const std::string beyond = "\"a\"\"b,FILE,5,x\",\"f,DIR,0,x\",\"c,d,FILE,7,x\",\"bad\"";
-    answer("MMEM:CAT", beyond);
+    // What follows a lone quote is no entry.
+    answer("MMEM:CAT", "\"a\"\"b,FILE,5,x\",\"f,DIR,0,x\",\"c,d,FILE,7,x\",\"bad\"bad,FILE,9,x\"");
     EXPECT_EQ(5u, drive->find("C:\\a\"b").value().size);
     EXPECT_EQ(7u, drive->find("C:\\c,d").value().size);
     EXPECT_FALSE(drive->find("C:\\f"));
