@@ -3,10 +3,17 @@
 #include <atomic>
 #include <thread>
 
+#include "TempDir.h"
 #include "app/AccessoriesText.h"
+#include "app/CTarvexDlg.h"
 #include "app/DialogNotices.h"
 #include "app/RunRecorder.h"
 #include "app/UiTaskQueue.h"
+#include "platform/ScriptedOperatorUi.h"
+#include "sim/Scenario.h"
+#include "sim/SimProcessRunner.h"
+#include "sim/SimulatedAnalyzer.h"
+#include "sim/SimulatedBench.h"
 
 using namespace app;
 
@@ -89,4 +96,49 @@ TEST(RunRecorder, TimesAreLocalWithTheirOffsetFromUtc) {
               app::isoLocalTime(std::chrono::system_clock::from_time_t(1770091569)));
     zone ? setenv("TZ", saved.c_str(), 1) : unsetenv("TZ");
     tzset();
+}
+
+// A dialog that goes while its run is under way stops the run instead of finishing it.
+TEST(ThreadedDialogEnd, ADialogThatGoesDuringARunAbortsIt) {
+    struct LogView : DialogView {
+        std::string log;
+        void showReceivers(const std::vector<std::string>&) override {}
+        void showSelection(const std::vector<bool>&) override {}
+        void appendLog(const std::string& text) override { log += text; }
+        void setRunEnabled(bool) override {}
+        void setAbortEnabled(bool) override {}
+        void startTimer(std::chrono::milliseconds) override {}
+        void stopTimer() override {}
+        void showAbout(const CAboutDlg&) override {}
+        void endDialog() override {}
+        void showRestartNotice(const std::string&, const std::string&) override {}
+        void hideRestartNotice() override {}
+    } view;
+    testsupport::TempDir dir;
+    std::filesystem::copy_file(testsupport::sampleConfiguration(), dir / "RcvrChar.dat");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    sim::SimulatedAnalyzer simulator(sim::Scenario::fromJson("{}"), dir / "sim");
+    simulator.registerAsBackend();
+    platform::DrivePathMap paths(dir.path());
+    paths.mapDrive('C', simulator.driveRoot());
+    sim::SimProcessRunner processes(simulator, paths);
+    platform::ScriptedOperatorUi operatorUi;
+    operatorUi.answerAll(platform::Answer::Yes);
+    sim::SimulatedBench bench(operatorUi, simulator);
+    platform::VirtualClock clock;
+    platform::RunSignals signals;
+    DialogServices services{bench, clock, paths, processes, signals, dir.path()};
+    UiTaskQueue queue;
+    {
+        CTarvexDlg dialog(view, services, queue);
+        dialog.initialize();
+        dialog.onClearAll();
+        dialog.setSelected(0, true);
+        dialog.onRun();
+        EXPECT_TRUE(dialog.workerRunning()) << view.log;
+    }
+    std::filesystem::current_path(previous);
+    EXPECT_NE(view.log.find("Characterization Aborted"), std::string::npos) << view.log;
+    EXPECT_EQ(view.log.find("Cal Complete"), std::string::npos) << view.log;
 }

@@ -130,3 +130,11 @@ An option the environment can set keeps its own description, and names the varia
   $ LC_ALL=C.UTF-8 MANWIDTH=300 man -l out/man1/rcvrchar.1 | grep -A1 -E '^ +--workdir'
          --workdir TEXT
                 Working directory of the run. Default: . When it is not given: the environment variable RCVRCHAR_WORKDIR.
+
+A command's own commands are listed under their full names, each with its synopsis, where a
+value the command cannot do without stands without brackets.
+
+  $ LC_ALL=C.UTF-8 MANWIDTH=300 man -l out/man1/rcvrchar-gui.1 | sed -n '/^COMMANDS/,+2p'
+  COMMANDS
+     rcvrchar-gui plot
+         rcvrchar-gui plot [OPTIONS] FILE
