@@ -23,6 +23,19 @@ void requireWritableFolder(const std::string& path, const std::string& label,
 // The path as an absolute, normal local path (as given when that cannot be made).
 std::string localPath(const std::string& path);
 
+// A file the operator wrote, parsed: a mistake in it is raised as "<label>: <local path>,
+// <mistake>", so the operator knows which of the files to mend.
+template <typename Parse>
+auto parseInputFile(const std::string& path, const std::string& label, const std::string& advice,
+                    Parse parse) {
+    const std::string text = readInputFile(path, label, advice);
+    try {
+        return parse(text);
+    } catch (const std::string& mistake) {
+        throw std::string(label + ": " + localPath(path) + ", " + mistake);
+    }
+}
+
 enum class CharacterizationReader { Decode, Plot };
 
 // The bytes of a file that the reader takes (decode: a data file; plot: a data, export or raw

@@ -110,19 +110,20 @@ int runDialog(const DialogOptions& options) {
     std::vector<console::ScriptLine> script;
     std::optional<console::AnswerBook> answers;
     if (scripted) {
-        const std::string text = options.script.empty()
-                                     ? std::string(std::istreambuf_iterator<char>(std::cin), {})
-                                     : cli::readInputFile(options.script, "--script",
-                                                          "give the operator script, one action "
-                                                          "a line, e.g. selectall, run, wait");
-        script = console::parseOperatorScript(text);
+        script = options.script.empty()
+                     ? console::parseOperatorScript(
+                           std::string(std::istreambuf_iterator<char>(std::cin), {}))
+                     : cli::parseInputFile(options.script, "--script",
+                                           "give the operator script, one action a line, e.g. "
+                                           "selectall, run, wait",
+                                           console::parseOperatorScript);
     }
     if (options.yes) {
         answers = console::AnswerBook::yesToAll();
     } else if (!options.answers.empty()) {
-        answers = console::AnswerBook::parse(
-            cli::readInputFile(options.answers, "--answers",
-                               "give the answers file, CAPTION = ANSWER lines, or use --yes"));
+        answers = cli::parseInputFile(options.answers, "--answers",
+                                      "give the answers file, CAPTION = ANSWER lines, or use --yes",
+                                      console::AnswerBook::parse);
     }
     if (scripted && !answers) {
         answers = console::AnswerBook::parse("");
