@@ -26,3 +26,12 @@ clean line, with no "rcvrchar> " left in front of it.
   > sed 's/\r$//; s/.*\r//' | tail -n 2
   rcvrchar: protocol waits counted by the virtual clock: 0.2 s
   status 0
+
+The line editor draws on the standard output, so with the errors sent to a file the prompt and
+what is typed are still on the screen, and the file holds only the errors.
+
+  $ printf 'clear\n\004' |
+  > TERM=dumb script -qec "rcvrchar --analyzer sim --clock virtual 2> err.txt" /dev/null |
+  > tr -d '\r' | grep -o 'rcvrchar> [a-z].*'; cat err.txt
+  rcvrchar> clear
+  rcvrchar: protocol waits counted by the virtual clock: 0.2 s
