@@ -244,3 +244,13 @@ channel 1 only.
   -2.00432128906E+01,-6.19331026077E+00,-4.13926839828E-01
   $ SYST:ERR?
   0,"No error"
+
+The narrowband IF path reads each receiver 3 dB low unless the scenario gives that
+receiver its own loss, a reference receiver as well as a test one.
+
+  $ scenario {"faults": {"narrowband_loss_db": {"R1": -7.5, "B": -1}}}
+  $ SENS:SWE:TYPE POW;POIN 1;:SENS:FREQ:CW 1e9;:SOUR:POW:STAR -30;STOP -30
+  $ CALC:PAR:DEL:ALL;:CALC:PAR:DEF:EXT "r1","R1,1";:CALC:PAR:DEF:EXT "a","A,1";:CALC:PAR:DEF:EXT "b","B,1"
+  $ SENS:PATH:CONF:ELEM "IFSIGPATHALL","NBF";:INIT1:IMM
+  $ CALC:PAR:SEL "r1";:CALC:DATA? FDATA;:CALC:PAR:SEL "a";:CALC:DATA? FDATA;:CALC:PAR:SEL "b";:CALC:DATA? FDATA
+  -3.79139251709E+01;-3.30043411255E+01;-3.10043411255E+01
