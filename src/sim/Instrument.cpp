@@ -63,7 +63,6 @@ void Instrument::restartApplication() {
     m_errors.clear();
     m_status = scpi::StatusRegisters{};
     m_diagStates.clear();
-    m_flashLoads = 0;
     preset();
 }
 

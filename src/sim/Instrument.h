@@ -320,7 +320,6 @@ class Instrument {
     TriggerSource m_triggerSource = TriggerSource::Immediate;
     // How long the sweep in progress still takes.
     std::chrono::milliseconds m_sweepLeft{0};
-    int m_flashLoads = 0;
 
     // Physical, survives restarts.
     std::map<std::string, BenchState> m_bench;

@@ -189,10 +189,7 @@ void Instrument::addDiagnosticCommands() {
     t.add("DIAGnostic:POKE", twoIntegers);
     t.add("DIAGnostic:POKE:LONG", twoIntegers);
     t.add("DIAGnostic:EEUPDATEHW", [](C&) { return std::string(); });
-    t.add("DIAGnostic:FCAL:LOAD", [this](C&) {
-        ++m_flashLoads;
-        return std::string();
-    });
+    t.add("DIAGnostic:FCAL:LOAD", [](C&) { return std::string(); });
 
     // Flash file store.
     t.add("DIAGnostic:FLASHARRAY", [this](C& c) {
