@@ -130,3 +130,9 @@ still found in the flash catalog, and backed up first.
   a: restored from $WORK/lower/RcvrChar_A.dat (246 bytes, stored TIME), read back equal
   DATE-TIME-MY00000001  serial MY00000001  T3872A  receivers a
     a: read TIME before restore, stored TIME, 246 bytes
+
+Of a backup of two receivers, --receiver restores only the one named.
+
+  $ mkdir two && cp backups/"$(ls backups | head -n 1)"/* two && python3 -c 'import json; m = json.load(open("two/manifest.json")); b = dict(m["receivers"][0], receiver="B", data_file="RcvrChar_B.dat"); m["receivers"].append(b); json.dump(m, open("two/manifest.json", "w"))' &&
+  > rcvrchar restore "$PWD/two" --receiver A --analyzer sim:MY00000001.json
+  A: restored from $WORK/two/RcvrChar_A.dat (246 bytes, stored TIME), read back equal

@@ -207,3 +207,10 @@ An unknown key is named with the object it was found in, at every depth.
   status 1
   scenario: unknown key "x" in stored[0] (s.json)
   status 1
+
+With the shipped data neither beside bin/ nor in the source tree, the message names both
+places as a person would type them.
+
+  $ mkdir -p inst/bin && cp "$(command -v rcvrchar)" inst/bin && unshare -m sh -c 'mount -t tmpfs none "$DATA" && inst/bin/rcvrchar export --analyzer sim:default'
+  ! the shipped data is missing: neither $WORK/inst/share/rcvrchar nor $SOURCE/data holds scenarios/; reinstall rcvrchar
+  [1]
