@@ -21,3 +21,10 @@ with itself has a difference panel.
   $ rcvrchar plot rcvrCharRaw_R1.txt --compare rcvrCharRaw_R1.txt -o c.svg && grep -c '>Difference (dB)<' c.svg
   Wrote c.svg
   1
+
+A backup whose data file has gone is named with the file that cannot be opened, not read as
+an empty one.
+
+  $ cp backups/*/RcvrChar_A_Exported.txt . && rm backups/*/RcvrChar_A.dat && rcvrchar plot RcvrChar_A_Exported.txt --compare-backup -o d.svg
+  ! Cannot open characterization file backups/DATE-TIME-MY00000001/RcvrChar_A.dat
+  [1]
