@@ -78,4 +78,10 @@ TEST_F(ThreadedPortmapper, RefusesOtherProgramsAndBadCalls) {
     flood.send(words({0x80000000u | 100000}) + std::string(9000, 'x'));
     EXPECT_TRUE(flood.closedWithin(2s));
     EXPECT_EQ(tcp.call(0, ""), "");
+
+    // Once the context stops, the datagram port is free for whatever binds it next.
+    context.stop();
+    asio::io_context io;
+    EXPECT_NO_THROW(
+        asio::ip::udp::socket(io, {asio::ip::make_address("127.0.0.1"), portmapper.port()}));
 }
