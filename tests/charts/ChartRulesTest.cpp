@@ -66,6 +66,9 @@ TEST(ChartRules, BandEdgeLabelsNeverOverlapInARow) {
          {{500, 60}, {507, 60}, {514, 60}, {700, 60}},
          {{0, 0, 470}, {1, 1, 477}, {3, 0, 670}}},
         {"at the ends: kept inside the plot", {{0, 50}, {800, 50}}, {{0, 0, 0}, {1, 0, 750}}},
+        {"a gap apart to the bit: one row",
+         {{100.3, 0.7}, {110.65, 8}},
+         {{0, 0, 99.95}, {1, 0, 106.65}}},
     };
     for (const auto& c : cases) {
         std::vector<std::tuple<std::size_t, int, double>> placed;
