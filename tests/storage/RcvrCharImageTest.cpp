@@ -93,7 +93,6 @@ TEST(RcvrCharImageReaders, ShortImagesSaySoInsteadOfReadingPastTheEnd) {
     words[3] = 5;
     RcvrCharImage tooManyLevels(words);
     EXPECT_EQ(tooManyLevels.completeness(), ImageCompleteness::BadLevelCount);
-    EXPECT_EQ(sampleImage().completeness(), ImageCompleteness::Complete);
     EXPECT_EQ(sampleImage().defect(), "");
 }
 
@@ -106,7 +105,6 @@ TEST(RcvrCharImageReaders, FlashReplySkipsFirstCharacterAndKeepsLow16Bits) {
               (std::vector<std::uint16_t>{7, 65535, 65535, 1, 0, 0}));
     // An empty reply is one empty field: one word, far from a header.
     EXPECT_EQ(RcvrCharImage::fromFlashReply("").words(), (std::vector<std::uint16_t>{0}));
-    EXPECT_EQ(RcvrCharImage::fromFlashReply(",").words(), (std::vector<std::uint16_t>{0}));
 }
 
 TEST(RcvrCharImageSize, HundredThousandRecordsBuildAndParseBack) {

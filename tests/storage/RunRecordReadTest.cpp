@@ -17,6 +17,11 @@ TEST(RunRecordRead, RefusesMissingNewerAndMalformedRecords) {
               read());
     testsupport::writeFile(file, R"({"version": 1, "instrument": {}})");
     EXPECT_EQ(0u, read().find("The run record " + file.string() + " cannot be read: "));
+    // What is written reads back, each in its own place.
+    storage::RunRecord written;
+    written.ended = "now";
+    testsupport::writeFile(file, storage::runRecordJson(written));
+    EXPECT_EQ(storage::readRunRecord(file).ended, "now");
 }
 
 }  // namespace
