@@ -35,7 +35,7 @@ std::uint32_t udpGetPort(std::uint16_t port, std::uint32_t xid, std::uint32_t pr
 }  // namespace
 
 // Answers to good calls are the VXI-11 client's and lxi discovery's checks.
-TEST_F(ThreadedPortmapper, RefusesOtherProgramsAndBadCalls) {
+TEST_F(ThreadedPortmapper, RefusesOtherProgramsAndBadCallsAndLetsItsPortGoOnStop) {
     RpcTestClient wrongVersion(portmapper.port(), lan::rpc::portmapProgram, 3);
     const std::string results = wrongVersion.callRaw(getPort, words({1, 1, 6, 0}));
     lan::XdrReader mismatch(std::string_view(results).substr(20));

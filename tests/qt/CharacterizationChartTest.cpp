@@ -173,7 +173,7 @@ TEST(CharacterizationChart, TheWindowDrawsRoundTicksRedrawsWhenZoomedAndSaysWhyN
 }
 
 // A narrower segment after a wider one shows only as many lines as it has frequencies.
-TEST(LiveSweepChart, ShowsOneLinePerFrequencyOfTheSegment) {
+TEST(LiveSweepChart, ShowsOneLinePerFrequencyOfTheSegmentOnAUsablePowerAxis) {
     qttest::qtApplication();
     qtui::LiveSweepChart chart;
     const std::vector<double> frequencies{1e9, 2e9, 3e9, 4e9, 5e9, 6e9};

@@ -6,8 +6,9 @@
 
 namespace {
 
-// A record that cannot be used says which file and why, before anything of it is shown.
-TEST(RunRecordRead, RefusesMissingNewerAndMalformedRecords) {
+// A record that cannot be used says which file and why, before anything of it is shown; a
+// written record's end time reads back as its end time.
+TEST(RunRecordRead, RefusesMissingNewerAndMalformedRecordsAndReadsBackTheEndTime) {
     testsupport::TempDir dir;
     const auto file = dir / "run.json";
     const auto read = [&] { return testsupport::errorOf([&] { storage::readRunRecord(file); }); };
@@ -17,7 +18,6 @@ TEST(RunRecordRead, RefusesMissingNewerAndMalformedRecords) {
               read());
     testsupport::writeFile(file, R"({"version": 1, "instrument": {}})");
     EXPECT_EQ(0u, read().find("The run record " + file.string() + " cannot be read: "));
-    // What is written reads back, each in its own place.
     storage::RunRecord written;
     written.ended = "now";
     testsupport::writeFile(file, storage::runRecordJson(written));
