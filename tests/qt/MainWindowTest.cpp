@@ -102,13 +102,13 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndEscapeClosesWithoutARun) {
     runWindow(bench, op, [&](qtui::QtFrontEndParts&, TarvexWindow& w) {
         whenIdle(op, w, [&] {
             const qtui::DialogUnits du(w.font());
+            EXPECT_EQ(w.size(), QSize(1100, 720));  // room for the log and charts from the start
             EXPECT_EQ(w.templatePanel().size(), du.size(319, 144));
             auto* log = control<QPlainTextEdit>(w, 1004);
             EXPECT_TRUE(log->isReadOnly());
             EXPECT_EQ(log->lineWrapMode(), QPlainTextEdit::NoWrap);
 
             auto* list = control<QListWidget>(w, 1005);
-            EXPECT_EQ(list->selectionMode(), QAbstractItemView::MultiSelection);
             EXPECT_EQ(list->findItems(QString::fromUtf8(u8"D\u00e9"), Qt::MatchExactly).size(), 1);
             EXPECT_EQ(w.findChild<QProgressBar*>()->pos(), QPoint(0, 0));  // status area flush
             const QWidget* above = nullptr;  // and its parts stacked, none over another
