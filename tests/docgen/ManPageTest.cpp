@@ -30,12 +30,12 @@ TEST(ManPage, AnyTextReadsAsWrittenWithoutWarningsAndStrayTextIsRefusedWithItsLi
     }
     source.sections[0].lines.push_back("- " + texts[0] + " :: " + texts[2]);
     app.add_option("--internal", values[0], "for internal use only")->group("");
+    // Every long name keeps its two dashes, and the long names come before the short one.
+    app.add_option("--long,-l,--longer", values[0], "an option of two long names");
     testsupport::writeFile(dir / "page.1",
                            docgen::manPage(app, {"tool", "tool", "1.0", false, {}}, source));
-    ASSERT_EQ(testsupport::shellIn(dir,
-                                   "LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -l page.1 "
-                                   "2>warnings.txt >text.txt"),
-              0);
+    auto man = "LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -l page.1 2>warnings.txt >text.txt";
+    ASSERT_EQ(testsupport::shellIn(dir, man), 0);
     EXPECT_EQ(testsupport::readFile(dir / "warnings.txt"), "");
     const std::string page = testsupport::readFile(dir / "text.txt");
     for (const auto& text : texts) {
@@ -43,6 +43,7 @@ TEST(ManPage, AnyTextReadsAsWrittenWithoutWarningsAndStrayTextIsRefusedWithItsLi
         EXPECT_GE(testsupport::occurrences(page, text), 3u) << text << "\n" << page;
     }
     EXPECT_EQ(page.find("internal use"), std::string::npos) << "a hidden option is listed";
+    EXPECT_NE(page.find("--long, --longer, -l"), std::string::npos) << page;
     for (const char* heading : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS",
                                 "FILES", "EXAMPLES", "SEE ALSO"}) {
         EXPECT_NE(page.find(std::string("\n") + heading + "\n"), std::string::npos) << heading;

@@ -104,6 +104,15 @@ restore.
     A: read TIME before restore, stored TIME, 246 bytes
   2
 
+Nobody answers the restore's boxes: an error the analyzer reports as it loads what was
+restored ends that receiver's restore with the box's caption and the analyzer's own text.
+
+  $ sed 's/"stored"/"faults": {"scpi_errors": [{"command": "diag:fcal:load", "errors": ["-200,\\"Execution error\\""]}]}, "stored"/' MY00000001.json > load.json &&
+  > rcvrchar restore "$(ls backups | head -n 1)" --analyzer sim:load.json
+  A: NOT restored: No scripted answer for the box [SCPI Error Loading Flash] ,"Execution error"
+  ! 1 of 1 receivers not restored
+  [1]
+
 Where no backup can be saved, nothing is restored over what is stored.
 
   $ mkdir w2 && : > w2/backups && rcvrchar restore "$PWD/backups/$(ls backups | head -n 1)" --workdir w2 --analyzer sim:MY00000001.json
