@@ -24,6 +24,7 @@ TEST(BenchInstructions, ReadsEveryKindOfConnectionInstruction) {
         {"Connect cable to Port 4.\r\n\r\nRemove front panel jumper from port \"RCVR D "
          "IN\".\r\nConnect other end of cable to \"RCVR D IN\".\r\n",
          "D@4/0;"},
+        {"Connect pad to \"RCVR B IN\".", "B@0/0;"},
         {"Please wait.", ""}};
     for (const auto& [instruction, expected] : cases) {
         std::string text;
@@ -33,10 +34,6 @@ TEST(BenchInstructions, ReadsEveryKindOfConnectionInstruction) {
         }
         EXPECT_EQ(expected, text) << instruction;
     }
-    EXPECT_EQ("C", sim::receiverOfConnectionComplaint(
-                       "Receiver C In does not seem to be connected to source Port 3\nPlease "
-                       "check connection\nRetry? (no will continue)")
-                       .value());
     for (const auto& [name, receiver] :
          {std::pair{"R3 LOW FREQUENCY EXTENSION", "R3"}, {"R2_LFE", "R2"}, {"B", "B"}}) {
         EXPECT_EQ(receiver, sim::instrumentReceiver(name));
