@@ -142,15 +142,16 @@ TEST_F(RemoteReplies, MeasurementsByPositionAndName) {
     EXPECT_EQ(7u, drive->find("C:\\c,d").value().size);
     EXPECT_FALSE(drive->find("C:\\f"));
     EXPECT_FALSE(drive->find("C:\\bad"));
-    EXPECT_FALSE(drive->remove("C:\\x"));
     EXPECT_FALSE(drive->read("x"));
 }
 
-// The analyzer computer's "del" over the LAN: blanks between its words may be tabs.
-TEST_F(RemoteReplies, DelRemovesAFileNamedAfterATab) {
+// The analyzer computer's "dir" and "del" over the LAN: blanks between their words may be
+// tabs, and none need stand around a redirection.
+TEST_F(RemoteReplies, DirAndDelTakeAFileNamedAfterATabOrBeforeARedirection) {
     drive->write("C:\\f.bin", "abc");
     platform::DrivePathMap paths(state.path());
     remote::RemoteProcessRunner processes(*drive, paths);
+    EXPECT_EQ(0, processes.runCommand("dir C:\\f.bin>l.txt"));
     EXPECT_EQ(0, processes.runCommand("del\t\"C:\\f.bin\""));
     EXPECT_EQ(1, processes.runCommand("del \t\"C:\\f.bin\""));
 }

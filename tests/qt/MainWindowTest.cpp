@@ -5,14 +5,11 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTest>
 #include <QTextBrowser>
 #include <array>
@@ -21,15 +18,11 @@
 #include "TextCount.h"
 #include "WindowBench.h"
 #include "WindowOperator.h"
-#include "app/CTarvexDlg.h"
 #include "app/UiTaskQueue.h"
 #include "frontends/qt/CharacterizationWindow.h"
 #include "frontends/qt/ControlIds.h"
 #include "frontends/qt/DialogUnits.h"
 #include "frontends/qt/OperatorGuide.h"
-#include "frontends/qt/QtBadDataDialog.h"
-#include "frontends/qt/QtOperatorUi.h"
-#include "frontends/qt/RunStatusArea.h"
 #include "frontends/qt/TarvexWindow.h"
 
 namespace {
@@ -104,6 +97,13 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndEscapeClosesWithoutARun) {
             const qtui::DialogUnits du(w.font());
             EXPECT_EQ(w.size(), QSize(1100, 720));  // room for the log and charts from the start
             EXPECT_EQ(w.templatePanel().size(), du.size(319, 144));
+            QWidget* tab = control<QWidget>(w, 1);  // Tab walks the controls in template order
+            for (const int id : {1000, 1001, 1002, 1003, 1004, 1005, 1022}) {
+                do {
+                    tab = tab->nextInFocusChain();
+                } while (!(tab->focusPolicy() & Qt::TabFocus));
+                EXPECT_EQ(tab, qtui::controlById(w, id)) << id;
+            }
             auto* log = control<QPlainTextEdit>(w, 1004);
             EXPECT_TRUE(log->isReadOnly());
             EXPECT_EQ(log->lineWrapMode(), QPlainTextEdit::NoWrap);
