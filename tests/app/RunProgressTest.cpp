@@ -86,11 +86,14 @@ TEST(RunProgress, StatesFollowTheRunAndTheEstimateTheTimingsSoFar) {
     EXPECT_EQ(progress.fraction(), 1.0);
     EXPECT_EQ(progress.elapsed(now + seconds(100)), seconds(30 + 20 + 5));
 
-    // A receiver not listed gets its own row; one cut off by an error is failed, "stopped".
+    // A receiver not listed gets its own row and its share of the estimate; one cut off by an
+    // error is failed, "stopped".
     RunProgress unlisted;
     measure(unlisted, now, "C", 1, 1, seconds(1), seconds(1));
+    unlisted.onNotice("Cal Complete\r\n");
     unlisted.erased({"C"}, "backups/2");
     unlisted.onNotice("Started Cal D\r\n");
+    EXPECT_EQ(unlisted.fraction(), 1.0 / 3);  // C's one level done; C again and D as many
     unlisted.finish(false, now);
     EXPECT_EQ(states(unlisted),
               (States{{"C", "erased (backup in backups/2)"}, {"D", "failed (stopped)"}}));
