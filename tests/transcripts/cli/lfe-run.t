@@ -43,3 +43,13 @@ no error queue read after it.
   > DIAG:FLASH:file:erase "RCVRCHAR","R1_LFE"
   @ Application.reset()
   Initialized file
+
+A second characterization backs up the first; the run report lays the new one over that
+backup, found by the extension's short name.
+
+  $ mkdir again && cd again && cp ../RcvrChar.dat ../lfe.json . && for i in 1 2; do printf 'clear\nselect R1 LOW FREQUENCY EXTENSION\nrun\nwait\n' | rcvrchar --analyzer sim:lfe.json --sim-state state --yes > /dev/null 2>&1; done; ls backups/*; rcvrchar report -o r.html && grep -o 'New characterization of [^(]*replaced\|No overlay[^<]*' r.html
+  RcvrChar_R1_LFE.dat
+  RcvrChar_R1_LFE_Exported.txt
+  manifest.json
+  Wrote r.html
+  New characterization of R1 LOW FREQUENCY EXTENSION over the one it replaced
