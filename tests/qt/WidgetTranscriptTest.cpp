@@ -137,7 +137,7 @@ struct Dump {
         }
         const QString kind = w.metaObject()->className();
         QStringList shown{kind, w.objectName().startsWith("qt_") ? "" : w.objectName()};
-        // A window by its title; the widgets in it by their text.
+        // A window by its title and background; the widgets in it by their text.
         for (const char* property : w.isWindow() ? QList<const char*>{"windowTitle"}
                                                  : QList<const char*>{"text", "currentText"}) {
             if (const QString value = w.property(property).toString(); !value.isEmpty()) {
@@ -171,6 +171,7 @@ struct Dump {
             kind.startsWith("qtui::") || table || log || view ||
             qobject_cast<const QStatusBar*>(&w)) {
             shown << (w.isWindow() && w.isModal() ? "modal" : "") << place
+                  << (w.isWindow() ? w.palette().window().color().name() : "")
                   << (!w.property("default").toBool()           ? ""
                       : w.property("defaultOnOpening").toBool() ? "default"
                                                                 : "default once focused")

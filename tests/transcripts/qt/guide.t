@@ -2,7 +2,7 @@ The operator guide opens in a page of its own beside the charts, from the progra
 tree, and the window still closes without a question.
 
   $ start
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -32,7 +32,7 @@ tree, and the window still closes without a question.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ guide
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26

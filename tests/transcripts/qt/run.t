@@ -2,7 +2,7 @@ Receivers R1 and A characterized, A's data judged bad once and kept: the boxes i
 status and the live sweep as each box waits, the plots at the end; the export; the Exit.
 
   $ start "faults": {"bad_data": {"A": 1}}
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -32,7 +32,7 @@ status and the live sweep as each box waits, the plots at the end; the export; t
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ select R1 A
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -58,7 +58,7 @@ status and the live sweep as each box waits, the plots at the end; the export; t
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ click Run Characterization
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
@@ -83,13 +83,13 @@ status and the live sweep as each box waits, the plots at the end; the export; t
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Some Cals Deferred" modal
+  QMessageBox "Some Cals Deferred" modal #efefef
     QLabel "NOTE: The following receivers will be calibrated later, following a reload of cal data from flash: A"
     QPushButton "OK" default
 Looks wrong: the Connections boxes keep the carriage returns (\x0D) of their text, which
 the log strips before it shows a notice.
   $ answer Some Cals Deferred: OK
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
@@ -120,11 +120,11 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Connections"
+  QMessageBox "Connections" #efefef
     QLabel "Connect cable to PORT 1.\nConnect ** 20 ** pad to cable.\nConnect pad to "RCVR R1 IN""
     QPushButton "OK" default
   $ answer Connections: OK
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
@@ -157,11 +157,11 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Connections"
+  QMessageBox "Connections" #efefef
     QLabel "Connect cable to PORT 1.\nConnect one port of Lossy Delay Line 40317-11012 to cable.\nConnect other port of Delay Line directly to "RCVR R1 IN""
     QPushButton "OK" default
   $ answer Connections: OK
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -209,12 +209,12 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Reload TVA cals and continue now?" modal
+  QMessageBox "Reload TVA cals and continue now?" modal #efefef
     QLabel "The cal will automatically reload cals on the TVA before calibrating receiver(s): A\nWould you like to continue?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Reload TVA cals and continue now?: Yes
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
@@ -257,12 +257,12 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Reload now?" modal
+  QMessageBox "Reload now?" modal #efefef
     QLabel "The cal will automatically reload cal data from flash before calibrating the selected receiver(s).\nWould you like to continue?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Reload now?: Yes
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
@@ -297,11 +297,11 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Connections"
+  QMessageBox "Connections" #efefef
     QLabel "Connect cable from PORT 1 to "RCVR A IN" (with no pad)."
     QPushButton "OK" default
   $ answer Connections: OK
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
@@ -337,7 +337,7 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  qtui::QtBadDataDialog "Characterization data issue!"
+  qtui::QtBadDataDialog "Characterization data issue!" #e8e8e8
     QPushButton control1011 "Retest Receiver A" at 33,44 size 113x14 default
     QPushButton control1010 "Don't retest, continue with remaining receivers." at 15,62
     QPushButton control1016 "Quit" at 63,82 size 50x14
@@ -352,7 +352,7 @@ the log strips before it shows a notice.
         series "0.2 dB", 114 points, #ffffff
         series "0.5 dB", 0 points, #ffffff
   $ answer Characterization data issue!: Don't retest, continue with remaining receivers.
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
@@ -385,12 +385,12 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Warning"
+  QMessageBox "Warning" #efefef
     QLabel "The characterization for receiver A has been defaulted. This will create \npoor receiver measurements at higher input powers.  For proper functionality,\nthis receiver, A, should be re-characterized from the Receiver Characterization \nselection screen after ensuring the quality and cleanliness of all \nequipment and connections.\n\nPress OK to continue."
     QPushButton "OK" default
 
   $ answer Warning: OK
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -437,7 +437,7 @@ the log strips before it shows a notice.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ click Against the earlier
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -468,7 +468,7 @@ the log strips before it shows a notice.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ export
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -498,12 +498,12 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Export calibration?" modal
+  QMessageBox "Export calibration?" modal #efefef
     QLabel "Would you like to export your current receiver characterization to text files?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Export calibration?: Yes
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -536,7 +536,7 @@ the log strips before it shows a notice.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ click Exit
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -566,12 +566,12 @@ the log strips before it shows a notice.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Exit without finishing cal?" modal
+  QMessageBox "Exit without finishing cal?" modal #efefef
     QLabel "You have not successfully calibrated receiver(s): B, C, D, R2, R3, R4\nDo you really want to exit now?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Exit without finishing cal?: Yes
-  qtui::QtRestartDialog "Restart" size 118x46
+  qtui::QtRestartDialog "Restart" size 118x46 #e8e8e8
     QLabel control1008 "Restarting TVA Application" at 18,20 size 89x12
   (no window)
 
@@ -579,7 +579,7 @@ A run aborted at R1's second box, its first segment measured: where the worker w
 the run; the window closed.
 
   $ start
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -609,7 +609,7 @@ the run; the window closed.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ select R1
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -635,7 +635,7 @@ the run; the window closed.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ click Run Characterization
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
@@ -664,11 +664,11 @@ the run; the window closed.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Connections"
+  QMessageBox "Connections" #efefef
     QLabel "Connect cable to PORT 1.\nConnect ** 20 ** pad to cable.\nConnect pad to "RCVR R1 IN""
     QPushButton "OK" default
   $ answer Connections: OK
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
@@ -700,11 +700,11 @@ the run; the window closed.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Connections"
+  QMessageBox "Connections" #efefef
     QLabel "Connect cable to PORT 1.\nConnect one port of Lossy Delay Line 40317-11012 to cable.\nConnect other port of Delay Line directly to "RCVR R1 IN""
     QPushButton "OK" default
   $ click Abort Cal
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
@@ -736,15 +736,15 @@ the run; the window closed.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Abort now?" modal
+  QMessageBox "Abort now?" modal #efefef
     QLabel "Are you sure you want to abort?"
     QPushButton "&Yes" default
     QPushButton "&No"
-  QMessageBox "Connections"
+  QMessageBox "Connections" #efefef
     QLabel "Connect cable to PORT 1.\nConnect one port of Lossy Delay Line 40317-11012 to cable.\nConnect other port of Delay Line directly to "RCVR R1 IN""
     QPushButton "OK" default
   $ answer Abort now?: Yes
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
@@ -777,11 +777,11 @@ the run; the window closed.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Connections"
+  QMessageBox "Connections" #efefef
     QLabel "Connect cable to PORT 1.\nConnect one port of Lossy Delay Line 40317-11012 to cable.\nConnect other port of Delay Line directly to "RCVR R1 IN""
     QPushButton "OK" default
   $ answer Connections: OK
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -814,7 +814,7 @@ the run; the window closed.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ close
-  qtui::QtRestartDialog "Restart" size 118x46
+  qtui::QtRestartDialog "Restart" size 118x46 #e8e8e8
     QLabel control1008 "Restarting TVA Application" at 18,20 size 89x12
   (no window)
   [3]

@@ -3,7 +3,7 @@ shown, and saving a second time over the file asks before replacing it. The last
 new characterization against the earlier one the run replaced.
 
   $ start "stored": [{"receiver": "R1", "age_days": 3, "records": 120}]
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -33,7 +33,7 @@ new characterization against the earlier one the run replaced.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ select R1
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -59,7 +59,7 @@ new characterization against the earlier one the run replaced.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ click Run Characterization
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
@@ -84,12 +84,12 @@ new characterization against the earlier one the run replaced.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Delete previous calibrations?" modal
+  QMessageBox "Delete previous calibrations?" modal #efefef
     QLabel "Receiver Characterization must erase the previous cal before calibrating some receivers.\n\nIs it OK to delete the previous calibrations for receiver(s) R1?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Delete previous calibrations?: Yes
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
@@ -116,12 +116,12 @@ new characterization against the earlier one the run replaced.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Reload now?" modal
+  QMessageBox "Reload now?" modal #efefef
     QLabel "The cal will automatically reload cal data from flash before calibrating the selected receiver(s).\nWould you like to continue?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Reload now?: Yes
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
@@ -150,11 +150,11 @@ new characterization against the earlier one the run replaced.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Connections"
+  QMessageBox "Connections" #efefef
     QLabel "Connect cable to PORT 1.\nConnect ** 20 ** pad to cable.\nConnect pad to "RCVR R1 IN""
     QPushButton "OK" default
   $ answer Connections: OK
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
@@ -186,11 +186,11 @@ new characterization against the earlier one the run replaced.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Connections"
+  QMessageBox "Connections" #efefef
     QLabel "Connect cable to PORT 1.\nConnect one port of Lossy Delay Line 40317-11012 to cable.\nConnect other port of Delay Line directly to "RCVR R1 IN""
     QPushButton "OK" default
   $ answer Connections: OK
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -238,7 +238,7 @@ new characterization against the earlier one the run replaced.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ click Save chart...
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -280,7 +280,7 @@ new characterization against the earlier one the run replaced.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QFileDialog QFileDialog "Save chart" modal
+  QFileDialog QFileDialog "Save chart" modal #efefef
     QLabel lookInLabel "Look in:"
     QComboBox lookInCombo "$WORK"
     QSplitter splitter
@@ -297,7 +297,7 @@ new characterization against the earlier one the run replaced.
     QLabel fileTypeLabel "Files of type:"
     QComboBox fileTypeCombo "SVG picture (*.svg)"
   $ answer Save chart: Save
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -340,7 +340,7 @@ new characterization against the earlier one the run replaced.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ click Save chart...
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -382,7 +382,7 @@ new characterization against the earlier one the run replaced.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QFileDialog QFileDialog "Save chart" modal
+  QFileDialog QFileDialog "Save chart" modal #efefef
     QLabel lookInLabel "Look in:"
     QComboBox lookInCombo "$WORK"
     QSplitter splitter
@@ -399,7 +399,7 @@ new characterization against the earlier one the run replaced.
     QLabel fileTypeLabel "Files of type:"
     QComboBox fileTypeCombo "SVG picture (*.svg)"
   $ answer Save chart: Save
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -441,7 +441,7 @@ new characterization against the earlier one the run replaced.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QFileDialog QFileDialog "Save chart" modal
+  QFileDialog QFileDialog "Save chart" modal #efefef
     QLabel lookInLabel "Look in:"
     QComboBox lookInCombo "$WORK"
     QSplitter splitter
@@ -457,12 +457,12 @@ new characterization against the earlier one the run replaced.
       QPushButton "Cancel"
     QLabel fileTypeLabel "Files of type:"
     QComboBox fileTypeCombo "SVG picture (*.svg)"
-  QMessageBox "Save chart" modal
+  QMessageBox "Save chart" modal #efefef
     QLabel "RcvrChar_R1_power.svg already exists.\nDo you want to replace it?"
     QPushButton "&Yes"
     QPushButton "&No" default
   $ answer Save chart: Yes
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -505,7 +505,7 @@ new characterization against the earlier one the run replaced.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ click Save chart...
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -547,7 +547,7 @@ new characterization against the earlier one the run replaced.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QFileDialog QFileDialog "Save chart" modal
+  QFileDialog QFileDialog "Save chart" modal #efefef
     QLabel lookInLabel "Look in:"
     QComboBox lookInCombo "$WORK"
     QSplitter splitter
@@ -564,7 +564,7 @@ new characterization against the earlier one the run replaced.
     QLabel fileTypeLabel "Files of type:"
     QComboBox fileTypeCombo "SVG picture (*.svg)"
   $ answer Save chart: Cancel
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -607,7 +607,7 @@ new characterization against the earlier one the run replaced.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ click Against the earlier
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -659,7 +659,7 @@ new characterization against the earlier one the run replaced.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ click Exit
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -710,11 +710,11 @@ new characterization against the earlier one the run replaced.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Exit without finishing cal?" modal
+  QMessageBox "Exit without finishing cal?" modal #efefef
     QLabel "You have not successfully calibrated receiver(s): A, B, C, D, R2, R3, R4\nDo you really want to exit now?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Exit without finishing cal?: Yes
-  qtui::QtRestartDialog "Restart" size 118x46
+  qtui::QtRestartDialog "Restart" size 118x46 #e8e8e8
     QLabel control1008 "Restarting TVA Application" at 18,20 size 89x12
   (no window)

@@ -2,7 +2,7 @@ A run over a stored characterization: the one stored is erased and backed up bef
 one is measured, and the status table says where the backup went.
 
   $ start "stored": [{"receiver": "R1", "age_days": 3, "records": 120}]
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -32,7 +32,7 @@ one is measured, and the status table says where the backup went.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ select R1
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -58,7 +58,7 @@ one is measured, and the status table says where the backup went.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ click Run Characterization
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
@@ -83,12 +83,12 @@ one is measured, and the status table says where the backup went.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Delete previous calibrations?" modal
+  QMessageBox "Delete previous calibrations?" modal #efefef
     QLabel "Receiver Characterization must erase the previous cal before calibrating some receivers.\n\nIs it OK to delete the previous calibrations for receiver(s) R1?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Delete previous calibrations?: Yes
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26 disabled
@@ -115,12 +115,12 @@ one is measured, and the status table says where the backup went.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Reload now?" modal
+  QMessageBox "Reload now?" modal #efefef
     QLabel "The cal will automatically reload cal data from flash before calibrating the selected receiver(s).\nWould you like to continue?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Reload now?: No
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -147,7 +147,7 @@ one is measured, and the status table says where the backup went.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ click Exit
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -174,11 +174,11 @@ one is measured, and the status table says where the backup went.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  QMessageBox "Exit without finishing cal?" modal
+  QMessageBox "Exit without finishing cal?" modal #efefef
     QLabel "You have not successfully calibrated receiver(s): A, B, C, D, R2, R3, R4\nErased and not characterized again, so the analyzer now holds no characterization for receiver(s): R1 (the log says where their backups are)\nDo you really want to exit now?"
     QPushButton "&Yes" default
     QPushButton "&No"
   $ answer Exit without finishing cal?: Yes
-  qtui::QtRestartDialog "Restart" size 118x46
+  qtui::QtRestartDialog "Restart" size 118x46 #e8e8e8
     QLabel control1008 "Restarting TVA Application" at 18,20 size 89x12
   (no window)

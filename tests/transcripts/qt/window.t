@@ -1,7 +1,7 @@
 The window at start-up, its About box and guide, and an Exit without a run.
 
   $ start
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -31,7 +31,7 @@ The window at start-up, its About box and guide, and an Exit without a run.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ about
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -56,13 +56,13 @@ The window at start-up, its About box and guide, and an Exit without a run.
     QMenuBar &Help [&Operator Guide, -, &About Receiver Characterization...]
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
-  qtui::QtAboutDialog "About Receiver Characterization" modal size 235x55
+  qtui::QtAboutDialog "About Receiver Characterization" modal size 235x55 #e8e8e8
     QLabel at 11,17 icon 32x32
     QLabel control1006 "VERSION" at 40,10 size 119x8
     QLabel "Copyright (C) Velquor Technologies. All rights reserved." at 40,25 size 190x8
     QPushButton control1 "OK" at 178,7 size 50x16 default
   $ answer About Receiver Characterization: OK
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -88,7 +88,7 @@ The window at start-up, its About box and guide, and an Exit without a run.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ guide
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -110,7 +110,7 @@ The window at start-up, its About box and guide, and an Exit without a run.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ select R1
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
@@ -132,7 +132,7 @@ The window at start-up, its About box and guide, and an Exit without a run.
     QStatusBar
       QLabel identity "Instrument: Velquor Technologies T3872A, serial MY00000001, firmware A.13.55.06    Analyzer: sim"
   $ click Select All
-  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06"
+  qtui::TarvexWindow "Receiver Characterization - Velquor Technologies,T3872A,MY00000001,A.13.55.06" #e8e8e8
     QWidget templatePanel
       QPushButton control1 "E&xit" at 216,113 size 96x26 default
       QPushButton control1000 "&Run Characterization" at 8,113 size 96x26
