@@ -77,8 +77,7 @@ TEST(ThreadedJudging, SeparateSearchesJudgeAsOneSearchDoes) {
             storage::judgeResults(one.store, "A", mmwave, dir / "one.txt", one.ui);
         const auto judged =
             storage::judgeResults(data.store, "A", mmwave, dir / "split.txt", data.ui);
-        EXPECT_FALSE(expected.passed);
-        EXPECT_EQ(judged.passed, expected.passed);
+        EXPECT_FALSE(judged.passed || expected.passed);
         EXPECT_EQ(judged.image, expected.image);
         EXPECT_FALSE(expected.failed.empty());
         EXPECT_TRUE(judged.failed == expected.failed);
@@ -99,16 +98,18 @@ TEST(ThreadedJudging, JudgedWhileStreamedAsWhenReadWhole) {
     engine::parseAllMeasuredData(whole.store, testsupport::readFile(csv), "A.csv", 1);
     for (const bool mmwave : {false, true}) {
         whole.ui.badData({platform::BadDataChoice::Retest});
-        const auto expected =
-            storage::judgeResults(whole.store, "A", mmwave, dir / "whole.txt", whole.ui);
+        // Named as the dialog lists it, the receiver is shortened whichever way it is judged.
+        const auto expected = storage::judgeResults(whole.store, "R1 LOW FREQUENCY EXTENSION",
+                                                    mmwave, dir / "whole.txt", whole.ui);
         for (const unsigned parts : {1u, 2u, 3u}) {
             SCOPED_TRACE(std::to_string(parts) + (mmwave ? " parts, millimetre-wave" : " parts"));
             auto blocks = engine::judgeWhileStreaming(
                 data.store, csv, storage::recordsEnd(data.store, mmwave), true, parts, 50000);
             ASSERT_TRUE(blocks);
             data.ui.badData({platform::BadDataChoice::Retest});
-            const auto judged = storage::judgeResults(data.store, "A", mmwave, dir / "raw.txt",
-                                                      data.ui, std::move(*blocks));
+            const auto judged =
+                storage::judgeResults(data.store, "R1 LOW FREQUENCY EXTENSION", mmwave,
+                                      dir / "raw.txt", data.ui, std::move(*blocks));
             EXPECT_FALSE(judged.passed);
             EXPECT_EQ(judged.image, expected.image);
             EXPECT_TRUE(judged.failed == expected.failed);

@@ -129,9 +129,10 @@ TEST(QtMainWindow, ControlsFollowTheTemplateAndEscapeClosesWithoutARun) {
             static_cast<QDialog&>(w).reject();  // as Escape does
         });
     });
-    // Escape without a run closes as Exit does: no question and no restart.
+    // Escape without a run closes as Exit does: no question and no restart; and nothing is left
+    // reporting to the closed window.
     EXPECT_TRUE(op.seen().empty());
-    EXPECT_FALSE(bench.signals.restartRequested);
+    EXPECT_FALSE(bench.signals.restartRequested || bench.signals.onStep || bench.signals.onLevel);
     QTextBrowser guide;  // a program far from any guide says where it looked, a place a line
     EXPECT_FALSE(qtui::loadOperatorGuide(guide, "/nowhere/bin"));
     EXPECT_EQ(guide.toPlainText().section('\n', 1),
