@@ -32,6 +32,7 @@ TEST(AccessoriesText, PortSearchWithoutReferenceReceiversNeedsOnlyTheCable) {
 
 TEST(ThreadedUiTaskQueue, NoticesArriveInOrderOnTheUiThreadAndAThrowingTaskStillReleasesItsCaller) {
     UiTaskQueue queue;
+    EXPECT_FALSE(queue.runPending(std::chrono::milliseconds(0)));  // nothing has come yet
     std::vector<std::string> log;
     std::vector<bool> onUi;
     DialogNotices notices(queue, [&](const std::string& text) {
