@@ -93,7 +93,7 @@ TEST(RunProgress, StatesFollowTheRunAndTheEstimateTheTimingsSoFar) {
     unlisted.onNotice("Cal Complete\r\n");
     unlisted.erased({"C"}, "backups/2");
     unlisted.onNotice("Started Cal D\r\n");
-    EXPECT_EQ(unlisted.fraction(), 1.0 / 3);  // C's one level done; C again and D as many
+    EXPECT_EQ(unlisted.fraction(), 1.0 / 3);  // 1 level done; erased C and D, 1 each to go
     unlisted.finish(false, now);
     EXPECT_EQ(states(unlisted),
               (States{{"C", "erased (backup in backups/2)"}, {"D", "failed (stopped)"}}));

@@ -268,8 +268,8 @@ TEST(QtDisplay, MissingDisplayIsExplained) {
     const Value unset;
     const std::array<const char*, 3> names = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"};
     const std::vector<std::pair<std::array<Value, 3>, Value>> cases = {
-        // A local display with no server behind it is shown by rcvrchar --gui in a transcript.
         {{unset, unset, "127.0.0.1:4711"}, unset},  // served over the network, not checked here
+        // A local display with no server behind it: bad-input.t runs rcvrchar --gui on one.
         {{"offscreen", unset, unset}, unset},
         {{unset, "wayland-0", unset}, unset},
     };
