@@ -123,8 +123,11 @@ TEST_P(RawSocketEitherThread, ClientsAtOnceEachGetTheirOwnAnswersInOrder) {
 
 TEST_P(RawSocketEitherThread, FloodOfCommandsIsTakenInAsTheQueueDrains) {
     // Three times what the server queues: it stops reading while the queue is full and
-    // must read on once it has drained, or the query at the end is never answered.
-    TestSocket client = connect();
+    // must read on once it has drained, or the query at the end is never answered. A sender
+    // held off a loaded machine's CPU mid-line must not look silent: the idle gap is long.
+    lan::RawSocketServer patient(context, device, {asio::ip::make_address("127.0.0.1"), 0},
+                                 {std::chrono::seconds(30), 4096});
+    TestSocket client(patient.port());
     std::string flood;
     for (int i = 0; i < 12000; ++i) {
         flood += "CMD " + std::string(250, static_cast<char>('a' + i % 26)) + "\n";
