@@ -65,9 +65,10 @@ object.
   scenario: "stored[0]" must be an object, not an integer (s.json)
   status 1
 
-A scenario that holds only what the simulator knows is taken: the export finds nothing stored.
+A scenario that holds only what the simulator knows is taken, fault counts of 0 among it:
+the export finds nothing stored.
 
-  $ printf '{"idn": "A,B,C,D", "port_count": 2, "mmwave_catalog": "", "app_dir": "C:\\\\App"}\n' > s.json && rcvrchar export --analyzer sim:s.json
+  $ printf '{"idn": "A,B,C,D", "port_count": 2, "mmwave_catalog": "", "app_dir": "C:\\\\App", "faults": {"disconnected": {"A": 0}, "bad_data": {"B": 0}, "corrupt_flash_writes": {"R1": 0}}}\n' > s.json && rcvrchar export --analyzer sim:s.json
   ! The analyzer holds no characterization
 
 A trace the simulator cannot open is refused the same way.
