@@ -195,9 +195,9 @@ TEST_P(RawSocketEitherThread, BadInputGetsErrorsAndOthersAreServed) {
     bad.send(noise);
     good.send("ECHO? still here\n");
     EXPECT_EQ(good.line(), "still here");
-    // A device that throws drops the connection that ran into it.
-    device.broken = true;
-    good.send("*IDN?\n");
+    // A device that throws (BLOCK? of no number) drops the connection that ran into it,
+    // however many of its messages wait behind.
+    good.send("BLOCK? none\n*IDN?\n");
     EXPECT_TRUE(good.closedWithin(2s));
 }
 

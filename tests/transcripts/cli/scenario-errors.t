@@ -215,3 +215,10 @@ places as a person would type them.
   $ mkdir -p inst/bin && cp "$(command -v rcvrchar)" inst/bin && unshare -m sh -c 'mount -t tmpfs none "$DATA" && inst/bin/rcvrchar export --analyzer sim:default'
   ! the shipped data is missing: neither $WORK/inst/share/rcvrchar nor $SOURCE/data holds scenarios/; reinstall rcvrchar
   [1]
+
+A share/rcvrchar left beside bin/ without its scenarios (an install half removed) is no data
+folder either: the message still names it as holding no scenarios/.
+
+  $ mkdir -p inst/share/rcvrchar && unshare -m sh -c 'mount -t tmpfs none "$DATA" && inst/bin/rcvrchar export --analyzer sim:default'
+  ! the shipped data is missing: neither $WORK/inst/share/rcvrchar nor $SOURCE/data holds scenarios/; reinstall rcvrchar
+  [1]
