@@ -95,13 +95,13 @@ TEST(TableCutting, LookupsByKeyPartialsAndHeading) {
     EXPECT_FALSE(csv->GetRow(12, row));
     EXPECT_EQ(csv->GetCell(12, 0), "");
     ASSERT_TRUE(csv->GetRow(11, row));
-    EXPECT_EQ(row.CellCount(), 2U);
-    EXPECT_EQ(row.GetText(1), "5");
+    EXPECT_EQ(std::tuple(row.CellCount(), row.GetText(1)), std::tuple(2U, "5"));
     csv->SetHeaderFlag(true);
+    csv->findColumn({"t3877"}, found, "ALL");  // the heading's first cell is searched too
+    EXPECT_EQ(found.back(), "T3872 T3877");
     EXPECT_EQ(csv->FindColumn("t3877", 0), 0);
     EXPECT_EQ(csv->FindColumn("T3877", 1), -1);
-    EXPECT_TRUE(csv->GetRow(10, row));
-    EXPECT_EQ(row.GetText(0), "maxband");
+    EXPECT_EQ(csv->GetCell(10, 0), "maxband");
 }
 
 }  // namespace
