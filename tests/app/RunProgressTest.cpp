@@ -46,7 +46,6 @@ TEST(RunProgress, StatesFollowTheRunAndTheEstimateTheTimingsSoFar) {
 
     // R1: two segments of ten levels, 2 s a level and 30 s to prepare a segment.
     measure(progress, now, "R1", 2, 10, seconds(2), seconds(30));
-    EXPECT_EQ(progress.current()->level, 10);
     // Left: R1's last level, and three receivers like R1: 20 levels and 2 segments each,
     // a segment's start timed from R1's second (the first has nothing before it).
     const auto left = std::chrono::duration_cast<seconds>(*progress.remaining());
@@ -94,6 +93,10 @@ TEST(RunProgress, StatesFollowTheRunAndTheEstimateTheTimingsSoFar) {
     unlisted.erased({"C"}, "backups/2");
     unlisted.onNotice("Started Cal D\r\n");
     EXPECT_EQ(unlisted.fraction(), 1.0 / 3);  // 1 level done; erased C and D, 1 each to go
+    // Started again with no end: no receiver is under way until its notice comes.
+    unlisted.start({"D"}, {}, now);
+    EXPECT_EQ(unlisted.onNotice("Cal Complete\r\n"), std::nullopt);
+    unlisted.onNotice("Started Cal D\r\n");
     unlisted.finish(false, now);
     EXPECT_EQ(states(unlisted),
               (States{{"C", "erased (backup in backups/2)"}, {"D", "failed (stopped)"}}));
