@@ -27,16 +27,7 @@ wait before the next is made.
   > print("clear:", answers["clear"], "held-back write:", answers["write"])
   > print("then:", writer.device_write(link, 1000, 0, END, b"*IDN?\n"), writer.device_read(link, 1000, 1000, 0, 0, 0)[2])
   > PY
-  > mkfifo announce
-  > cat > inside.sh <<'END'
-  > ip link set lo up || exit 90
-  > rcvrchar serve --vxi11 --scenario stall.json --sim-state state > announce 2> serve-err.txt & server=$!
-  > exec 3< announce && read -r raw <&3 && read -r instr <&3
-  > /usr/bin/python3 clients.py
-  > kill -TERM $server; wait $server; echo "server: status $?"
-  > cat serve-err.txt
-  > END
-  > unshare -n sh inside.sh
+  > unshare -n sh "$FILES/vxi11_served.sh" stall.json clients.py
   stalled by: (0, 6)
   queued: [(0, 750000), (0, 750000)]
   lock on the other link: 0

@@ -12,16 +12,7 @@ gone: the link that held the lock goes with it, so the next client locks at once
   > second = vxi11.CoreClient("127.0.0.1")
   > print("second link, locked:", second.create_link(2, True, 2000, "inst0")[0])
   > PY
-  > mkfifo announce
-  > cat > inside.sh <<'END'
-  > ip link set lo up || exit 90
-  > rcvrchar serve --vxi11 --scenario s.json --sim-state state > announce 2> serve-err.txt & server=$!
-  > exec 3< announce && read -r raw <&3 && read -r instr <&3
-  > /usr/bin/python3 client.py
-  > kill -TERM $server; wait $server; echo "server: status $?"
-  > cat serve-err.txt
-  > END
-  > unshare -n sh inside.sh
+  > unshare -n sh "$FILES/vxi11_served.sh" s.json client.py
   write: (0, 6)
   read: b'Velquor Technologies,T3872A,MY00000001,A.13.55.06\n'
   second link, locked: 0
