@@ -52,3 +52,15 @@ six with nothing left over to count; the proxy further on flattens the test rece
   2 frequencies fail the bad-connection criteria:
   - compression power does not rise from one level to the next: 1.3 GHz
   - a reading is not a number: 0.9 GHz => Quit
+
+Kept instead, the bad data is stored as the default characterization, and the run record
+keeps the answer the operator gave.
+
+  $ mkdir kept && cp one/RcvrChar.dat kept && cd kept && sed 's/= Quit/= Continue/' ../answers.txt > answers.txt
+  > printf 'clear\nselect R1,A\nrun\nwait\n' | rcvrchar --analyzer sim:../s.json --answers answers.txt > log.txt 2>&1; echo "status $?"
+  > grep -A1 '"Bad data on receiver A"' run.json; grep -A1 '"name": "A"' run.json; cd ..
+  status 0
+        "text": "Bad data on receiver A",
+        "answer": "Continue"
+        "name": "A",
+        "outcome": "defaulted",
