@@ -62,8 +62,13 @@ void RunProgress::erased(const std::vector<std::string>& receivers, const std::s
 
 void RunProgress::start(const std::vector<std::string>& receivers,
                         const std::vector<std::string>& later, Clock::time_point now) {
-    const bool secondPart = std::all_of(receivers.begin(), receivers.end(),
-                                        [this](const auto& name) { return row(name) != nullptr; });
+    // The second part of a run finds its receivers still waiting; a new run of receivers
+    // measured before starts a table of its own, not one with the last run's rows.
+    const bool secondPart =
+        std::all_of(receivers.begin(), receivers.end(), [this](const auto& name) {
+            const auto* r = row(name);
+            return r && (r->state == ReceiverState::Waiting || r->state == ReceiverState::Erased);
+        });
     if (!secondPart) {
         m_rows.clear();
     }

@@ -80,10 +80,12 @@ TEST(RunProgress, StatesFollowTheRunAndTheEstimateTheTimingsSoFar) {
     measure(progress, now, "B", 1, 10, seconds(2), seconds(30));
     progress.onNotice("Cal Complete\r\n");
     progress.finish(true, now + seconds(5));
-    EXPECT_EQ(states(progress).size(), 4u);
-    EXPECT_EQ(states(progress)[3].second, "stored");
+    EXPECT_EQ(states(progress).at(3).second, "stored");
     EXPECT_EQ(progress.fraction(), 1.0);
     EXPECT_EQ(progress.elapsed(now + seconds(100)), seconds(30 + 20 + 5));
+    // A new run of a receiver measured before shows none of the last run's rows.
+    progress.start({"R1"}, {}, now);
+    EXPECT_EQ(states(progress), (States{{"R1", "waiting"}}));
 
     // A receiver not listed gets its own row and its share of the estimate; one cut off by an
     // error is failed, "stopped".
@@ -94,7 +96,7 @@ TEST(RunProgress, StatesFollowTheRunAndTheEstimateTheTimingsSoFar) {
     unlisted.onNotice("Started Cal D\r\n");
     EXPECT_EQ(unlisted.fraction(), 1.0 / 3);  // 1 level done; erased C and D, 1 each to go
     // Started again with no end: no receiver is under way until its notice comes.
-    unlisted.start({"D"}, {}, now);
+    unlisted.start({"C", "D"}, {}, now);
     EXPECT_EQ(unlisted.onNotice("Cal Complete\r\n"), std::nullopt);
     unlisted.onNotice("Started Cal D\r\n");
     unlisted.finish(false, now);
