@@ -17,6 +17,11 @@ std::string erasedDetail(const std::string& folder) {
     return folder.empty() ? "nothing was stored before" : "backup in " + folder;
 }
 
+// Listed for the run and not yet measured: waiting, or erased before its turn.
+bool notBegun(const ReceiverProgress& row) {
+    return row.state == ReceiverState::Waiting || row.state == ReceiverState::Erased;
+}
+
 bool sameSegment(const platform::RunStep& a, const platform::RunStep& b) {
     return a.receiver == b.receiver && a.segment == b.segment && b.level == a.level + 1;
 }
@@ -64,11 +69,10 @@ void RunProgress::start(const std::vector<std::string>& receivers,
                         const std::vector<std::string>& later, Clock::time_point now) {
     // The second part of a run finds its receivers still waiting; a new run of receivers
     // measured before starts a table of its own, not one with the last run's rows.
-    const bool secondPart =
-        std::all_of(receivers.begin(), receivers.end(), [this](const auto& name) {
-            const auto* r = row(name);
-            return r && (r->state == ReceiverState::Waiting || r->state == ReceiverState::Erased);
-        });
+    const bool secondPart = std::all_of(receivers.begin(), receivers.end(), [this](auto& name) {
+        const auto* r = row(name);
+        return r && notBegun(*r);
+    });
     if (!secondPart) {
         m_rows.clear();
     }
@@ -193,7 +197,7 @@ bool RunProgress::currentStep() const {
 int RunProgress::receiversNotStarted() const {
     int count = 0;
     for (const auto& r : m_rows) {
-        count += r.state == ReceiverState::Waiting || r.state == ReceiverState::Erased;
+        count += notBegun(r);
     }
     // The current one is counted as begun once it has a step; before, as not started.
     if (!m_current.empty()) {

@@ -8,8 +8,8 @@ with open(sys.argv[1], "rb") as trace:
     for line in trace:
         if line.startswith(b"> "):
             header = line.split()[1].decode("latin-1")
-            count, digest = sent.setdefault(header, [0, hashlib.sha256()])
-            sent[header][0] = count + 1
-            digest.update(line)
+            entry = sent.setdefault(header, [0, hashlib.sha256()])
+            entry[0] += 1
+            entry[1].update(line)
 for header, (count, digest) in sent.items():
     print(count, header, digest.hexdigest()[:8])
